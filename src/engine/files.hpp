@@ -1,0 +1,49 @@
+// The game's per-user data folder: small named text files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qm {
+
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    virtual bool exists(const std::string& name) = 0;
+    // Deletes the file; false when it could not be removed (a missing file counts as removed).
+    virtual bool remove(const std::string& name) = 0;
+    // The whole text of the file, or nothing when it is missing or unreadable.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // Replaces the file's text. Never leaves a torn or empty file behind: the text goes to a
+    // temporary file in the same folder, is flushed and renamed over the old one.
+    virtual bool write(const std::string& name, std::string_view text) = 0;
+    // Replaces several files so that a crash midway leaves either the old or the new text of
+    // each, and the new texts are all complete before the first one is put in place.
+    virtual bool write_all(const std::vector<std::pair<std::string, std::string>>& files) = 0;
+    // Full path of the folder, as shown to the player.
+    virtual std::string folder() const = 0;
+};
+
+// A folder on disk. File names are plain (letters, digits, '_', '.', '-'); anything that
+// could leave the folder is refused.
+class DiskFileStore final : public FileStore {
+public:
+    explicit DiskFileStore(std::string folder);
+    bool exists(const std::string& name) override;
+    bool remove(const std::string& name) override;
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, std::string_view text) override;
+    bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
+    std::string folder() const override { return folder_; }
+    static bool valid_name(const std::string& name);
+
+private:
+    std::string path(const std::string& name) const;
+    bool write_temp(const std::string& name, std::string_view text, std::string& temp_path);
+    std::string folder_;
+};
+
+}  // namespace qm

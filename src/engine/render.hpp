@@ -1,0 +1,101 @@
+// The drawing interface. The engine turns the game's draw calls into calls on a Renderer
+// backend (SDL window, software image for screenshots, or nothing), in the target's pixels.
+//
+// Blending: with alpha blending off (the default) the drawing alpha is ignored and a texture
+// pixel is drawn opaque when its alpha is at least 1/255, not at all otherwise. With blending
+// on both alphas blend.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/types.hpp"
+
+namespace qm {
+
+struct ImagePart {
+    int image = -1;
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+};
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+// Game coordinates (room pixels of a view, or overlay pixels) to target pixels.
+struct Transform {
+    double sx = 1, sy = 1, ox = 0, oy = 0;
+    double x(double v) const { return v * sx + ox; }
+    double y(double v) const { return v * sy + oy; }
+};
+
+// How one frame reaches the window.
+struct FramePlan {
+    int window_w = 0, window_h = 0;
+    bool frame_image = false;  // draw into an image of image_w × image_h, then scale it in
+    int image_w = 0, image_h = 0;
+};
+
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    // Width of one line of text at scale 1.
+    virtual double line_width(FontId font, std::string_view line) const = 0;
+    // The font's own line height at scale 1.
+    virtual double line_height(FontId font) const = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Loads an image file and returns its id, or -1 (with a message) when it cannot.
+    virtual int load_image(const std::string& path) = 0;
+    // Size of a loaded image; false when unknown.
+    virtual bool image_size(int image, int& w, int& h) const = 0;
+    virtual void begin_frame(const FramePlan& plan) = 0;
+    virtual void set_transform(const Transform& t) = 0;
+    // An image part placed with its origin (ox, oy, in part pixels) at (x, y), scaled (negative
+    // scales mirror) and turned by angle degrees counter-clockwise about the origin.
+    virtual void image(const ImagePart& part, double x, double y, double ox, double oy,
+                       double xscale, double yscale, double angle, Color color, double alpha,
+                       bool blend) = 0;
+    // Filled or outlined rectangle covering [x1, x2) × [y1, y2).
+    virtual void rect(double x1, double y1, double x2, double y2, Color color, double alpha,
+                      bool outline, bool blend) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, double width, Color color,
+                      double alpha, bool blend) = 0;
+    // One line of text with its top-left at (x, y).
+    virtual void text_line(FontId font, double x, double y, std::string_view line,
+                           double xscale, double yscale, Color color, double alpha,
+                           bool blend) = 0;
+    virtual void end_frame() = 0;
+};
+
+// A renderer that draws nothing (frames nobody looks at).
+class NullRenderer final : public Renderer {
+public:
+    int load_image(const std::string&) override { return next_++; }
+    bool image_size(int, int&, int&) const override { return false; }
+    void begin_frame(const FramePlan&) override {}
+    void set_transform(const Transform&) override {}
+    void image(const ImagePart&, double, double, double, double, double, double, double, Color,
+               double, bool) override {}
+    void rect(double, double, double, double, Color, double, bool, bool) override {}
+    void line(double, double, double, double, double, Color, double, bool) override {}
+    void text_line(FontId, double, double, std::string_view, double, double, Color, double,
+                   bool) override {}
+    void end_frame() override {}
+
+private:
+    int next_ = 0;
+};
+
+// Text laid out into lines: "#" and "\n" break lines; a wrap width breaks at spaces.
+struct TextLine {
+    std::string text;
+    double width = 0;
+};
+std::vector<TextLine> layout_text(const FontMetrics& metrics, FontId font, std::string_view text,
+                                  double wrap);
+
+}  // namespace qm

@@ -1,0 +1,94 @@
+// Rooms as the level files give them: Tiled maps in JSON (content/rooms/<room>.tmj).
+//
+// Map properties: "speed" (frames per second, default 60), "view1" (bool: the menu camera
+// is drawn over the game camera), "actions" (comma-separated creation actions the game runs
+// after every placed instance has been created).
+// Object layers, in layer order and then object order, are the placed instances: the object's
+// type is its kind, its id the placed-instance number, its custom properties its settings.
+// A rectangle object places the instance's sprite over the rectangle (giving its scale); a
+// tile object places it over the tile image (flips mirror it); a point object puts the
+// instance's origin on the point. Tile and image layers are drawn at their "depth" property.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/types.hpp"
+
+namespace qm {
+
+struct SettingValue {
+    bool is_number = true;
+    double number = 0;
+    std::string text;
+};
+
+struct PlacedObject {
+    std::string type;
+    int id = 0;
+    std::string layer;
+    double x = 0, y = 0, width = 0, height = 0;
+    bool is_point = false;
+    bool is_tile = false;
+    bool flip_x = false, flip_y = false;
+    std::string tile_sprite;  // the sprite a tile object shows (its tile's "sprite" property)
+    std::vector<std::pair<std::string, SettingValue>> settings;
+};
+
+struct TileSource {
+    std::string image_path;  // full path
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    std::string sprite;      // "sprite" property of the tile, if any
+    std::string type;        // type of the tile, if any
+};
+
+struct TileLayer {
+    std::string name;
+    double depth = 1000;
+    int columns = 0, rows = 0;
+    int tile_w = 32, tile_h = 32;
+    double offset_x = 0, offset_y = 0;
+    double parallax_x = 1, parallax_y = 1;
+    double opacity = 1;
+    bool visible = true;
+    std::vector<std::uint32_t> gids;  // with Tiled's flip bits
+};
+
+struct ImageLayer {
+    std::string name;
+    std::string image_path;
+    double depth = 10000;
+    double x = 0, y = 0;
+    double parallax_x = 1, parallax_y = 1;
+    bool repeat_x = false, repeat_y = false;
+    double opacity = 1;
+    bool visible = true;
+};
+
+struct RoomData {
+    std::string name;
+    std::string file;
+    int width = 0, height = 0;  // pixels
+    int tile_w = 32, tile_h = 32;
+    double speed = 60;
+    bool view1 = false;
+    std::vector<std::string> actions;
+    std::vector<PlacedObject> objects;
+    std::vector<TileLayer> tile_layers;
+    std::vector<ImageLayer> image_layers;
+    // Tile sources by global tile id (without flip bits).
+    std::unordered_map<std::uint32_t, TileSource> tiles;
+    const TileSource* tile(std::uint32_t gid) const;
+};
+
+inline constexpr std::uint32_t kTileFlipX = 0x80000000u;
+inline constexpr std::uint32_t kTileFlipY = 0x40000000u;
+inline constexpr std::uint32_t kTileFlipD = 0x20000000u;
+inline constexpr std::uint32_t kTileGidMask = 0x1fffffffu;
+
+// Reads a map; throws ContentError naming the file and the problem.
+RoomData load_room(const std::string& path, const std::string& name);
+
+}  // namespace qm

@@ -1,0 +1,88 @@
+// One running game: the engine it runs on, its globals, its content ids and its save store.
+// Every object reaches it through GameObject::game().
+#pragma once
+
+#include <string>
+
+#include "engine/engine.hpp"
+#include "frame/globals.hpp"
+#include "frame/kinds.hpp"
+#include "frame/sprite_names.hpp"
+#include "persistence/save_store.hpp"
+
+namespace qm {
+
+// The four fonts.
+enum Font : FontId { font_menus, font_header, font_hud, font_thought, kFontCount };
+
+// The rooms, in the room list's order.
+enum RoomName : RoomId {
+    room_intro,
+    room_main_menu,
+    room_settings,
+    room_bonus_levels,
+    room_credits,
+    room_stats,
+    room_game,
+    room_tutorial,
+    room_after_hours,
+    room_animation_1,
+    room_animation_2,
+    kRoomCount
+};
+const char* room_file_name(RoomId id);
+
+struct SpriteIds {
+#define QM_SPRITE_FIELD(name, min_frames) SpriteId name = -1;
+    QM_SPRITES(QM_SPRITE_FIELD)
+#undef QM_SPRITE_FIELD
+};
+
+// Settings of the build: the developer's web site and the credits' personal lines.
+struct BuildSettings {
+    std::string web_host = "https://quillmoor.example.org";
+    std::string version = "1.6.0";
+    std::string developer = "Tessbrook Games";
+    std::string developer_site = "quillmoor.example.org";
+    std::string ownership = "(c) 2019-2026 Tessbrook Games";
+    std::string testers = "Ada, Bruno, Carmen, Dario";
+};
+
+struct GameOptions {
+    // False: missing sprites or paths are left out instead of stopping the game (tools and
+    // tests that do not need them).
+    bool strict_content = true;
+};
+
+class Game {
+public:
+    // Registers every kind and reads the content under content_dir (sprites, paths, rooms).
+    // Throws ContentError naming the file when the content is unusable.
+    Game(Engine& engine, std::string content_dir, GameOptions options = {});
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Starts the run in room intro.
+    void start();
+
+    Engine& eng;
+    Globals g;
+    SaveStore saves;
+    SpriteIds spr;
+    BuildSettings build;
+    std::string content_dir;
+    GameOptions options;
+
+    Os os() const { return eng.host().os(); }
+    RoomId room() const { return eng.room(); }
+    bool in_room(RoomId r) const { return eng.room() == r; }
+    void goto_room(RoomId r) { eng.goto_room(r); }
+
+    static Game& of(Engine& e) { return *static_cast<Game*>(e.user); }
+
+private:
+    void load_content();
+    void room_action(const std::string& action);
+};
+
+}  // namespace qm

@@ -1,0 +1,32 @@
+// The base of every object kind of the game: an engine instance that knows its game.
+#pragma once
+
+#include <memory>
+
+#include "engine/engine.hpp"
+#include "engine/instance.hpp"
+#include "frame/game.hpp"
+
+namespace qm {
+
+class GameObject : public Instance {
+public:
+    Game& game() const { return Game::of(engine()); }
+    Globals& g() const { return game().g; }
+    Engine& eng() const { return engine(); }
+};
+
+// Registers kind T (T::kKind) with its parent group and the sprite it starts with.
+template <class T>
+void register_kind(Game& game, KindId parent, SpriteId sprite = -1) {
+    game.eng.kinds.add(T::kKind, kind_name(T::kKind), parent, [] { return std::make_unique<T>(); });
+    game.eng.kinds.set_sprite(T::kKind, sprite);
+}
+
+// Registration of every kind of one folder, with its parent group and factory.
+void register_frame_kinds(Game& game);
+void register_input_kinds(Game& game);
+void register_menu_kinds(Game& game);
+void register_gameplay_kinds(Game& game);
+
+}  // namespace qm

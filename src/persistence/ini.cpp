@@ -1,0 +1,128 @@
+#include "persistence/ini.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace qm {
+
+namespace {
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
+std::string number_text(double v) {
+    if (!std::isfinite(v)) return "0";
+    if (v == std::floor(v) && std::fabs(v) < 1e15) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        return std::string(buf, r.ptr);
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::optional<double> parse_number(std::string_view text) {
+    text = trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+IniDocument IniDocument::parse(std::string_view text) {
+    IniDocument doc;
+    Section* current = nullptr;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line = trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (!line.empty() && line.front() == '[' && line.back() == ']') {
+            std::string name(trim(line.substr(1, line.size() - 2)));
+            current = nullptr;
+            for (auto& s : doc.sections_)
+                if (s.name == name) current = &s;
+            if (!current) {
+                doc.sections_.push_back({name, {}});
+                current = &doc.sections_.back();
+            }
+        } else if (current && !line.empty() && line.front() != ';' && line.front() != '#') {
+            std::size_t eq = line.find('=');
+            if (eq != std::string_view::npos && eq > 0) {
+                std::string key(trim(line.substr(0, eq)));
+                std::string value(trim(line.substr(eq + 1)));
+                if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                    value = value.substr(1, value.size() - 2);
+                bool replaced = false;
+                for (auto& kv : current->keys)
+                    if (kv.first == key) {
+                        kv.second = value;
+                        replaced = true;
+                    }
+                if (!replaced) current->keys.emplace_back(std::move(key), std::move(value));
+            }
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return doc;
+}
+
+std::string IniDocument::serialize() const {
+    std::string out;
+    for (const auto& s : sections_) {
+        out += '[';
+        out += s.name;
+        out += "]\n";
+        for (const auto& [k, v] : s.keys) {
+            out += k;
+            out += '=';
+            out += v;
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const {
+    for (const auto& s : sections_)
+        if (s.name == section)
+            for (const auto& kv : s.keys)
+                if (kv.first == key) return kv.second;
+    return std::nullopt;
+}
+
+double IniDocument::number(std::string_view section, std::string_view key, double def) const {
+    auto v = get(section, key);
+    if (!v) return def;
+    auto n = parse_number(*v);
+    return n ? *n : def;
+}
+
+void IniDocument::set(std::string_view section, std::string_view key, std::string value) {
+    Section* target = nullptr;
+    for (auto& s : sections_)
+        if (s.name == section) target = &s;
+    if (!target) {
+        sections_.push_back({std::string(section), {}});
+        target = &sections_.back();
+    }
+    for (auto& kv : target->keys)
+        if (kv.first == key) {
+            kv.second = std::move(value);
+            return;
+        }
+    target->keys.emplace_back(std::string(key), std::move(value));
+}
+
+void IniDocument::set_number(std::string_view section, std::string_view key, double value) {
+    set(section, key, number_text(value));
+}
+
+}  // namespace qm

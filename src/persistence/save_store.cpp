@@ -1,0 +1,80 @@
+#include "persistence/save_store.hpp"
+
+#include <cstdio>
+
+#include "persistence/base64.hpp"
+
+namespace qm {
+
+std::string SaveStore::file_name(double n) { return kSavePrefix + number_text(n); }
+
+std::string SaveStore::decode_text(const std::string& stored) {
+    // Every line joins the accumulator followed by "#"; the decoder skips the separators.
+    std::string acc;
+    acc.reserve(stored.size() + 16);
+    long lines = 0;
+    std::size_t start = 0;
+    while (start < stored.size()) {
+        std::size_t end = stored.find('\n', start);
+        std::size_t stop = end == std::string::npos ? stored.size() : end;
+        if (++lines > kMaxSaveLines) return std::string();
+        acc.append(stored, start, stop - start);
+        acc += '#';
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return base64_decode(acc);
+}
+
+void SaveStore::open_savefile(const std::string& name) {
+    g_.current_file = name;
+    open_ = true;
+    if (!files_.exists(name)) {
+        if (!files_.write(name, "")) report_write_failure(name);
+    }
+    auto text = files_.read(name);
+    doc_ = IniDocument::parse(text ? decode_text(*text) : std::string());
+}
+
+double SaveStore::read_number(const std::string& section, const std::string& key, double def) const {
+    return doc_.number(section, key, def);
+}
+
+void SaveStore::save_write_number(const std::string& section, const std::string& key, double value) {
+    doc_.set_number(section, key, value);
+}
+
+void SaveStore::close_savefile(double write) {
+    if (write > 0.5) {
+        save_write_number("General", kMarkerKey, 1);
+        std::string encoded = base64_encode(doc_.serialize());
+        if (!g_.current_file.empty() && !files_.write(g_.current_file, encoded))
+            report_write_failure(g_.current_file);
+        g_.current_file = "";
+    }
+    doc_.clear();
+    open_ = false;
+}
+
+double SaveStore::savefile_exists(double n) {
+    open_savefile(file_name(n));
+    double v = read_number("General", kMarkerKey, 0);
+    close_savefile(0);
+    return v;
+}
+
+void SaveStore::delete_profile(const std::string& n) {
+    std::string name = kSavePrefix + n;
+    if (files_.exists(name)) files_.remove(name);
+}
+
+void SaveStore::report_write_failure(const std::string& name) {
+    if (reported_) return;
+    reported_ = true;
+    std::fprintf(stderr,
+                 "quillmoor: cannot write %s in %s; the game goes on, but settings and progress "
+                 "will not be kept\n",
+                 name.c_str(), files_.folder().c_str());
+}
+
+}  // namespace qm

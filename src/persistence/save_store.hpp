@@ -1,0 +1,52 @@
+// The save store: twelve files "Quillmoor_Save_0" to "Quillmoor_Save_11" in the per-user data
+// folder, each one line of base64 text of an INI document. One document is open at a time;
+// every user opens, reads or writes and closes it within one handler.
+#pragma once
+
+#include <string>
+
+#include "engine/files.hpp"
+#include "frame/globals.hpp"
+#include "persistence/ini.hpp"
+
+namespace qm {
+
+inline constexpr const char* kSavePrefix = "Quillmoor_Save_";
+inline constexpr const char* kMarkerKey = "Tessbrook.Quillmoor";
+inline constexpr int kSaveFiles = 12;
+// A file with more lines than this reads as an empty document.
+inline constexpr long kMaxSaveLines = 1000000;
+
+class SaveStore {
+public:
+    SaveStore(FileStore& files, Globals& g) : files_(files), g_(g) {}
+
+    // "Quillmoor_Save_" + n.
+    static std::string file_name(double n);
+
+    // Makes the named save file the open document (creating a missing file empty).
+    void open_savefile(const std::string& name);
+    // A number of the open document, or def.
+    double read_number(const std::string& section, const std::string& key, double def) const;
+    void save_write_number(const std::string& section, const std::string& key, double value);
+    // write = 1: sets the marker, writes the document back into current_file; 0: drops it.
+    void close_savefile(double write);
+    // 1 when save file n carries the marker key (an empty file is left behind when missing).
+    double savefile_exists(double n);
+    // Deletes save file n (given as text) if it exists.
+    void delete_profile(const std::string& n);
+
+    // Decodes a save file's stored text into its INI text, with the line rule.
+    static std::string decode_text(const std::string& stored);
+    const IniDocument& document() const { return doc_; }
+
+private:
+    void report_write_failure(const std::string& name);
+    FileStore& files_;
+    Globals& g_;
+    IniDocument doc_;
+    bool open_ = false;
+    bool reported_ = false;
+};
+
+}  // namespace qm

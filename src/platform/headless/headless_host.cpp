@@ -1,0 +1,128 @@
+#include "platform/headless/headless_host.hpp"
+
+namespace qm {
+
+void HeadlessHost::android_set_cursor(int shape) {
+    cursor_shape = shape;
+    log.push_back("android_set_cursor " + std::to_string(shape));
+}
+
+void HeadlessHost::android_set_language(int is_spanish) {
+    language = is_spanish;
+    log.push_back("android_set_language " + std::to_string(is_spanish));
+}
+
+void HeadlessHost::android_set_keep_screen_on(int on) {
+    screen_on = on;
+    log.push_back("android_set_keep_screen_on " + std::to_string(on));
+}
+
+void HeadlessHost::export_file(const std::string& text, const std::string& name, int is_spanish) {
+    exported_text = text;
+    exported_name = name;
+    log.push_back("export_file " + name + " " + std::to_string(is_spanish));
+}
+
+void HeadlessHost::import_file(const std::string& name, int is_spanish) {
+    log.push_back("import_file " + name + " " + std::to_string(is_spanish));
+}
+
+void HeadlessHost::show_message(const std::string& text) {
+    messages.push_back(text);
+    log.push_back("show_message " + text);
+}
+
+void HeadlessHost::host_message(const std::string& text, int is_spanish) {
+    messages.push_back(text);
+    log.push_back("host_message " + std::to_string(is_spanish) + " " + text);
+}
+
+int HeadlessHost::ask_question(const std::string& text) {
+    int id = next_question_++;
+    questions.push_back(text);
+    log.push_back("ask_question " + std::to_string(id) + " " + text);
+    if (!answers.empty()) {
+        pending_.push_back(DialogAnswer{id, answers.front()});
+        answers.pop_front();
+    }
+    return id;
+}
+
+std::optional<DialogAnswer> HeadlessHost::take_dialog_answer() {
+    if (pending_.empty()) return std::nullopt;
+    DialogAnswer a = pending_.front();
+    pending_.pop_front();
+    return a;
+}
+
+void HeadlessHost::add_settings_charm(const std::string& label, const std::string& url) {
+    log.push_back("settings_charm " + label + " " + url);
+}
+
+void HeadlessHost::share_screenshot(const std::string& title, const std::string& description) {
+    log.push_back("share_screenshot " + title + " " + description);
+}
+
+void HeadlessHost::share_url(const std::string& url, const std::string& title,
+                             const std::string& description) {
+    log.push_back("share_url " + url + " " + title + " " + description);
+}
+
+void HeadlessPads::connect(int slot, const std::string& d, int buttons, int axes) {
+    if (slot < 0) return;
+    if (static_cast<std::size_t>(slot) >= pads.size()) pads.resize(static_cast<std::size_t>(slot) + 1);
+    Pad& p = pads[static_cast<std::size_t>(slot)];
+    p = Pad{};
+    p.connected = true;
+    p.description = d;
+    p.buttons = buttons;
+    p.axes = axes;
+}
+
+void HeadlessPads::disconnect(int slot) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < pads.size()) pads[static_cast<std::size_t>(slot)] = Pad{};
+}
+
+void HeadlessPads::set_button(int slot, int control, double value) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < pads.size())
+        pads[static_cast<std::size_t>(slot)].button_values[control] = value;
+}
+
+void HeadlessPads::set_axis(int slot, int control, double value) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < pads.size())
+        pads[static_cast<std::size_t>(slot)].axis_values[control] = value;
+}
+
+const HeadlessPads::Pad* HeadlessPads::pad(int slot) const {
+    if (!support || slot < 0 || static_cast<std::size_t>(slot) >= pads.size()) return nullptr;
+    const Pad& p = pads[static_cast<std::size_t>(slot)];
+    return p.connected ? &p : nullptr;
+}
+
+bool HeadlessPads::connected(int slot) const { return pad(slot) != nullptr; }
+std::string HeadlessPads::description(int slot) const {
+    const Pad* p = pad(slot);
+    return p ? p->description : std::string();
+}
+int HeadlessPads::button_count(int slot) const {
+    const Pad* p = pad(slot);
+    return p ? p->buttons : 0;
+}
+int HeadlessPads::axis_count(int slot) const {
+    const Pad* p = pad(slot);
+    return p ? p->axes : 0;
+}
+double HeadlessPads::button_value(int slot, int control) const {
+    const Pad* p = pad(slot);
+    if (!p || control < 0) return 0;
+    auto it = p->button_values.find(control);
+    return it == p->button_values.end() ? 0 : it->second;
+}
+double HeadlessPads::axis_value(int slot, int control) const {
+    const Pad* p = pad(slot);
+    if (!p || control < 0) return 0;
+    auto it = p->axis_values.find(control);
+    return it == p->axis_values.end() ? 0 : it->second;
+}
+
+}  // namespace qm
