@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/content_error.hpp"
+#include "frame/global_controller.hpp"
 #include "frame/object.hpp"
+#include "frame/room_flow.hpp"
 
 namespace qm {
 
@@ -51,8 +53,18 @@ void Game::load_content() {
 
 void Game::start() { eng.start(room_intro); }
 
+// The rooms' creation actions, by the names the maps give them.
 void Game::room_action(const std::string& action) {
-    (void)action;  // the rooms' creation actions are filled in with the rooms that use them
+    GlobalController* gc = the_controller(*this);
+    if (action == "reset_save_file_to_start") {
+        if (gc) gc->save_file_to_start = -1;
+    } else if (action == "set_tutorial_played") {
+        if (gc) gc->tutorial_played = 1;
+    } else if (action == "alpha_on") {
+        allow_alpha(*this, 1);
+    } else if (eng.on_content_problem) {
+        eng.on_content_problem(eng.room_data().file + ": unknown creation action \"" + action + "\"");
+    }
 }
 
 }  // namespace qm

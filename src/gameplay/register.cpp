@@ -1,7 +1,11 @@
 #include "frame/object.hpp"
+#include "gameplay/register_parts.hpp"
 
 namespace qm {
 
-void register_gameplay_kinds(Game& game) { (void)game; }
+void register_gameplay_kinds(Game& game) {
+    register_hero_kinds(game);
+    register_world_kinds(game);
+}
 
 }  // namespace qm

@@ -1,0 +1,71 @@
+#include "platform/headless/headless_platform.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/headless/fixed_metrics.hpp"
+#include "platform/headless/silent_audio.hpp"
+
+namespace qm {
+
+HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opts)) {
+    host.system = options.os;
+    host.version = options.os_version;
+    host.touchscreen = options.touchscreen;
+    host.saf = options.saf;
+    host.keyboard = options.keyboard;
+    pads.support = options.gamepads;
+    window.w = options.window_w;
+    window.h = options.window_h;
+    window.display_dpi = options.dpi;
+    window.is_fullscreen = options.fullscreen;
+
+    data_dir = options.data_dir;
+    if (data_dir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+        data_dir = pattern;
+        temp_dir_ = true;
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(data_dir, ec);
+    }
+    files = std::make_unique<DiskFileStore>(data_dir);
+    audio = std::make_unique<SilentAudio>();
+    metrics = std::make_unique<FixedMetrics>();
+    renderer = std::make_unique<NullRenderer>();
+
+    Services s;
+    s.renderer = renderer.get();
+    s.metrics = metrics.get();
+    s.audio = audio.get();
+    s.files = files.get();
+    s.host = &host;
+    s.window = &window;
+    s.pads = &pads;
+    engine = std::make_unique<Engine>(s);
+    engine->rng.seed(options.seed);
+    GameOptions go;
+    go.strict_content = options.strict_content;
+    game = std::make_unique<Game>(*engine, options.content_dir, go);
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+    game.reset();
+    engine.reset();
+    if (temp_dir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(data_dir, ec);
+    }
+}
+
+void HeadlessPlatform::start() { game->start(); }
+
+void HeadlessPlatform::frame() { engine->run_frame(); }
+
+void HeadlessPlatform::capture_next_frame() {}
+
+bool HeadlessPlatform::save_capture(const std::string&) { return false; }
+
+}  // namespace qm

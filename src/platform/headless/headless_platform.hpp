@@ -1,0 +1,64 @@
+// The whole game on the headless machine: no window, scripted input, recorded audio, a data
+// folder of its own. The runner and the scenario tests play the real game through it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "frame/game.hpp"
+#include "platform/headless/headless_host.hpp"
+
+namespace qm {
+
+struct HeadlessOptions {
+    Os os = Os::linux;
+    double os_version = 0;
+    bool touchscreen = false;
+    bool gamepads = true;  // gamepad support
+    bool saf = false;
+    bool keyboard = false;  // Android hardware keyboard
+    int window_w = 1366, window_h = 768;
+    double dpi = 96;
+    bool fullscreen = false;
+    std::uint64_t seed = 1;
+    std::string data_dir;  // empty: a fresh temporary folder, removed afterwards
+    std::string content_dir = QUILLMOOR_CONTENT_DIR;
+    bool strict_content = true;
+    bool screenshots = false;  // able to render frames into images
+};
+
+class HeadlessPlatform {
+public:
+    explicit HeadlessPlatform(HeadlessOptions options);
+    ~HeadlessPlatform();
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    // Enters room intro (the start-up sequence runs).
+    void start();
+    // One frame: logic, drawing, end of frame.
+    void frame();
+    // Renders the next frame into an image of the window's size (needs screenshots on).
+    void capture_next_frame();
+    // Writes the captured frame as PNG; false when there is none.
+    bool save_capture(const std::string& path);
+
+    HeadlessOptions options;
+    HeadlessWindow window;
+    HeadlessHost host;
+    HeadlessPads pads;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<FontMetrics> metrics;
+    std::unique_ptr<FileStore> files;
+    std::string data_dir;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Game> game;
+
+private:
+    bool temp_dir_ = false;
+};
+
+}  // namespace qm
