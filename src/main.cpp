@@ -1,1 +1,105 @@
-int main() { return 0; }
+// Quillmoor: the game in a desktop window.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/content_error.hpp"
+#include "engine/engine.hpp"
+#include "engine/files.hpp"
+#include "frame/game.hpp"
+#include "platform/headless/fixed_metrics.hpp"
+#include "platform/headless/silent_audio.hpp"
+#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace {
+
+// The content next to the build tree, or installed beside the program.
+std::string find_content() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(QUILLMOOR_CONTENT_DIR "/rooms", ec)) return QUILLMOOR_CONTENT_DIR;
+    if (char* base = SDL_GetBasePath()) {
+        std::string installed = std::string(base) + "../share/quillmoor";
+        SDL_free(base);
+        if (fs::is_directory(installed + "/rooms", ec)) return installed;
+    }
+    return QUILLMOOR_CONTENT_DIR;
+}
+
+// The per-user data folder where the save files live.
+std::string find_data_folder() {
+    if (char* pref = SDL_GetPrefPath("Tessbrook", "Quillmoor")) {
+        std::string p = pref;
+        SDL_free(pref);
+        return p;
+    }
+    std::fprintf(stderr, "quillmoor: no per-user data folder; saves go to the current folder\n");
+    return "./";
+}
+
+void fail(const std::string& message) {
+    std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmoor", message.c_str(), nullptr);
+}
+
+}  // namespace
+
+int main(int, char**) {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quillmoor: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    try {
+        std::string content = find_content();
+        qm::SdlWindow window("Quillmoor", 1366, 768);
+        window.set_icon(content + "/sprites/icon.png");
+        qm::DesktopHost host(qm::build_os());
+        qm::DiskFileStore files(find_data_folder());
+        qm::FixedMetrics metrics;
+        qm::NullRenderer renderer;
+        qm::SilentAudio audio;
+
+        qm::Services s;
+        s.renderer = &renderer;
+        s.metrics = &metrics;
+        s.audio = &audio;
+        s.files = &files;
+        s.host = &host;
+        s.window = &window;
+        s.pads = nullptr;
+        qm::Engine engine(s);
+        engine.rng.seed(SDL_GetPerformanceCounter());
+        qm::Game game(engine, content);
+        game.start();
+
+        // Logic and drawing step at the room speed with a fixed step.
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 next = SDL_GetPerformanceCounter();
+        while (!engine.ended()) {
+            if (!window.pump(engine, nullptr)) break;
+            engine.run_frame();
+            SDL_RenderPresent(window.sdl_renderer());
+            double speed = engine.room_data().speed > 0 ? engine.room_data().speed : 60;
+            next += static_cast<Uint64>(static_cast<double>(freq) / speed);
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (now < next) {
+                SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+            } else if (now - next > freq / 4) {
+                next = now;  // far behind (a long stall): do not rush to catch up
+            }
+        }
+    } catch (const qm::ContentError& e) {
+        fail(e.what());
+        code = 2;
+    } catch (const std::exception& e) {
+        fail(e.what());
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
+}

@@ -2,26 +2,120 @@
 
 namespace qm {
 
+namespace {
+
+constexpr double kPriority = 1;  // every sound of the game starts with the same priority
+constexpr double kVolumeStep = 0.1;
+// Repeated additions of 0.1 never land exactly on 1, so the wrap tests just below it.
+constexpr double kVolumeWrap = 0.99;
+
+void store_volume(Game& game, const char* key, double value) {
+    game.saves.open_savefile(SaveStore::file_name(0));
+    game.saves.save_write_number("General", key, value);
+    game.saves.close_savefile(1);
+}
+
+}  // namespace
+
 const char* sound_name(SoundId id) {
     static const char* names[] = {"eat",      "land",     "music",     "wind",        "pick_up",
                                   "bee",      "crickets", "intro_bug", "intro_lauph", "intro_lift_up"};
+    static_assert(sizeof(names) / sizeof(names[0]) == kSoundCount, "every sound has a name");
     return id >= 0 && id < kSoundCount ? names[id] : "?";
 }
 
 bool is_ambience(SoundId id) { return id == snd_music || id == snd_wind || id == snd_crickets; }
 
-void load_sounds(Game&) {}
-void set_volume(Game&) {}
-void play_effect(Game&, SoundId, bool) {}
-void play_effect_at(Game&, SoundId, double, double, bool) {}
-void start_ambience(Game&, SoundId) {}
-void ambience_menu_created(Game&) {}
-void ambience_menu_background(Game&) {}
-void ambience_pause(Game&) {}
-void ambience_resume(Game&) {}
-void ambience_quit_to_menu(Game&) {}
-void ambience_ending(Game&) {}
-void ambient_button(Game&) {}
-void sound_button(Game&) {}
+void load_sounds(Game& game) {
+    for (SoundId id = 0; id < kSoundCount; ++id) {
+        SoundFile f;
+        f.id = id;
+        f.name = sound_name(id);
+        f.path = game.content_dir + "/sounds/" + f.name + ".ogg";
+        f.stream = id == snd_music;
+        game.eng.audio().load(f);  // a sound that cannot be read stays silent
+    }
+}
+
+void set_volume(Game& game) {
+    for (SoundId id = 0; id < kSoundCount; ++id)
+        game.eng.audio().set_gain(id, is_ambience(id) ? game.g.ambience_volume : game.g.fx_volume, 0);
+}
+
+void play_effect(Game& game, SoundId id, bool loop) {
+    if (game.g.fx_volume > 0) game.eng.audio().play(id, kPriority, loop);
+}
+
+void play_effect_at(Game& game, SoundId id, double x, double y, bool loop) {
+    if (game.g.fx_volume > 0)
+        game.eng.audio().play_at(id, x, y, 0, kSoundReference, kSoundMaximum, kSoundFalloff, loop,
+                                 kPriority);
+}
+
+void start_ambience(Game& game, SoundId id) {
+    if (game.g.ambience_volume > 0) game.eng.audio().play(id, kPriority, true);
+}
+
+void ambience_menu_created(Game& game) {
+    Audio& a = game.eng.audio();
+    if (a.is_playing(snd_music)) return;
+    start_ambience(game, snd_music);
+    a.stop(snd_wind);
+    a.stop(snd_crickets);
+}
+
+void ambience_menu_background(Game& game) { ambience_menu_background(game, game.room()); }
+
+void ambience_menu_background(Game& game, RoomId room) {
+    Audio& a = game.eng.audio();
+    if (room == room_stats) {
+        a.stop(snd_music);
+        a.stop(snd_crickets);
+        start_ambience(game, snd_wind);
+    } else if (room == room_bonus_levels || room == room_settings) {
+        a.stop(snd_music);
+        a.stop(snd_wind);
+        start_ambience(game, snd_crickets);
+    }
+}
+
+void ambience_pause(Game& game) {
+    for (SoundId id : {snd_music, snd_wind, snd_crickets}) game.eng.audio().pause(id);
+}
+
+void ambience_resume(Game& game) {
+    for (SoundId id : {snd_music, snd_wind, snd_crickets}) game.eng.audio().resume(id);
+}
+
+void ambience_quit_to_menu(Game& game) { game.eng.audio().resume(snd_music); }
+
+void ambience_ending(Game& game) {
+    Audio& a = game.eng.audio();
+    a.stop(snd_crickets);
+    a.stop(snd_wind);
+    if (!a.is_playing(snd_music)) start_ambience(game, snd_music);
+}
+
+void ambient_button(Game& game) {
+    Audio& a = game.eng.audio();
+    double& v = game.g.ambience_volume;
+    if (v < kVolumeWrap) {
+        // The crickets start even from silence: the volume rises right after.
+        if (!a.is_playing(snd_crickets)) a.play(snd_crickets, kPriority, true);
+        v += kVolumeStep;
+    } else {
+        a.stop(snd_crickets);
+        v = 0;
+    }
+    store_volume(game, "ambience_volume", v);
+    set_volume(game);
+}
+
+void sound_button(Game& game) {
+    double& v = game.g.fx_volume;
+    v = v < kVolumeWrap ? v + kVolumeStep : 0;
+    store_volume(game, "fx_volume", v);
+    set_volume(game);
+}
 
 }  // namespace qm

@@ -42,6 +42,7 @@ void start_ambience(Game& game, SoundId id);
 // The ambient-track rules.
 void ambience_menu_created(Game& game);         // a menu screen's creation
 void ambience_menu_background(Game& game);      // the idle hero's room start
+void ambience_menu_background(Game& game, RoomId room);  // the same for a given room
 void ambience_pause(Game& game);                // pause: music, wind, crickets
 void ambience_resume(Game& game);               // resume the three
 void ambience_quit_to_menu(Game& game);         // music resumed before the menu

@@ -75,4 +75,9 @@ struct Globals {
     std::string current_file;
 };
 
+class FieldVisitor;
+// Every global by its name (the runner's dump). The role table of slot s is "gp_roles_s";
+// touch key k is "touch_key_k" = x, y, w, h, exists, then per finger down+2*pressed+4*released.
+void visit_globals(Globals& g, FieldVisitor& v);
+
 }  // namespace qm

@@ -1,1 +1,41 @@
-int main() { return 0; }
+// quillmoor-run: the game without a window, for tests, tools and looking at frames.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/content_error.hpp"
+#include "runner.hpp"
+#include "script.hpp"
+
+int main(int argc, char** argv) {
+    qm::RunnerOptions options;
+    try {
+        options = qm::parse_runner_options(argc, argv);
+    } catch (const qm::UsageError& e) {
+        if (*e.what()) std::cerr << "quillmoor-run: " << e.what() << "\n";
+        std::cerr << qm::kRunnerUsage;
+        return 2;
+    }
+    std::vector<qm::ScriptEvent> script;
+    if (!options.script_file.empty()) {
+        std::ifstream in(options.script_file, std::ios::binary);
+        if (!in) {
+            std::cerr << "quillmoor-run: cannot read script " << options.script_file << "\n";
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        try {
+            script = qm::parse_script(ss.str());
+        } catch (const qm::ScriptError& e) {
+            std::cerr << "quillmoor-run: " << options.script_file << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    try {
+        return qm::run_runner(options, script, std::cout);
+    } catch (const qm::ContentError& e) {
+        std::cerr << "quillmoor-run: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,23 @@
+#include "platform/sdl/sdl_host.hpp"
+
+#include <SDL.h>
+
+namespace qm {
+
+void DesktopHost::show_message(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Quillmoor", text.c_str(), nullptr);
+}
+
+Os build_os() {
+#if defined(_WIN32)
+    return Os::windows;
+#elif defined(__APPLE__)
+    return Os::macos;
+#elif defined(__linux__)
+    return Os::linux;
+#else
+    return Os::other;
+#endif
+}
+
+}  // namespace qm

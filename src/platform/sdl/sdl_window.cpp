@@ -1,0 +1,214 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/engine.hpp"
+
+namespace qm {
+
+SdlWindow::SdlWindow(const std::string& title, int w, int h) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::set_icon(const std::string& png_path) {
+    if (SDL_Surface* s = IMG_Load(png_path.c_str())) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+}
+
+int SdlWindow::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlWindow::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+double SdlWindow::dpi() const {
+    float d = 0, hd = 0, vd = 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0) return hd;
+    return 96;
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::set_fullscreen(bool on) {
+    if (on == fullscreen()) return;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::set_min_size(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
+
+void SdlWindow::show_system_cursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+bool SdlWindow::take_suspend_report() {
+    bool s = suspended_;
+    suspended_ = false;
+    return s;
+}
+
+int SdlWindow::key_code(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 65 + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return 48 + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_SPACE: return 32;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_PAUSE: return 19;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
+        case SDLK_APPLICATION: return 93;
+        case SDLK_KP_0: return 96;
+        case SDLK_KP_1: return 97;
+        case SDLK_KP_2: return 98;
+        case SDLK_KP_3: return 99;
+        case SDLK_KP_4: return 100;
+        case SDLK_KP_5: return 101;
+        case SDLK_KP_6: return 102;
+        case SDLK_KP_7: return 103;
+        case SDLK_KP_8: return 104;
+        case SDLK_KP_9: return 105;
+        default: return -1;
+    }
+}
+
+void SdlWindow::pointer_to_overlay(Engine& e, double wx, double wy, double& ox, double& oy) const {
+    // SDL reports the mouse in window coordinates; the drawable may have more pixels.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    double px = wx * width() / (ww > 0 ? ww : 1);
+    double py = wy * height() / (wh > 0 ? wh : 1);
+    e.window_to_overlay(px, py, ox, oy);
+}
+
+int SdlWindow::finger_slot(SDL_FingerID id, bool claim) {
+    for (int i = 0; i < 3; ++i)
+        if (finger_used_[static_cast<std::size_t>(i)] && fingers_[static_cast<std::size_t>(i)] == id) return i;
+    if (!claim) return -1;
+    for (int i = 0; i < 3; ++i)
+        if (!finger_used_[static_cast<std::size_t>(i)]) {
+            finger_used_[static_cast<std::size_t>(i)] = true;
+            fingers_[static_cast<std::size_t>(i)] = id;
+            return i;
+        }
+    return -1;  // a fourth finger has no effect
+}
+
+bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& forward) {
+    bool open = true;
+    SDL_Event ev;
+    Input& in = e.input;
+    while (SDL_PollEvent(&ev)) {
+        if (forward) forward(ev);
+        switch (ev.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    suspended_ = true;
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all_keys();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool down = ev.type == SDL_KEYDOWN;
+                SDL_Keycode k = ev.key.keysym.sym;
+                bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
+                // The fullscreen keys belong to the window, like the window system's own.
+                if (k == SDLK_F11) {
+                    if (down && !ev.key.repeat) set_fullscreen(!fullscreen());
+                    break;
+                }
+                if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt && down) {
+                    if (!ev.key.repeat) set_fullscreen(!fullscreen());
+                    swallow_return_up_ = true;
+                    break;
+                }
+                if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !down && swallow_return_up_) {
+                    swallow_return_up_ = false;
+                    break;
+                }
+                if (ev.key.repeat) break;
+                int code = key_code(k);
+                if (code >= 0) in.key_event(code, down);
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                double ox, oy;
+                pointer_to_overlay(e, ev.motion.x, ev.motion.y, ox, oy);
+                in.pointer_move(0, ox, oy);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                double ox, oy;
+                pointer_to_overlay(e, ev.button.x, ev.button.y, ox, oy);
+                in.pointer_move(0, ox, oy);
+                in.pointer_button(0, ev.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int slot = finger_slot(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+                if (slot < 0) break;
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                double ox, oy;
+                pointer_to_overlay(e, ev.tfinger.x * ww, ev.tfinger.y * wh, ox, oy);
+                in.pointer_move(slot, ox, oy);
+                if (ev.type == SDL_FINGERDOWN) in.pointer_button(slot, true);
+                if (ev.type == SDL_FINGERUP) {
+                    in.pointer_button(slot, false);
+                    finger_used_[static_cast<std::size_t>(slot)] = false;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+}  // namespace qm

@@ -1,0 +1,42 @@
+// The headless runner: plays the real game without a window, from program start, with
+// scripted input; dumps its state as JSON lines and writes screenshots.
+#pragma once
+
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless/headless_platform.hpp"
+#include "script.hpp"
+
+namespace qm {
+
+struct RunnerOptions {
+    HeadlessOptions platform;
+    long frames = 0;
+    std::string script_file;
+    std::set<long> dump_frames;
+    long dump_every = 0;
+    std::vector<std::pair<long, std::string>> shots;
+    std::string start_room;  // go there at the end of frame 0
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the command line; throws UsageError with the reason.
+RunnerOptions parse_runner_options(int argc, char** argv);
+extern const char* kRunnerUsage;
+
+// Applies one script event to the running game.
+void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots_this_frame);
+// One JSON object with the whole state of the game after a frame.
+std::string dump_state(HeadlessPlatform& p, long frame);
+// Runs; returns the exit code.
+int run_runner(const RunnerOptions& options, const std::vector<ScriptEvent>& script, std::ostream& out);
+
+}  // namespace qm

@@ -1,0 +1,210 @@
+#include "script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/input.hpp"
+
+namespace qm {
+
+namespace {
+
+std::vector<std::string> split(const std::string& line, int lineno) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string tok;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    tok += line[i + 1];
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                tok += line[i++];
+            }
+            if (!closed) throw ScriptError(lineno, "a quoted text is not closed");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+        }
+        out.push_back(tok);
+    }
+    return out;
+}
+
+bool to_number(const std::string& s, double& v) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    if (*b == '+') ++b;
+    auto r = std::from_chars(b, e, v);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(v);
+}
+
+double number_arg(const std::vector<std::string>& t, std::size_t i, int lineno, const char* what) {
+    double v = 0;
+    if (i >= t.size() || !to_number(t[i], v)) throw ScriptError(lineno, std::string("expected ") + what);
+    return v;
+}
+
+long whole_arg(const std::vector<std::string>& t, std::size_t i, int lineno, const char* what,
+               long lo, long hi) {
+    double v = number_arg(t, i, lineno, what);
+    if (v != std::floor(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi))
+        throw ScriptError(lineno, std::string(what) + " out of range");
+    return static_cast<long>(v);
+}
+
+void expect_count(const std::vector<std::string>& t, std::size_t n, int lineno) {
+    if (t.size() != n) throw ScriptError(lineno, "wrong number of arguments");
+}
+
+bool is_01(const std::string& s) { return s == "0" || s == "1"; }
+
+}  // namespace
+
+int pad_control(const std::string& s) {
+    static const std::map<std::string, int> roles = {
+        {"button_a", pad_face1},      {"button_b", pad_face2},       {"button_x", pad_face3},
+        {"button_y", pad_face4},      {"dpad_up", pad_padu},         {"dpad_down", pad_padd},
+        {"dpad_left", pad_padl},      {"dpad_right", pad_padr},      {"bumper_left", pad_shoulderl},
+        {"trigger_left", pad_shoulderlb}, {"bumper_right", pad_shoulderr},
+        {"trigger_right", pad_shoulderrb}, {"start", pad_start},     {"select", pad_select},
+        {"left_x", pad_axislh},       {"left_y", pad_axislv},        {"right_x", pad_axisrh},
+        {"right_y", pad_axisrv},
+    };
+    auto it = roles.find(s);
+    if (it != roles.end()) return it->second;
+    double v = 0;
+    if (to_number(s, v) && v >= 0 && v < 4096 && v == std::floor(v)) return static_cast<int>(v);
+    return -1;
+}
+
+std::vector<ScriptEvent> parse_script(const std::string& text) {
+    std::vector<ScriptEvent> events;
+    int lineno = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        ++lineno;
+        start = end == std::string::npos ? text.size() + 1 : end + 1;
+        std::vector<std::string> t = split(line, lineno);
+        if (t.empty() || t[0][0] == '#') continue;
+        ScriptEvent ev;
+        ev.line = lineno;
+        ev.frame = whole_arg(t, 0, lineno, "a frame number", 0, 100000000);
+        if (t.size() < 2) throw ScriptError(lineno, "expected a verb after the frame");
+        ev.verb = t[1];
+        const std::string& v = ev.verb;
+        auto action = [&](std::size_t i) -> const std::string& {
+            if (i >= t.size()) throw ScriptError(lineno, "expected an action after \"" + v + "\"");
+            return t[i];
+        };
+        if (v == "key") {
+            expect_count(t, 4, lineno);
+            ev.action = action(2);
+            if (ev.action != "down" && ev.action != "up") throw ScriptError(lineno, "key takes down or up");
+            if (!find_named_key(t[3])) throw ScriptError(lineno, "unknown key \"" + t[3] + "\"");
+            ev.args = {t[3]};
+        } else if (v == "mouse") {
+            ev.action = action(2);
+            if (ev.action == "move") {
+                expect_count(t, 5, lineno);
+                ev.numbers = {number_arg(t, 3, lineno, "x"), number_arg(t, 4, lineno, "y")};
+            } else if (ev.action == "down" || ev.action == "up") {
+                expect_count(t, 3, lineno);
+            } else {
+                throw ScriptError(lineno, "mouse takes move, down or up");
+            }
+        } else if (v == "touch") {
+            if (t.size() < 4) throw ScriptError(lineno, "touch takes a finger and an action");
+            double f = static_cast<double>(whole_arg(t, 2, lineno, "a finger 0 to 2", 0, 2));
+            ev.action = t[3];
+            if (ev.action == "down" || ev.action == "move") {
+                expect_count(t, 6, lineno);
+                ev.numbers = {f, number_arg(t, 4, lineno, "x"), number_arg(t, 5, lineno, "y")};
+            } else if (ev.action == "up") {
+                expect_count(t, 4, lineno);
+                ev.numbers = {f};
+            } else {
+                throw ScriptError(lineno, "touch takes down, move or up");
+            }
+        } else if (v == "pad") {
+            ev.action = action(2);
+            if (ev.action == "connect") {
+                expect_count(t, 7, lineno);
+                ev.numbers = {static_cast<double>(whole_arg(t, 3, lineno, "a slot", 0, 39)),
+                              static_cast<double>(whole_arg(t, 5, lineno, "a button count", 0, 4096)),
+                              static_cast<double>(whole_arg(t, 6, lineno, "an axis count", 0, 4096))};
+                ev.args = {t[4]};
+            } else if (ev.action == "disconnect") {
+                expect_count(t, 4, lineno);
+                ev.numbers = {static_cast<double>(whole_arg(t, 3, lineno, "a slot", 0, 39))};
+            } else if (ev.action == "button" || ev.action == "axis") {
+                expect_count(t, 6, lineno);
+                double slot = static_cast<double>(whole_arg(t, 3, lineno, "a slot", 0, 39));
+                int control = pad_control(t[4]);
+                if (control < 0) throw ScriptError(lineno, "unknown role or index \"" + t[4] + "\"");
+                double value = 0;
+                if (ev.action == "button" && t[5] == "down") value = 1;
+                else if (ev.action == "button" && t[5] == "up") value = 0;
+                else value = number_arg(t, 5, lineno, "down, up or a value");
+                if (ev.action == "axis" && (value < -1 || value > 1)) throw ScriptError(lineno, "an axis value lies in -1..1");
+                if (ev.action == "button" && (value < 0 || value > 1)) throw ScriptError(lineno, "a button value lies in 0..1");
+                ev.numbers = {slot, static_cast<double>(control), value};
+            } else {
+                throw ScriptError(lineno, "pad takes connect, disconnect, button or axis");
+            }
+        } else if (v == "window") {
+            expect_count(t, 4, lineno);
+            ev.numbers = {static_cast<double>(whole_arg(t, 2, lineno, "a width", 1, 16384)),
+                          static_cast<double>(whole_arg(t, 3, lineno, "a height", 1, 16384))};
+        } else if (v == "fullscreen") {
+            expect_count(t, 3, lineno);
+            if (!is_01(t[2])) throw ScriptError(lineno, "fullscreen takes 0 or 1");
+            ev.numbers = {t[2] == "1" ? 1.0 : 0.0};
+        } else if (v == "suspend") {
+            expect_count(t, 2, lineno);
+        } else if (v == "host") {
+            ev.action = action(2);
+            const std::string& a = ev.action;
+            if (a == "keyboard" || a == "touchscreen" || a == "saf" || a == "mouse_moved" || a == "legacy_pads") {
+                expect_count(t, 4, lineno);
+                if (!is_01(t[3])) throw ScriptError(lineno, "host " + a + " takes 0 or 1");
+                ev.numbers = {t[3] == "1" ? 1.0 : 0.0};
+            } else if (a == "touch_or_mouse") {
+                expect_count(t, 4, lineno);
+                ev.numbers = {static_cast<double>(whole_arg(t, 3, lineno, "a number", -1000, 1000))};
+            } else if (a == "mapped" || a == "imported") {
+                expect_count(t, 4, lineno);
+                ev.args = {t[3]};
+            } else if (a == "answer") {
+                expect_count(t, 4, lineno);
+                if (t[3] != "yes" && t[3] != "no") throw ScriptError(lineno, "host answer takes yes or no");
+                ev.numbers = {t[3] == "yes" ? 1.0 : 0.0};
+            } else {
+                throw ScriptError(lineno, "unknown host setting \"" + a + "\"");
+            }
+        } else if (v == "shot" || v == "room") {
+            expect_count(t, 3, lineno);
+            ev.args = {t[2]};
+        } else {
+            throw ScriptError(lineno, "unknown verb \"" + v + "\"");
+        }
+        events.push_back(std::move(ev));
+    }
+    return events;
+}
+
+}  // namespace qm

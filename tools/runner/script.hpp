@@ -1,0 +1,47 @@
+// The runner's input scripts: one event a line, "FRAME VERB ARGS", applied before that
+// frame's begin step. Blank lines and lines starting with '#' are skipped.
+//
+//   key down|up NAME            letters, digits, Left, Right, Up, Down, Space, Enter, Escape,
+//                               Backspace, Pause, Numpad0..9, NumpadEnter, Menu, Back, F1..F12
+//   mouse move X Y | mouse down | mouse up          pointer 0, overlay pixels
+//   touch F down X Y | touch F move X Y | touch F up   fingers 0 to 2
+//   pad connect SLOT "DESCRIPTION" BUTTONS AXES | pad disconnect SLOT
+//   pad button SLOT ROLE_OR_INDEX down|up|VALUE | pad axis SLOT ROLE_OR_INDEX VALUE
+//   window W H | fullscreen 0|1 | suspend
+//   host keyboard|touchscreen|saf|mouse_moved|legacy_pads 0|1 | host touch_or_mouse N
+//   host mapped "DESCRIPTION" | host imported "TEXT" | host answer yes|no
+//   shot FILE.png               a screenshot of this frame
+//   room NAME                   go to a room at the end of this frame
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct ScriptEvent {
+    long frame = 0;
+    int line = 0;
+    std::string verb;               // key, mouse, touch, pad, window, fullscreen, suspend, host, shot, room
+    std::string action;             // down, up, move, connect, ...
+    std::vector<std::string> args;  // the rest, quotes removed
+    std::vector<double> numbers;    // numeric arguments in order
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& message)
+        : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Parses a whole script; throws ScriptError naming the first line that does not parse.
+std::vector<ScriptEvent> parse_script(const std::string& text);
+// The control behind a role name (button_a .. right_y) or a raw index; -1 when neither.
+int pad_control(const std::string& role_or_index);
+
+}  // namespace qm
