@@ -11,7 +11,7 @@ Elements are plain SVG element strings without a fill (see the helpers at the bo
 import math
 
 INK = "#3b2630"          # outline: a soft dark plum brown
-OUT = 1.75               # outline width in px
+OUT = 1.6                # outline width in px
 
 
 def fmt(v):
@@ -157,6 +157,10 @@ class Svg:
         self.defs.append(f'<g id="{sid}">{shape}</g>')
         self.defs.append(f'<clipPath id="{cid}">{shape}</clipPath>')
         out = []
+        if outline:
+            # the outline lies under the fills, so overlapping shapes share one silhouette
+            out.append(f'<use href="#{sid}" fill="{outline}" stroke="{outline}" stroke-width="{fmt(sw * 2)}" '
+                       f'stroke-linejoin="round"/>')
         if shade:
             out.append(f'<use href="#{sid}" fill="{shade}"/>')
             out.append(f'<g clip-path="url(#{cid})"><use href="#{sid}" fill="{base}" '
@@ -169,9 +173,6 @@ class Svg:
         if hi:
             his = hi if isinstance(hi, (list, tuple)) else [hi]
             out.append(f'<g clip-path="url(#{cid})" fill="{hi_color or "#ffffff"}">' + "".join(his) + "</g>")
-        if outline:
-            out.append(f'<use href="#{sid}" fill="none" stroke="{outline}" stroke-width="{fmt(sw)}" '
-                       f'stroke-linejoin="round"/>')
         self.body.append("".join(out))
 
     def glow(self, el, color, width):

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/headless/fixed_metrics.hpp"
+#include "platform/headless/shot_renderer.hpp"
 #include "platform/headless/silent_audio.hpp"
 
 namespace qm {
@@ -33,8 +33,10 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
     }
     files = std::make_unique<DiskFileStore>(data_dir);
     audio = std::make_unique<SilentAudio>();
-    metrics = std::make_unique<FixedMetrics>();
-    renderer = std::make_unique<NullRenderer>();
+    auto fonts = std::make_unique<TtfFonts>(options.content_dir + "/fonts/fonts.json");
+    if (options.screenshots) renderer = std::make_unique<ShotRenderer>(fonts.get());
+    else renderer = std::make_unique<NullRenderer>();
+    metrics = std::move(fonts);
 
     Services s;
     s.renderer = renderer.get();
@@ -64,8 +66,13 @@ void HeadlessPlatform::start() { game->start(); }
 
 void HeadlessPlatform::frame() { engine->run_frame(); }
 
-void HeadlessPlatform::capture_next_frame() {}
+void HeadlessPlatform::capture_next_frame() {
+    if (auto* shot = dynamic_cast<ShotRenderer*>(renderer.get())) shot->arm();
+}
 
-bool HeadlessPlatform::save_capture(const std::string&) { return false; }
+bool HeadlessPlatform::save_capture(const std::string& path) {
+    auto* shot = dynamic_cast<ShotRenderer*>(renderer.get());
+    return shot && shot->save(path);
+}
 
 }  // namespace qm

@@ -1,0 +1,102 @@
+#include "platform/headless/shot_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace qm {
+
+ShotRenderer::ShotRenderer(const TtfFonts* fonts) {
+    base_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (base_) sdl_ = SDL_CreateSoftwareRenderer(base_);
+    if (!sdl_) std::fprintf(stderr, "quillmoor: cannot start software rendering (%s); no screenshots\n", SDL_GetError());
+    draw_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+}
+
+ShotRenderer::~ShotRenderer() {
+    draw_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (base_) SDL_FreeSurface(base_);
+    if (shot_) SDL_FreeSurface(shot_);
+}
+
+bool ShotRenderer::save(const std::string& path) const {
+    if (!shot_) {
+        std::fprintf(stderr, "quillmoor: %s: no frame was captured\n", path.c_str());
+        return false;
+    }
+    if (IMG_SavePNG(shot_, path.c_str()) != 0) {
+        std::fprintf(stderr, "quillmoor: %s: cannot write the screenshot (%s)\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+int ShotRenderer::load_image(const std::string& path) { return sdl_ ? draw_->load_image(path) : -1; }
+
+bool ShotRenderer::image_size(int image, int& w, int& h) const { return draw_->image_size(image, w, h); }
+
+void ShotRenderer::begin_frame(const FramePlan& plan) {
+    live_ = false;
+    if (!armed_ || !sdl_) return;
+    armed_ = false;
+    int w = plan.window_w > 0 ? plan.window_w : 1366;
+    int h = plan.window_h > 0 ? plan.window_h : 768;
+    if (!target_ || target_w_ != w || target_h_ != h) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        target_w_ = w;
+        target_h_ = h;
+        if (!target_) {
+            std::fprintf(stderr, "quillmoor: cannot make a %dx%d screenshot (%s)\n", w, h, SDL_GetError());
+            return;
+        }
+    }
+    draw_->set_output(target_);
+    draw_->begin_frame(plan);
+    live_ = true;
+}
+
+void ShotRenderer::set_transform(const Transform& t) {
+    if (live_) draw_->set_transform(t);
+}
+
+void ShotRenderer::image(const ImagePart& part, double x, double y, double ox, double oy,
+                         double xscale, double yscale, double angle, Color color, double alpha,
+                         bool blend) {
+    if (live_) draw_->image(part, x, y, ox, oy, xscale, yscale, angle, color, alpha, blend);
+}
+
+void ShotRenderer::rect(double x1, double y1, double x2, double y2, Color color, double alpha,
+                        bool outline, bool blend) {
+    if (live_) draw_->rect(x1, y1, x2, y2, color, alpha, outline, blend);
+}
+
+void ShotRenderer::line(double x1, double y1, double x2, double y2, double width, Color color,
+                        double alpha, bool blend) {
+    if (live_) draw_->line(x1, y1, x2, y2, width, color, alpha, blend);
+}
+
+void ShotRenderer::text_line(FontId font, double x, double y, std::string_view line,
+                             double xscale, double yscale, Color color, double alpha, bool blend) {
+    if (live_) draw_->text_line(font, x, y, line, xscale, yscale, color, alpha, blend);
+}
+
+void ShotRenderer::end_frame() {
+    if (!live_) return;
+    live_ = false;
+    draw_->end_frame();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, target_w_, target_h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetRenderTarget(sdl_, target_);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        std::fprintf(stderr, "quillmoor: cannot read the captured frame (%s)\n", SDL_GetError());
+        SDL_FreeSurface(s);
+        return;
+    }
+    if (shot_) SDL_FreeSurface(shot_);
+    shot_ = s;
+}
+
+}  // namespace qm

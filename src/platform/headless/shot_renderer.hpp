@@ -1,0 +1,58 @@
+// The headless renderer: draws nothing, except in a frame armed for a screenshot, which it
+// renders with the SDL renderer into an image of the window's size (software rendering, no
+// display needed). Images are loaded as they are announced, so their ids and sizes are the
+// same in every frame, captured or not.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/ttf_fonts.hpp"
+
+namespace qm {
+
+class ShotRenderer final : public Renderer {
+public:
+    // fonts may be null (no text). Not owned.
+    explicit ShotRenderer(const TtfFonts* fonts);
+    ~ShotRenderer() override;
+    ShotRenderer(const ShotRenderer&) = delete;
+    ShotRenderer& operator=(const ShotRenderer&) = delete;
+
+    // The next frame (begin_frame .. end_frame) is rendered and kept.
+    void arm() { armed_ = true; }
+    // The last captured frame (ARGB8888, the window's size), or nullptr.
+    SDL_Surface* capture() const { return shot_; }
+    // Writes the last captured frame as PNG; false (with a message) when there is none or the
+    // file cannot be written.
+    bool save(const std::string& path) const;
+
+    int load_image(const std::string& path) override;
+    bool image_size(int image, int& w, int& h) const override;
+    void begin_frame(const FramePlan& plan) override;
+    void set_transform(const Transform& t) override;
+    void image(const ImagePart& part, double x, double y, double ox, double oy, double xscale,
+               double yscale, double angle, Color color, double alpha, bool blend) override;
+    void rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline,
+              bool blend) override;
+    void line(double x1, double y1, double x2, double y2, double width, Color color, double alpha,
+              bool blend) override;
+    void text_line(FontId font, double x, double y, std::string_view line, double xscale,
+                   double yscale, Color color, double alpha, bool blend) override;
+    void end_frame() override;
+
+private:
+    SDL_Surface* base_ = nullptr;      // what the software renderer draws on
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> draw_;
+    SDL_Texture* target_ = nullptr;    // the captured frame, the window's size
+    int target_w_ = 0, target_h_ = 0;
+    SDL_Surface* shot_ = nullptr;
+    bool armed_ = false, live_ = false;
+};
+
+}  // namespace qm

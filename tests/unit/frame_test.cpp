@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "frame/capabilities.hpp"
+#include "frame/screen.hpp"
+#include "support/test_game.hpp"
+
+namespace qm {
+namespace {
+
+TEST(ScreenSize, EveryWindowShapeGivesItsLogicalScreen) {
+    struct Case {
+        double w, h, dpi, want_w, want_h;
+    } cases[] = {
+        {1920, 1080, 96, 1366, 769}, {1366, 768, 96, 1366, 768},  {800, 600, 96, 1024, 768},
+        {1024, 500, 96, 1140, 600},  {2560, 1080, 96, 1366, 719}, {600, 1000, 96, 1024, 768},
+        {2340, 1080, 400, 1280, 674}, {2048, 1536, 264, 1366, 1024}, {1280, 800, 300, 1229, 768},
+    };
+    for (const Case& c : cases) {
+        ScreenSize s = compute_screen_size(c.w, c.h, c.dpi);
+        EXPECT_EQ(s.width, c.want_w) << c.w << "x" << c.h << "@" << c.dpi;
+        EXPECT_EQ(s.height, c.want_h) << c.w << "x" << c.h << "@" << c.dpi;
+    }
+}
+
+TEST(ScreenSize, ExtremeWindowShapesGoThroughTheFrameImage) {
+    EXPECT_TRUE(wants_frame_image(2200, 1000));
+    EXPECT_FALSE(wants_frame_image(1600, 1000));
+    EXPECT_TRUE(wants_frame_image(1000, 1000));
+    EXPECT_FALSE(wants_frame_image(1333, 1000));
+}
+
+HeadlessOptions on(Os os, double version = 0, bool touch = false) {
+    HeadlessOptions o;
+    o.strict_content = false;
+    o.os = os;
+    o.os_version = version;
+    o.touchscreen = touch;
+    return o;
+}
+
+TEST(Capabilities, EverySystemAnswersItsRow) {
+    struct Row {
+        Os os;
+        double version;
+        bool touch_answer;  // the host's touch-screen answer (Android, store platforms)
+        bool touch, quit, windowed, cursor;
+    } rows[] = {
+        {Os::windows, 0, true, false, true, true, true},
+        {Os::macos, kMacOs1068, false, false, true, false, true},
+        {Os::macos, (10 << 24) + (7 << 12), false, false, true, true, true},
+        {Os::linux, 0, true, false, true, true, true},
+        {Os::ios, 0, false, true, false, false, false},
+        {Os::android, 0, true, true, true, false, false},
+        {Os::android, 0, false, false, true, false, false},
+        {Os::winphone, 0, false, true, true, false, false},
+        {Os::tizen, 0, false, true, true, false, false},
+        {Os::win8native, 0, true, true, false, false, false},
+        {Os::uwp, 0, true, true, false, false, false},
+        {Os::uwp, 0, false, false, false, false, true},
+        {Os::other, 0, true, false, true, false, false},
+    };
+    for (const Row& r : rows) {
+        test::TestGame t(on(r.os, r.version, r.touch_answer));
+        Game& g = t.game();
+        std::string what = std::string(os_name(r.os)) + " " + std::to_string(r.version);
+        EXPECT_EQ(device_has_touchscreen(g), r.touch) << what;
+        EXPECT_EQ(device_can_quit_game(g), r.quit) << what;
+        EXPECT_EQ(device_is_windowed(g), r.windowed) << what;
+        EXPECT_EQ(device_can_have_custom_cursor(g), r.cursor) << what;
+    }
+}
+
+TEST(Capabilities, TheGamepadScanWidensOverEmptySlotsUpToIndex32) {
+    test::TestGame t(on(Os::windows));
+    Game& g = t.game();
+    EXPECT_EQ(device_gamepad_last(g), -1);
+    t.pads().connect(5, "pad", 10, 4);
+    t.pads().connect(7, "pad", 10, 4);
+    EXPECT_EQ(device_gamepad_last(g), 7);
+    t.pads().disconnect(5);
+    t.pads().disconnect(7);
+    t.pads().connect(32, "far pad", 10, 4);
+    EXPECT_EQ(device_gamepad_last(g), 32);
+    t.pads().connect(33, "too far", 10, 4);
+    t.pads().disconnect(32);
+    EXPECT_EQ(device_gamepad_last(g), -1);
+    t.pads().support = false;
+    t.pads().connect(0, "pad", 10, 4);
+    EXPECT_EQ(device_gamepad_last(g), -1);
+}
+
+TEST(Capabilities, KeepScreenOnReachesOnlyAndroid) {
+    for (Os os : {Os::android, Os::linux, Os::ios}) {
+        test::TestGame t(on(os));
+        keep_screen_on(t.game(), 1);
+        EXPECT_EQ(t.host().screen_on, os == Os::android ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace qm
