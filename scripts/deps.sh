@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
 )
 if [ "${1:-}" = "content" ]; then
-  packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox tiled)
+  packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)
 fi
 
 missing=()

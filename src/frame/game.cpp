@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "audio/sounds.hpp"
 #include "engine/content_error.hpp"
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
@@ -49,6 +50,7 @@ void Game::load_content() {
         std::string path = content_dir + "/rooms/" + room_file_name(r) + ".tmj";
         eng.add_room(room_file_name(r), path);
     }
+    load_sounds(*this);
 }
 
 void Game::start() { eng.start(room_intro); }

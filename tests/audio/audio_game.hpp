@@ -31,7 +31,6 @@ public:
         engine_ = std::make_unique<Engine>(s);
         game_ = std::make_unique<Game>(*engine_, QUILLMOOR_CONTENT_DIR,
                                        GameOptions{.strict_content = false});
-        load_sounds(*game_);
     }
     ~AudioGame() {
         game_.reset();
