@@ -792,7 +792,8 @@ template <class F>
 void Engine::visit_candidates(const Box& box, KindId k, const Instance* notme, F&& f) {
     flush_grid();
     ++stamp_;
-    std::vector<Instance*> cand;
+    std::vector<Instance*>& cand = scratch_;
+    cand.clear();
     grid_.visit(box, [&](Instance* i) {
         if (i->stamp_ == stamp_) return;
         i->stamp_ = stamp_;
@@ -800,7 +801,7 @@ void Engine::visit_candidates(const Box& box, KindId k, const Instance* notme, F
         if (!kinds.is_a(i->kind(), k)) return;
         cand.push_back(i);
     });
-    std::sort(cand.begin(), cand.end(), by_seq);
+    if (cand.size() > 1) std::sort(cand.begin(), cand.end(), by_seq);
     for (Instance* i : cand)
         if (f(i)) return;
 }

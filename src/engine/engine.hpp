@@ -249,7 +249,7 @@ private:
     std::vector<Instance*> dirty_;
     Grid grid_;
     std::uint32_t stamp_ = 0;
-    std::unordered_map<const Instance*, std::uint32_t> seen_;
+    std::vector<Instance*> scratch_;  // candidates of the running query
     InstanceId next_id_ = 100000;
     std::uint64_t next_seq_ = 1;
     bool removed_any_ = false;

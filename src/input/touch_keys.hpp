@@ -1,5 +1,15 @@
 // The on-screen touch keys: rectangles in overlay pixels with held, pressed and released per
-// finger (the first three fingers count).
+// finger (the first three fingers count). The key tables live in the globals (touch_key_*).
+//
+// The keys belong to the hero: its field touch_buttons_activated says whether the seven keys
+// are in place for it. This module reaches that field through one small lookup that the
+// hero's code installs when it registers the `player` kind:
+//
+//     set_touch_buttons_flag(&my_lookup);   // double* my_lookup(Game&)
+//
+// The lookup answers the address of the hero's touch_buttons_activated, or nullptr when no
+// hero is in the room. Until one is installed there is no hero, and enable_touch_buttons does
+// nothing. The lookup is code, the same for every game in the process.
 #pragma once
 
 #include "frame/game.hpp"
@@ -16,12 +26,24 @@ enum TouchKey : int {
     touch_pause,
     touch_zoom_view
 };
+inline constexpr int kHeroTouchKeys = 7;
 
+using TouchFlagLookup = double* (*)(Game&);
+// Installs the hero's lookup (nullptr removes it); returns the one installed before.
+TouchFlagLookup set_touch_buttons_flag(TouchFlagLookup lookup);
+// The hero's touch_buttons_activated, or nullptr when there is no hero.
+double* touch_buttons_flag(Game& game);
+
+// Stores a key's rectangle, clears its finger states and marks it present; returns id. An id
+// outside the table is ignored (nothing is stored) and returned as it is.
 double touch_key_add(Globals& g, double left, double top, double width, double height, int id);
+// The point lies on a present key (all four edges belong to it).
 bool touch_key_hit(const Globals& g, int id, double x, double y);
+// Any of fingers 0 to 2 holds the key / came onto it this frame / left it this frame.
 bool touch_key_check(const Globals& g, int id);
 bool touch_key_check_pressed(const Globals& g, int id);
 bool touch_key_check_released(const Globals& g, int id);
+// Marks every key up to touch_key_last as not present (touch_key_last stays).
 void touch_key_delete_all(Globals& g);
 // Advances every key's state by one frame from pointers 0 to 2.
 void touch_key_tick(Game& game);

@@ -104,6 +104,7 @@ class Svg:
         self.body = []
         self.n = 0
         self.stack = []
+        self.line_scale = 1.0   # default outlines are OUT x this (for art drawn scaled up)
 
     def uid(self, prefix="s"):
         self.n += 1
@@ -143,13 +144,15 @@ class Svg:
         self.body.append(f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{fmt(sw)}" '
                          f'stroke-linecap="{cap}" stroke-linejoin="round"{o}/>')
 
-    def part(self, el, base, shade=None, hi=None, sd=(1.6, 2.0), outline=INK, sw=OUT,
+    def part(self, el, base, shade=None, hi=None, sd=(1.6, 2.0), outline=INK, sw=None,
              hi_color=None, extra=None):
         """One body part. `el` is an element string (or a list of them, drawn as one shape).
         `shade`: colour of the lower-right crescent; `sd`: how far the base is nudged.
         `hi`: element string(s) of highlight shapes in `hi_color`.
         `extra`: element strings drawn clipped inside the shape (spots, stripes) as
         (elements, colour) pairs, before the outline."""
+        if sw is None:
+            sw = OUT * self.line_scale
         els = el if isinstance(el, (list, tuple)) else [el]
         sid = self.uid("p")
         cid = self.uid("c")
