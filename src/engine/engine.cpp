@@ -354,6 +354,7 @@ void Engine::collisions(Instance& self) {
                 self.x = self.xprevious;
                 self.y = self.yprevious;
             }
+            self.partner_ = k;
             self.on_collision(*o);
         }
     }

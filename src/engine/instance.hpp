@@ -132,6 +132,9 @@ public:
     virtual void on_destroy() {}
     // The kinds this kind has a collision event with (kinds or groups), in the order tried.
     virtual const std::vector<KindId>& collision_partners() const;
+    // While on_collision runs: the entry of collision_partners() whose event it is, so that a
+    // kind listed under two entries (a kind and its group) can tell the two events apart.
+    KindId collision_partner() const { return partner_; }
     // The kind's own fields, by their game names (settings and dumps).
     virtual void visit_fields(FieldVisitor& /*v*/) {}
 
@@ -144,6 +147,7 @@ private:
     friend class Engine;
     Engine* engine_ = nullptr;
     KindId kind_ = -1;
+    KindId partner_ = -1;
     InstanceId id_ = kNoInstance;
     std::uint64_t seq_ = 0;
     bool destroyed_ = false;
