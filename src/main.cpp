@@ -11,7 +11,7 @@
 #include "engine/files.hpp"
 #include "frame/game.hpp"
 #include "platform/headless/fixed_metrics.hpp"
-#include "platform/headless/silent_audio.hpp"
+#include "platform/openal/openal_audio.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
@@ -62,7 +62,7 @@ int main(int, char**) {
         qm::DiskFileStore files(find_data_folder());
         qm::FixedMetrics metrics;
         qm::NullRenderer renderer;
-        qm::SilentAudio audio;
+        qm::OpenAlAudio audio;
 
         qm::Services s;
         s.renderer = &renderer;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/headless/shot_renderer.hpp"
-#include "platform/headless/silent_audio.hpp"
+#include "platform/headless/recording_audio.hpp"
 
 namespace qm {
 
@@ -32,7 +32,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
         std::filesystem::create_directories(data_dir, ec);
     }
     files = std::make_unique<DiskFileStore>(data_dir);
-    audio = std::make_unique<SilentAudio>();
+    audio = std::make_unique<RecordingAudio>();
     auto fonts = std::make_unique<TtfFonts>(options.content_dir + "/fonts/fonts.json");
     if (options.screenshots) renderer = std::make_unique<ShotRenderer>(fonts.get());
     else renderer = std::make_unique<NullRenderer>();
