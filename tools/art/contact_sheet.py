@@ -41,8 +41,8 @@ def main():
         m = man[name]
         sheet = Image.open(os.path.join(SPR, m["image"])).convert("RGBA")
         fw, fh = m["frames"][0][2], m["frames"][0][3]
-        k = scale if fw * scale <= 600 else 1
         n = len(m["frames"])
+        k = scale if fw * scale <= 600 and n * (fw * scale + 6) + 6 <= WIDTH - 16 else 1
         cw = max(n * (fw * k + 6) + 6, int(lf.getlength(name)) + 12)
         ch = fh * k + 30
         card = Image.new("RGBA", (cw, ch), BG)

@@ -1,0 +1,335 @@
+"""The terrain tileset: 32x32 tiles in rows of 16, one row per style.
+
+Writes content/sprites/src_terrain/terrain.svg (rendered by build.py into terrain.png),
+content/sprites/terrain.json (which tile plays which role in each style, for autotiling
+rectangles) and content/sprites/terrain.tsj (the Tiled 1.8 tileset).
+
+Box styles (grass, stone, wood, grass_night, stone_night) have 16 roles:
+  tl t tr / l c r / bl b br   a rectangle at least 2x2
+  single                      a lone tile
+  single_t single_m single_b  a column one tile wide (top, middle, bottom)
+  single_l single_h single_r  a row one tile tall (left, middle, right)
+Every texture repeats every 32 px and every edge detail every 16 or 32 px, so neighbouring
+tiles join seamlessly. Walkable tops sit at the top edge of the tile (y 0 to 2).
+"""
+import json
+import math
+import os
+
+from palette import *
+from svgkit import Svg, circle, ellipse, path, rect, leaf_path, fmt, poly, mix
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+T = 32
+COLS = 16
+
+BOX_ROLES = ["tl", "t", "tr", "l", "c", "r", "bl", "b", "br", "single", "single_t", "single_m", "single_b",
+             "single_l", "single_h", "single_r"]
+# which sides of the tile are open to the air: (top, right, bottom, left)
+EXPOSED = {
+    "tl": (1, 0, 0, 1), "t": (1, 0, 0, 0), "tr": (1, 1, 0, 0),
+    "l": (0, 0, 0, 1), "c": (0, 0, 0, 0), "r": (0, 1, 0, 0),
+    "bl": (0, 0, 1, 1), "b": (0, 0, 1, 0), "br": (0, 1, 1, 0),
+    "single": (1, 1, 1, 1),
+    "single_t": (1, 1, 0, 1), "single_m": (0, 1, 0, 1), "single_b": (0, 1, 1, 1),
+    "single_l": (1, 0, 1, 1), "single_h": (1, 0, 1, 0), "single_r": (1, 1, 1, 0),
+}
+
+NIGHT_SOIL = ("#5a4458", "#45334a", "#6e5670")
+NIGHT_GRASS = ("#3f8a6a", "#2d6a54", "#62b090")
+NIGHT_STONE = ("#6f7690", "#545a72", "#9098b4")
+SOIL_DOTS = ("#6d4530", "#a8764e")
+
+
+def body_rect(exp, inset=1.6, over=6):
+    top, right, bottom, left = exp
+    x0 = inset if left else -over
+    y0 = inset if top else -over
+    x1 = T - inset if right else T + over
+    y1 = T - inset if bottom else T + over
+    return x0, y0, x1, y1
+
+
+def rounded_box(x0, y0, x1, y1, exp, r=6):
+    """A box whose corners are rounded only where two open sides meet."""
+    top, right, bottom, left = exp
+    rtl = r if (top and left) else 0
+    rtr = r if (top and right) else 0
+    rbr = r if (bottom and right) else 0
+    rbl = r if (bottom and left) else 0
+    d = (f"M{fmt(x0 + rtl)},{fmt(y0)} L{fmt(x1 - rtr)},{fmt(y0)} Q{fmt(x1)},{fmt(y0)} {fmt(x1)},{fmt(y0 + rtr)} "
+         f"L{fmt(x1)},{fmt(y1 - rbr)} Q{fmt(x1)},{fmt(y1)} {fmt(x1 - rbr)},{fmt(y1)} L{fmt(x0 + rbl)},{fmt(y1)} "
+         f"Q{fmt(x0)},{fmt(y1)} {fmt(x0)},{fmt(y1 - rbl)} L{fmt(x0)},{fmt(y0 + rtl)} Q{fmt(x0)},{fmt(y0)} {fmt(x0 + rtl)},{fmt(y0)} Z")
+    return path(d)
+
+
+def wrap(elements_fn):
+    """Repeats a texture (drawn for one 32 px cell) at the eight neighbouring offsets too."""
+    out = []
+    for dx in (-T, 0, T):
+        for dy in (-T, 0, T):
+            out.extend(elements_fn(dx, dy))
+    return out
+
+
+# ---------------------------------------------------------------- textures
+
+def soil_texture(dots, light):
+    def fn(dx, dy):
+        els = []
+        for (x, y, r) in ((6, 8, 1.6), (20, 5, 1.1), (27, 18, 1.8), (12, 22, 1.2), (4, 28, 1.0), (22, 29, 1.4),
+                          (15, 13, 0.9), (29, 9, 0.8)):
+            els.append((ellipse(x + dx, y + dy, r * 1.3, r), dots))
+        for (x, y) in ((10, 16), (25, 25), (2, 3), (18, 10)):
+            els.append((circle(x + dx, y + dy, 0.8), light))
+        return els
+    return fn
+
+
+def stone_texture(mortar, stone, hi, shade):
+    def fn(dx, dy):
+        els = []
+        for (x, y, w, h) in ((0, 0, 16, 16), (16, 0, 16, 16), (-8, 16, 16, 16), (8, 16, 16, 16), (24, 16, 16, 16)):
+            els.append((rect(x + dx + 1.2, y + dy + 1.2, w - 2.4, h - 2.4, 4.5), shade))
+            els.append((rect(x + dx + 0.8, y + dy + 0.8, w - 3.2, h - 3.4, 4.2), stone))
+            els.append((rect(x + dx + 3, y + dy + 2.6, w - 8, 2.0, 1.0), hi))
+        return els
+    return fn
+
+
+def plank_texture(c):
+    def fn(dx, dy):
+        els = []
+        for row, (y, joint) in enumerate(((0, 0), (16, 16))):
+            els.append((rect(dx - 40, y + dy + 14.6, 112, 1.6), "#6a4026"))      # gap between planks
+            els.append((rect(joint + dx - 0.8, y + dy, 1.6, 16), "#6a4026"))     # butt joint
+            els.append((rect(joint + dx + 32 - 0.8, y + dy, 1.6, 16), "#6a4026"))
+            els.append((rect(dx - 40, y + dy + 1.2, 112, 1.4), c[2]))
+            for gx, gy, gw in ((4, 6, 9), (19, 9.5, 10), (9, 11.5, 6)):
+                els.append((rect(gx + joint + dx, y + dy + gy, gw, 0.9, 0.45), c[1]))
+            for nx in (joint + 3.2, joint + 28.8):
+                els.append((circle(nx + dx, y + dy + 4, 0.95), "#5a4a44"))
+        return els
+    return fn
+
+
+# ---------------------------------------------------------------- box tiles
+
+def grass_lip(s, exp, grass):
+    """The grass on top of a tile whose top is open, hanging a little over open sides."""
+    top, right, bottom, left = exp
+    xa = 0.6 if left else -4.0
+    xb = T - 0.6 if right else T + 4.0
+
+    def lower(x):
+        # the grass's lower edge: a scallop repeating every 16 px, hanging over open sides
+        y = 9.2 + 1.8 * math.cos(2 * math.pi * x / 16)
+        if left:
+            y += 3.8 * max(0.0, 1 - (x - xa) / 7)
+        if right:
+            y += 3.8 * max(0.0, 1 - (xb - x) / 7)
+        return y
+
+    d = [f"M{fmt(xa)},{fmt(lower(xa))} L{fmt(xa)},5 Q{fmt(xa)},1.4 {fmt(xa + 4.6)},1.4" if left else f"M{fmt(xa)},1.4"]
+    cur = xa + 4.6 if left else xa
+    end = xb - 4.6 if right else xb
+    k = math.floor(cur / 8) + 1
+    while k * 8 < end:
+        nxt = k * 8
+        d.append(f"Q{fmt((cur + nxt) / 2)},{0.0 if k % 2 else 0.7} {fmt(nxt)},1.4")
+        cur = nxt
+        k += 1
+    d.append(f"Q{fmt((cur + end) / 2)},0.4 {fmt(end)},1.4")
+    if right:
+        d.append(f"Q{fmt(xb)},1.4 {fmt(xb)},5 L{fmt(xb)},{fmt(lower(xb))}")
+    else:
+        d.append(f"L{fmt(xb)},{fmt(lower(xb))}")
+    n = 48
+    for i in range(n, -1, -1):
+        x = xa + (xb - xa) * i / n
+        d.append(f"L{fmt(x)},{fmt(lower(x))}")
+    d.append("Z")
+    s.part(path(" ".join(d)), grass[0], grass[1], hi=[rect(xa + 2, 2.8, xb - xa - 4, 1.5, 0.75)], hi_color=grass[2],
+           sd=(0, 1.4), sw=1.5)
+    # a few blades drawn into the grass
+    for bx in (5, 13, 21, 29):
+        if (left and bx < 6) or (right and bx > 26):
+            continue
+        s.line(f"M{bx},7.4 l-0.8,-3.2", grass[1], 1.1)
+
+
+def box_tile(s, role, style):
+    exp = EXPOSED[role]
+    x0, y0, x1, y1 = body_rect(exp)
+    shape = rounded_box(x0, y0, x1, y1, exp)
+    kind = style["kind"]
+    c = style["body"]
+    tex = []
+    if kind == "soil":
+        tex = wrap(soil_texture(style["dots"], style["dots_light"]))
+    elif kind == "stone":
+        tex = wrap(stone_texture(c[1], c[0], c[2], mix(c[1], "#000000", 0.15)))
+    elif kind == "wood":
+        tex = wrap(plank_texture(c))
+    by_color = {}
+    for el, col in tex:
+        by_color.setdefault(col, []).append(el)
+    base = c[1] if kind == "stone" else c[0]
+    s.part(shape, base, mix(base, "#000000", 0.22), sd=(1.4, 2.0), sw=1.6,
+           extra=[(els, col) for col, els in by_color.items()])
+    if style.get("grass") and exp[0]:
+        grass_lip(s, exp, style["grass"])
+    elif exp[0]:
+        # a lighter top edge on stone and wood, and a tuft of moss on stone
+        s.fill(rect(max(x0, 0) + (3 if exp[3] else 0), 1.8, min(x1, T) - max(x0, 0) - (3 if exp[3] else 0) - (3 if exp[1] else 0),
+                    1.6, 0.8), c[2])
+        if kind == "stone":
+            moss = style.get("moss")
+            if moss:
+                s.part([ellipse(9, 2.2, 4.6, 2.4), ellipse(13.6, 2.8, 3.2, 1.9)], moss[0], moss[1], sw=1.3, sd=(0, 0.8))
+
+
+# ---------------------------------------------------------------- special styles
+
+def stem_tile(s, role):
+    c = STEM
+    x0, x1 = 7, 25
+    y0 = 2 if role in ("t", "single") else -4
+    y1 = 30 if role in ("b", "single") else T + 4
+    if role in ("b", "single"):
+        # roots flaring into the ground
+        s.part(path("M5,31 Q7,24 8,20 L24,20 Q25,24 27,31 Z"), c[0], c[1], sd=(1.2, 0), sw=1.6)
+    shape = rect(x0, y0, x1 - x0, y1 - y0, 8 if role in ("t", "single") else 0)
+    s.part(shape, c[0], c[1], sd=(3, 0), sw=1.6,
+           hi=[rect(x0 + 3, -8, 2.6, 48, 1.3)], hi_color=c[2],
+           extra=[([rect(x0 + 9, -8, 1.1, 48), rect(x0 + 13.4, -8, 1.0, 48)], mix(c[0], c[1], 0.6))])
+    if role in ("t", "single"):
+        s.part(ellipse(16, 5.2, 7.4, 2.8), "#cfe89a", "#a8cc70", sw=1.3, sd=(0.6, 0.8))
+    if role == "c_leaf_l":
+        s.part(path(leaf_path(8, 20, -0.5, 8, 8)), LEAF[0], LEAF[1], hi=ellipse(4, 13, 1.2, 2.6, rot=35), hi_color=LEAF[2],
+               sw=1.4, sd=(-0.6, 1))
+    if role == "c_leaf_r":
+        s.part(path(leaf_path(24, 20, 32.5, 8, 8)), LEAF[0], LEAF[1], hi=ellipse(27, 13, 1.2, 2.6, rot=-35), hi_color=LEAF[2],
+               sw=1.4, sd=(0.6, 1))
+    if role == "c_node":
+        s.part(rect(5.6, 13, 20.8, 6, 3), c[1], mix(c[1], "#000000", 0.2), sw=1.4, sd=(0, 1))
+
+
+def mushroom_tile(s, role):
+    red = RED
+    gill = ("#f4e6c8", "#d8c49c", "#fff6e0")
+    spots = lambda dx, dy: [(ellipse(7 + dx, 8 + dy, 3.4, 2.6), None), (ellipse(23 + dx, 16 + dy, 4.2, 3.2), None),
+                            (ellipse(15 + dx, 27 + dy, 2.6, 2.0), None)]
+    spot_els = [e for e, _ in wrap(spots)]
+    if role.startswith("stalk"):
+        y0 = -4
+        y1 = 30 if role == "stalk_b" else T + 4
+        if role == "stalk_b":
+            s.part(path("M6,31 Q9,26 10,20 L22,20 Q23,26 26,31 Z"), gill[0], gill[1], sd=(1, 0), sw=1.6)
+        s.part(rect(9, y0, 14, y1 - y0, 0), gill[0], gill[1], sd=(2.4, 0), sw=1.6, hi=rect(11.4, -8, 2, 48, 1), hi_color=gill[2])
+        if role == "stalk_t":
+            s.fill(rect(9, 0, 14, 5), gill[1])
+        return
+    one_row = role in ("single_l", "single_h", "single_r")
+    left = role in ("tl", "bl", "single_l")
+    right = role in ("tr", "br", "single_r")
+    toprow = role in ("tl", "t", "tr") or one_row
+    botrow = role in ("bl", "b", "br") or one_row
+    x0 = 1.6 if left else -6
+    x1 = T - 1.6 if right else T + 6
+    if toprow:
+        y0 = 1.6
+    else:
+        y0 = -6
+    if botrow:
+        # the cap's rim, then the gills under it
+        rim = 20 if one_row else 16
+        cap = rounded_box(x0, y0, x1, rim, (1 if toprow else 0, 1 if right else 0, 1, 1 if left else 0), r=8)
+        s.part(rounded_box(x0 + (3 if left else 0), rim - 4, x1 - (3 if right else 0), 29,
+                           (0, 1 if right else 0, 1, 1 if left else 0), r=6), gill[0], gill[1], sd=(0, 1.2), sw=1.5,
+               extra=[([rect(x, rim - 2, 1.0, 14) for x in range(-4, 36, 4)], gill[1])])
+    else:
+        cap = rounded_box(x0, y0, x1, T + 6, (1 if toprow else 0, 1 if right else 0, 0, 1 if left else 0), r=10)
+    s.part(cap, red[0], red[1], sd=(1.6, 2.2), sw=1.6, extra=[(spot_els, "#fff4e6")],
+           hi=[rect(x0 + (6 if left else 0), 3.4, (x1 - x0) - (6 if left else 0) - (6 if right else 0), 2.2, 1.1)] if toprow else None,
+           hi_color=red[2])
+
+
+def leaf_tile(s, role):
+    c = LEAF
+    # a big leaf lying flat: top surface at y 2, about 16 px thick in the middle
+    if role == "l":
+        body = path("M1,12 C4,4 14,2 33,2 L33,20 C20,20 8,19 1,12 Z")
+        s.line("M-2,13 L5,12", INK, 4.8)
+        s.line("M-2,13 L5,12", STEM[0], 2.2)
+    elif role == "r":
+        body = path("M-1,2 C14,2 26,4 31,11 C25,18 14,20 -1,20 Z")
+    elif role == "single":
+        body = path("M2,12 C6,3 20,2 30,6 C26,16 14,19 2,12 Z")
+    else:
+        body = rect(-2, 2, 36, 18)
+    # veins branch every 16 px so the middle tiles join
+    veins = [path(f"M{x},11 l6,-6.4 l1,0.8 l-6,6.4 Z") for x in range(-16, 40, 16)]
+    veins += [path(f"M{x},11.6 l6,6 l1,-0.8 l-6,-6 Z") for x in range(-8, 40, 16)]
+    if role == "single":
+        veins = []
+    s.part(body, c[0], c[1], sd=(0, 2.4), sw=1.6, hi=[rect(-4, 3.6, 40, 1.6, 0.8)], hi_color=c[2],
+           extra=[(veins + [rect(-4, 10.6, 40, 1.4)], c[1])])
+
+
+# ---------------------------------------------------------------- the sheet
+
+STYLES_BOX = {
+    "grass": dict(kind="soil", body=SOIL, dots=SOIL_DOTS[0], dots_light=SOIL_DOTS[1], grass=GRASS),
+    "stone": dict(kind="stone", body=STONE, moss=("#7aa23e", "#587a2c")),
+    "wood": dict(kind="wood", body=OLD_WOOD),
+    "grass_night": dict(kind="soil", body=NIGHT_SOIL, dots=NIGHT_SOIL[1], dots_light=NIGHT_SOIL[2], grass=NIGHT_GRASS),
+    "stone_night": dict(kind="stone", body=NIGHT_STONE, moss=("#4a7a6a", "#345a4e")),
+}
+STEM_ROLES = ["t", "c", "b", "c_leaf_l", "c_leaf_r", "c_node", "single"]
+MUSHROOM_ROLES = ["tl", "t", "tr", "bl", "b", "br", "single_l", "single_h", "single_r", "stalk_t", "stalk", "stalk_b"]
+LEAF_ROLES = ["l", "m", "r", "single"]
+
+
+def layout():
+    rows = []
+    for name in STYLES_BOX:
+        rows.append((name, BOX_ROLES, lambda s, r, st=STYLES_BOX[name]: box_tile(s, r, st)))
+    rows.append(("stem", STEM_ROLES, stem_tile))
+    rows.append(("mushroom", MUSHROOM_ROLES, mushroom_tile))
+    rows.append(("leaf", LEAF_ROLES, leaf_tile))
+    return rows
+
+
+def write():
+    rows = layout()
+    W, H = COLS * T, len(rows) * T
+    s = Svg(W, H)
+    styles = {}
+    tiles = []
+    for r, (name, roles, fn) in enumerate(rows):
+        styles[name] = {}
+        for col, role in enumerate(roles):
+            idx = r * COLS + col
+            styles[name][role] = idx
+            cid = s.uid("tile")
+            s.defs.append(f'<clipPath id="{cid}"><rect x="0" y="0" width="{T}" height="{T}"/></clipPath>')
+            s.raw(f'<g transform="translate({col * T},{r * T})"><g clip-path="url(#{cid})">')
+            fn(s, role)
+            s.raw("</g></g>")
+            tiles.append({"id": idx, "properties": [{"name": "role", "type": "string", "value": role},
+                                                     {"name": "style", "type": "string", "value": name}]})
+    src = os.path.join(ROOT, "content", "sprites", "src_terrain")
+    os.makedirs(src, exist_ok=True)
+    with open(os.path.join(src, "terrain.svg"), "w", encoding="utf-8") as f:
+        f.write(s.svg())
+    out = {"tile_size": T, "columns": COLS, "image": "terrain.png", "styles": styles}
+    with open(os.path.join(ROOT, "content", "sprites", "terrain.json"), "w", encoding="utf-8") as f:
+        json.dump(out, f, indent=1)
+        f.write("\n")
+    tsj = {"columns": COLS, "image": "terrain.png", "imageheight": H, "imagewidth": W, "margin": 0,
+           "name": "terrain", "spacing": 0, "tilecount": COLS * len(rows), "tiledversion": "1.8.2",
+           "tileheight": T, "tilewidth": T, "tiles": tiles, "type": "tileset", "version": "1.8"}
+    with open(os.path.join(ROOT, "content", "sprites", "terrain.tsj"), "w", encoding="utf-8") as f:
+        json.dump(tsj, f, indent=1)
+        f.write("\n")
