@@ -564,7 +564,9 @@ def write_ogg(name, x, quality):
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", path, wav], check=True)
+        # a fixed stream serial number: a rebuild gives the same bytes
+        serial = str(sum(ord(c) for c in name))
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", serial, "-o", path, wav], check=True)
     return path
 
 

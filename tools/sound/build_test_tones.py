@@ -26,5 +26,5 @@ for hz in (440, 1000, 1700, 2500):
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "-Q", "-q", "2", "-o", os.path.join(OUT, f"tone_{hz}.ogg"), wav],
+        subprocess.run(["oggenc", "-Q", "-q", "2", "-s", str(hz), "-o", os.path.join(OUT, f"tone_{hz}.ogg"), wav],
                        check=True)
