@@ -1,0 +1,126 @@
+#include "gameplay/old_platform.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qm {
+
+namespace {
+constexpr double kDepth = 20;
+constexpr double kCrumbleAnimation = 0.2;  // frames per frame
+constexpr int kCrumbTick = 5;              // frames between crumb bursts while crumbling
+constexpr int kCrumbsPerTick = 4;
+constexpr int kCrumbsWhenGone = 8;
+constexpr int kAbsence = 150;              // frames it stays away at least
+constexpr int kRecheck = 2;                // frames between return checks after that
+constexpr double kHeroClearance = 48;      // px between the hero's box and its own
+
+// Gap between two boxes (0 when they overlap or touch).
+double box_gap(const Box& a, const Box& b) {
+    double dx = std::max(0.0, std::max(a.l - b.r, b.l - a.r));
+    double dy = std::max(0.0, std::max(a.t - b.b, b.t - a.b));
+    return std::hypot(dx, dy);
+}
+}  // namespace
+
+void CrumblingPlatform::on_create() {
+    depth = kDepth;
+    solid = true;
+    image_speed = 0;
+    image_index = 0;
+    whole_sprite_ = sprite_index;
+
+    Particles& parts = eng().particles;
+    crumb_system = parts.system_create();
+    if (ParticleSystem* sys = parts.system(crumb_system)) {
+        sys->x = x;
+        sys->y = y;
+        sys->depth = depth - 1;  // crumbs fall in front of the wood
+    }
+    crumb_type = parts.type_create();
+    if (ParticleType* t = parts.type(crumb_type)) {
+        t->sprite = game().spr.crumb;
+        t->animate = false;
+        t->size_min = 2;
+        t->size_max = 4;
+        t->dir_min = 180;  // the lower half: left, down, right
+        t->dir_max = 360;
+        t->speed_min = 0;
+        t->speed_max = 2;
+        t->gravity = 0.6;
+        t->gravity_dir = 270;
+        t->life_min = 15;
+        t->life_max = 30;
+    }
+    crumb_emitter = parts.emitter_create(crumb_system);
+    parts.emitter_region(crumb_system, crumb_emitter, 0, crumb_area_, 0, crumb_area_,
+                         EmitShape::rectangle, EmitDistribution::gaussian);
+}
+
+void CrumblingPlatform::crumble() {
+    if (!whole()) return;
+    image_speed = kCrumbleAnimation;
+    if (timer[0] < 1) timer[0] = kCrumbTick;
+}
+
+Box CrumblingPlatform::whole_box() const { return whole() ? bbox() : gone_box_; }
+
+void CrumblingPlatform::on_step() {
+    // The hero standing on it.
+    if (whole() && image_speed == 0 && eng().place_meeting(*this, x, y - 1, player)) crumble();
+}
+
+void CrumblingPlatform::on_timer(int n) {
+    Particles& parts = eng().particles;
+    if (n == 0) {
+        if (static_cast<int>(image_index) != 0)
+            parts.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsPerTick);
+        timer[0] = kCrumbTick;
+    } else if (n == 1) {
+        Engine& e = eng();
+        Box mine = gone_box_;
+        Instance* hero = e.first(player);
+        double gap = hero ? box_gap(hero->activation_box(), mine)
+                          : std::numeric_limits<double>::infinity();
+        std::vector<Instance*> threads;
+        e.instances_in(mine, thread, this, threads);
+        if (gap > kHeroClearance && threads.empty())
+            come_back();
+        else
+            timer[1] = kRecheck;
+    }
+}
+
+void CrumblingPlatform::on_animation_end() { vanish(); }
+
+void CrumblingPlatform::vanish() {
+    gone_box_ = bbox();
+    visible = false;
+    solid = false;
+    sprite_index = -1;  // no collision box while gone
+    timer[1] = kAbsence;
+    timer[0] = -1;
+    eng().particles.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsWhenGone);
+    image_speed = 0;
+    image_index = 0;
+}
+
+void CrumblingPlatform::come_back() {
+    sprite_index = whole_sprite_;
+    visible = true;
+    solid = true;
+}
+
+void CrumblingPlatform::release_crumbs() {
+    Particles& parts = eng().particles;
+    if (crumb_system >= 0) parts.system_destroy(crumb_system);
+    if (crumb_type >= 0) parts.type_destroy(crumb_type);
+    crumb_system = crumb_type = crumb_emitter = -1;
+}
+
+void CrumblingPlatform::on_room_end() { release_crumbs(); }
+
+void CrumblingPlatform::on_destroy() { release_crumbs(); }
+
+}  // namespace qm

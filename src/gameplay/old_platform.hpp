@@ -1,0 +1,57 @@
+// Crumbling platforms: old wood that breaks up under the hero (or a thread), sheds crumbs,
+// vanishes and comes back at least 150 frames later, once the hero is more than 48 px away
+// and no thread passes through it. The two sizes differ only in the area the crumbs fall
+// from.
+//
+// While gone (visible and solid 0) the platform has no collision box at all, so nothing
+// lands on it or meets it; it keeps the box it had (`whole_box`) for the return check.
+#pragma once
+
+#include "frame/object.hpp"
+
+namespace qm {
+
+class CrumblingPlatform : public GameObject {
+public:
+    // Its own crumb particles (ids in the engine's particle tables, -1 when none).
+    int crumb_system = -1;
+    int crumb_type = -1;
+    int crumb_emitter = -1;
+
+    // Starts the crumble: the animation runs and the crumb tick starts unless it runs.
+    void crumble();
+    bool whole() const { return visible; }
+    Box whole_box() const;
+
+    void on_create() override;
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_animation_end() override;
+    void on_room_end() override;
+    void on_destroy() override;
+
+protected:
+    explicit CrumblingPlatform(double crumb_area) : crumb_area_(crumb_area) {}
+
+private:
+    void release_crumbs();
+    void vanish();
+    void come_back();
+    double crumb_area_;             // side of the square the crumbs fall from, px
+    SpriteId whole_sprite_ = -1;    // the sprite it shows while whole
+    Box gone_box_{};                // its box from the moment it vanished
+};
+
+class OldPlatform final : public CrumblingPlatform {
+public:
+    static constexpr KindId kKind = old_platform;
+    OldPlatform() : CrumblingPlatform(16) {}
+};
+
+class BigOldPlatform final : public CrumblingPlatform {
+public:
+    static constexpr KindId kKind = big_old_platform;
+    BigOldPlatform() : CrumblingPlatform(32) {}
+};
+
+}  // namespace qm

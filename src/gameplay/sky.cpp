@@ -1,0 +1,112 @@
+#include "gameplay/sky.hpp"
+
+#include "frame/room_flow.hpp"
+#include "gameplay/cloud.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kDepth = 10000000;  // behind everything, the clouds included
+constexpr double kCloudWait = 150;   // frames, plus a random 0 to 150
+constexpr double kCloudBand = 700;   // px above the room's bottom edge no cloud starts in
+
+// The rain: raindrops falling 8 px per frame 15 degrees left of straight down, each for 105
+// frames, streamed 2 a frame from a line just above the room that reaches 200 px past its
+// right edge (the drift to the left would leave that side dry).
+constexpr double kRainDepth = -1000;
+constexpr double kRainSpeed = 8;
+constexpr double kRainDirection = 255;  // degrees, 0 right, 90 up
+constexpr double kRainTurn = 90;        // drawn turned from its direction of motion
+constexpr double kRainLife = 105;       // frames
+constexpr double kRainLineY = -16;
+constexpr double kRainOverhang = 200;
+constexpr double kRainPerFrame = 2;
+}  // namespace
+
+SkyColors sky_colors(RoomId room) {
+    switch (room) {
+        case room_game: return {rgb(0, 255, 255), rgb(255, 255, 255)};
+        case room_main_menu: return {rgb(32, 208, 173), rgb(192, 192, 192)};
+        case room_settings: return {rgb(41, 52, 80), rgb(64, 64, 64)};
+        case room_stats: return {rgb(179, 109, 47), rgb(152, 91, 73)};
+        case room_after_hours: return {rgb(41, 52, 80), rgb(64, 64, 64)};
+        case room_tutorial: return {rgb(60, 104, 63), rgb(64, 64, 64)};
+        default: return {rgb(0, 255, 255), rgb(255, 255, 255)};
+    }
+}
+
+void Sky::on_create() {
+    depth = kDepth;
+    SkyColors c = sky_colors(game().room());
+    sky_color = c.sky;
+    cloud_color = c.cloud;
+    if (game().in_room(room_after_hours)) {
+        allow_alpha(game(), 1);
+        make_rain();
+    }
+    if (!game().in_room(room_tutorial)) timer[0] = kCloudWait + eng().rng.real(kCloudWait);
+}
+
+void Sky::make_rain() {
+    Engine& e = eng();
+    Particles& parts = e.particles;
+    rain_system = parts.system_create();
+    if (ParticleSystem* sys = parts.system(rain_system)) {
+        sys->x = 0;
+        sys->y = 0;
+        sys->depth = kRainDepth;
+    }
+    rain_type = parts.type_create();
+    if (ParticleType* t = parts.type(rain_type)) {
+        t->sprite = game().spr.raindrop;
+        t->animate = false;
+        t->speed_min = t->speed_max = kRainSpeed;
+        t->dir_min = t->dir_max = kRainDirection;
+        t->orient_min = t->orient_max = kRainTurn;
+        t->orient_relative = true;
+        t->life_min = t->life_max = kRainLife;
+    }
+    rain_emitter = parts.emitter_create(rain_system);
+    parts.emitter_region(rain_system, rain_emitter, 0, e.room_width() + kRainOverhang, kRainLineY,
+                         kRainLineY, EmitShape::line, EmitDistribution::linear);
+    parts.stream(rain_system, rain_emitter, rain_type, kRainPerFrame);
+    // Already falling over the whole room when it is entered.
+    for (int i = 0; i < static_cast<int>(kRainLife); ++i) parts.advance(rain_system);
+}
+
+void Sky::on_timer(int n) {
+    if (n != 0) return;
+    Engine& e = eng();
+    if (!truthy(g().paused)) e.create<Cloud>(0, e.rng.real(e.room_height() - kCloudBand));
+    timer[0] = kCloudWait + e.rng.real(kCloudWait);
+}
+
+void Sky::on_draw() { eng().draw.rect(0, 0, eng().room_width(), eng().room_height(), sky_color); }
+
+void Sky::release_rain() {
+    Particles& parts = eng().particles;
+    if (rain_system >= 0 && parts.system(rain_system)) parts.system_destroy(rain_system);
+    if (rain_type >= 0 && parts.type(rain_type)) parts.type_destroy(rain_type);
+    rain_system = rain_type = rain_emitter = -1;
+}
+
+void Sky::on_room_end() { release_rain(); }
+
+void Sky::visit_fields(FieldVisitor& v) {
+    std::vector<double> sc{double(sky_color.r), double(sky_color.g), double(sky_color.b)};
+    std::vector<double> cc{double(cloud_color.r), double(cloud_color.g), double(cloud_color.b)};
+    v.field("sky_color", sc);
+    v.field("cloud_color", cc);
+    double rs = rain_system;
+    v.field("rain_system", rs);
+}
+
+void sky_rain_pause(Game& game, bool paused) {
+    for (Instance* i : game.eng.list(sky)) {
+        auto* s = dynamic_cast<Sky*>(i);
+        if (!s) continue;
+        if (ParticleSystem* sys = game.eng.particles.system(s->rain_system)) sys->auto_update = !paused;
+    }
+}
+
+}  // namespace qm

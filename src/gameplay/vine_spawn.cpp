@@ -1,0 +1,65 @@
+#include "gameplay/vine_spawn.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kDepth = 300;     // with the vines
+constexpr double kRise = 8;        // px per frame while growing
+constexpr int kPieceEvery = 4;     // frames (a 32-px piece per 32 px risen)
+constexpr double kPieceBelow = 16;  // px from the spawn down to the new piece's top
+constexpr double kIdle = 0, kSetOff = 1, kGrowing = 2, kGrown = -1;
+}  // namespace
+
+void VineSpawn::on_create() { depth = kDepth; }
+
+void VineSpawn::on_room_start() {
+    if (length < 0 && eng().on_content_problem)
+        eng().on_content_problem(eng().room_data().file + ": object " + std::to_string(number) +
+                                 ": vine_spawn has no length; it will not grow");
+}
+
+void VineSpawn::on_begin_step() {
+    if (active == kIdle && eng().place_meeting(*this, x, y, water_drop)) active = kSetOff;
+}
+
+void VineSpawn::leave_piece() { eng().create(vine, x, y + kPieceBelow); }
+
+void VineSpawn::on_step() {
+    if (active != kSetOff) return;
+    if (length < 1) {
+        // Nothing to grow (no length): a single piece under the top.
+        active = kGrown;
+        leave_piece();
+        return;
+    }
+    vspeed = -kRise;
+    timer[0] = kPieceEvery;
+    active = kGrowing;
+    leave_piece();
+    timer[1] = length;
+}
+
+void VineSpawn::on_timer(int n) {
+    if (n == 0) {
+        leave_piece();
+        if (active == kGrowing) timer[0] = kPieceEvery;
+    } else if (n == 1) {
+        vspeed = 0;
+        active = kGrown;
+    }
+}
+
+void VineSpawn::on_draw() {
+    const SpriteIds& spr = game().spr;
+    if (active == kGrowing || active == kGrown)
+        eng().draw.sprite(spr.vine_top, 0, x - 16, y - 16);
+    else
+        eng().draw.sprite(spr.vine_spawn, 0, x, y);
+}
+
+void VineSpawn::visit_fields(FieldVisitor& v) {
+    v.field("active", active);
+    v.field("length", length);
+}
+
+}  // namespace qm

@@ -1,0 +1,18 @@
+// A water beetle swimming back and forth at 1 px per frame, turning at turning blocks and
+// swimming away from rocks. Scale 1 swims right, -1 left.
+#pragma once
+
+#include "frame/object.hpp"
+
+namespace qm {
+
+class WaterBeetle final : public GameObject {
+public:
+    static constexpr KindId kKind = water_beetle;
+    void on_create() override;
+    void on_step() override;
+    void on_collision(Instance& other) override;
+    const std::vector<KindId>& collision_partners() const override;
+};
+
+}  // namespace qm

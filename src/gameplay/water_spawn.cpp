@@ -1,0 +1,35 @@
+#include "gameplay/water_spawn.hpp"
+
+#include "gameplay/water_drop.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kDepth = 500;    // with the decoration
+constexpr int kFirstDrop = 10;    // frames after creation
+constexpr int kDropEvery = 3;     // frames, give or take one
+}  // namespace
+
+void WaterSpawn::on_create() {
+    depth = kDepth;
+    has_phy = 1;
+    my_floor = ystart;
+    timer[0] = kFirstDrop;
+}
+
+void WaterSpawn::on_timer(int n) {
+    if (n != 0) return;
+    static constexpr int kJitter[] = {-1, 0, 1};
+    timer[0] = kDropEvery + eng().rng.choose(kJitter);
+    if (auto* d = eng().create<WaterDrop>(x, y)) {
+        d->has_phy = has_phy;
+        d->my_floor = my_floor;
+    }
+}
+
+void WaterSpawn::visit_fields(FieldVisitor& v) {
+    v.field("has_phy", has_phy);
+    v.field("my_floor", my_floor);
+}
+
+}  // namespace qm

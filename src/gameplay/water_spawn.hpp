@@ -1,0 +1,20 @@
+// A dripping spout: a water drop every 2 to 4 frames. Its drops land on landing blocks
+// (`has_phy` 1) or stop at the height `my_floor` wherever they fall (`has_phy` 0).
+#pragma once
+
+#include "frame/object.hpp"
+
+namespace qm {
+
+class WaterSpawn final : public GameObject {
+public:
+    static constexpr KindId kKind = water_spawn;
+    double has_phy = 1;
+    double my_floor = 0;  // its start y unless the level sets it
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void visit_fields(FieldVisitor& v) override;
+};
+
+}  // namespace qm
