@@ -1,0 +1,122 @@
+// Screenshots of the headless machine.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/headless/shot_renderer.hpp"
+#include "support/test_game.hpp"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "quillmoor-shot-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+// A 3 × 2 red PNG.
+std::string red_png(const TempDir& dir) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    std::string path = dir.file("red.png");
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+Uint32 pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+TEST(ShotRenderer, RendersOnlyArmedFramesAtTheWindowSize) {
+    TempDir dir;
+    ShotRenderer shot(nullptr);
+    std::string png = red_png(dir);
+    int a = shot.load_image(png);
+    int missing = shot.load_image(dir.file("missing.png"));
+    int b = shot.load_image(png);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(missing, -1);
+    EXPECT_EQ(b, 1);
+    int w = 0, h = 0;
+    ASSERT_TRUE(shot.image_size(b, w, h));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+
+    auto frame = [&](int ww, int wh) {
+        shot.begin_frame(FramePlan{ww, wh, false, 0, 0});
+        shot.set_transform(Transform{});
+        shot.image({a, 0, 0, 3, 2}, 10, 5, 0, 0, 1, 1, 0, kWhite, 1, false);
+        shot.end_frame();
+    };
+    frame(64, 48);
+    EXPECT_EQ(shot.capture(), nullptr) << "nothing is drawn unless armed";
+    EXPECT_FALSE(shot.save(dir.file("none.png")));
+
+    shot.arm();
+    frame(64, 48);
+    ASSERT_NE(shot.capture(), nullptr);
+    EXPECT_EQ(shot.capture()->w, 64);
+    EXPECT_EQ(shot.capture()->h, 48);
+    EXPECT_EQ(pixel(shot.capture(), 10, 5), 0xFFFF0000u);
+    EXPECT_EQ(pixel(shot.capture(), 13, 5), 0xFF000000u);
+    ASSERT_TRUE(shot.save(dir.file("shot.png")));
+    SDL_Surface* back = IMG_Load(dir.file("shot.png").c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 64);
+    EXPECT_EQ(back->h, 48);
+    SDL_FreeSurface(back);
+
+    SDL_Surface* kept = shot.capture();
+    frame(80, 60);
+    EXPECT_EQ(shot.capture(), kept) << "an unarmed frame keeps the last capture";
+    shot.arm();
+    frame(80, 60);
+    EXPECT_EQ(shot.capture()->w, 80) << "the window was resized";
+    EXPECT_FALSE(shot.save(dir.file("no/such/folder/shot.png")));
+}
+
+TEST(ShotRenderer, TheHeadlessGameWritesScreenshotsOfItsWindow) {
+    TempDir dir;
+    HeadlessOptions o;
+    o.strict_content = false;
+    o.screenshots = true;
+    o.window_w = 800;
+    o.window_h = 600;
+    TestGame t(o);
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start();
+    t.frames(2);
+    EXPECT_FALSE(t.platform.save_capture(dir.file("early.png")));
+    t.platform.capture_next_frame();
+    t.frames(1);
+    ASSERT_TRUE(t.platform.save_capture(dir.file("intro.png")));
+    SDL_Surface* s = IMG_Load(dir.file("intro.png").c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 800);
+    EXPECT_EQ(s->h, 600);
+    SDL_FreeSurface(s);
+
+    HeadlessOptions plain;
+    plain.strict_content = false;
+    TestGame u(plain);
+    u.start();
+    u.platform.capture_next_frame();
+    u.frames(1);
+    EXPECT_FALSE(u.platform.save_capture(dir.file("plain.png"))) << "screenshots are off";
+}
+
+}  // namespace
+}  // namespace qm::test
