@@ -80,10 +80,10 @@ def bug_stag(s):
         leg(s, [(x0, 33), (x1 - 1, 36), (x1, 39.5)], 1.6)
     s.part(ellipse(18, 29.5, 13, 8.6), c[0], c[1], hi=ellipse(12.5, 24.5, 5, 2, rot=-12), hi_color=c[2])
     s.line("M18,21 L17,37.5", c[1], 1.2)
-    # mandibles
-    for dy, sgn in ((0, 1),):
-        s.part(path("M36,26 C41,25 44,21 43.2,15.4 C42.4,18 40.6,19.6 38.6,19.6 C40.6,17.6 40.4,15.4 39.2,14.4 "
-                    "C38.6,18.6 36,21.4 33,22 Z"), "#8a5a34", "#6a4026", sw=1.4, sd=(0.6, 0.8))
+    # two big curved mandibles, like little antlers
+    for (d, k) in (("M35,22 C38,18 41,16 44.6,17.6 C42.4,17.6 41.4,19.2 42.6,20.6 C40.4,19.8 38.6,21.6 37,24 Z", 0),
+                   ("M37.6,29 C41,29 43.6,27 45.6,24.2 C45.6,26.8 44.6,28.2 46.4,29.6 C43.4,31 40.6,32 37.6,31.6 Z", 1)):
+        s.part(path(d), "#9a6438", "#6a4026", hi=None, sw=1.4, sd=(0.5, 0.7))
     s.part(circle(33, 27, 6.2), c[0], c[1], hi=ellipse(31, 24, 2.2, 1.3), hi_color=c[2])
     # round glasses
     s.fill(circle(33.6, 26.6, 2.4), "#e8f4ff", stroke="#e8c060", sw=1.1)
@@ -141,18 +141,19 @@ def character(s, f):
 def thought(s, f):
     p = [0, 1, 2][f]
     # body: a puffy cloud around a rounded box; it encloses x 6..78, y 8..46 at every phase
-    x0, y0, x1, y1 = 2.2, 3.2 + p, 79.0, 48.6 + p
-    bumps = []
-    for i in range(7):
-        bumps.append(circle(8 + i * 10.6, y0 + 2.4 + (1.4 if i % 2 else 0), 5.2))
-    for j in range(3):
-        bumps.append(circle(x0 + 2.6, y0 + 13 + j * 11, 4.6))
-    core = rect(x0, y0 + 1, x1 - x0, y1 - y0 - 1, 5)
-    shapes = [core] + bumps
-    s.part(shapes, "#ffffff", "#dfe6ee", sd=(1.2, 1.8), sw=1.6)
+    x0, y0, x1, y1 = 2.4, 4.0 + p, 78.8, 48.0 + p
+    shapes = [rect(x0, y0, x1 - x0, y1 - y0, 6)]
+    for i in range(6):
+        shapes.append(ellipse(11 + i * 11.6, y0 + 1.6 - (i % 2) * 0.8, 6.4, 3.8))
+    for i in range(5):
+        shapes.append(ellipse(14 + i * 11.6, y1 - 1.0 + (i % 2) * 0.6, 6.2, 3.0))
+    shapes.append(ellipse(x0 + 1.2, y0 + 15, 2.6, 6.6))
+    shapes.append(ellipse(x0 + 1.2, y0 + 30, 2.6, 6.6))
+    s.part(shapes, "#ffffff", "#dfe6ee", sd=(1.2, 1.8), sw=1.6,
+           hi=[ellipse(16, y0 + 4.4, 7, 1.6)], hi_color="#ffffff")
     # tail of little circles towards the bubble's owner (the origin)
-    s.part(circle(68.6, 50.6 + p * 0.5, 2.4), "#ffffff", "#dfe6ee", sw=1.4, sd=(0.5, 0.6))
-    s.part(circle(72.2, 53.6, 1.5), "#ffffff", "#dfe6ee", sw=1.2, sd=(0.3, 0.4))
+    s.part(circle(69.4, 50.8 + p * 0.5, 2.5), "#ffffff", "#dfe6ee", sw=1.4, sd=(0.5, 0.6))
+    s.part(circle(72.6, 54.0, 1.5), "#ffffff", "#dfe6ee", sw=1.2, sd=(0.3, 0.4))
 
 
 # ---------------------------------------------------------------- creatures
@@ -318,18 +319,18 @@ def dandelion_seed(s, f):
 @sprite("thorn", 32, 32, 1, (0, 0), (2, 8, 30, 32), kind="thorn")
 def thorn(s, f):
     c = ("#8a3a4e", "#62283a", "#b86478")
-    stems = ["M3,32 C3,20 10,10 17,9.6 C24,9.2 29,17 29.4,32", "M10,32 C11,24 15,18 21,17.5"]
-    # sharp pale thorns along the stems
-    spikes = [((4.2, 22), (0.4, 19.8), (5.6, 19.6)), ((9.2, 13), (6.4, 9.2), (11.6, 11.2)),
-              ((17, 9.6), (17.6, 4.4), (19.8, 9.8)), ((24.6, 12), (28.8, 9.4), (26.2, 14.2)),
-              ((28.4, 21), (32, 19.4), (29.2, 24)), ((13.4, 21.8), (11.2, 17.6), (15.6, 19.8)),
-              ((20, 17.5), (21.6, 13.4), (22.2, 17.8)), ((12, 27), (8, 25.6), (11.4, 24.4))]
+    stems = ["M3,33 C3,20 9,10 16.5,9.6 C24,9.2 29,17 29.2,33", "M11,33 C11.5,25 15,20 21,19"]
+    # sharp pale thorns pointing out from the stems
+    spikes = [((3.2, 24), (-1, 20.6), (4.6, 19.4)), ((6.2, 14.6), (2.2, 9.6), (9.4, 11.4)),
+              ((13.2, 10), (12.4, 3.4), (17.4, 9.4)), ((20.6, 10), (25.4, 4.6), (24, 11.6)),
+              ((27, 15.6), (32.4, 13.4), (28.6, 19.8)), ((28.8, 24), (33, 25), (29.2, 28.4)),
+              ((12.6, 24.6), (8.8, 20.4), (14.8, 21.4)), ((18, 19.4), (18.6, 14.6), (21.4, 19))]
     for a, tip, b in spikes:
-        s.part(poly([a, tip, b]), "#f2e2b8", "#d0b888", sw=1.2, sd=(0.3, 0.3))
+        s.part(poly([a, tip, b]), "#f6e8c0", "#d0b888", sw=1.2, sd=(0.4, 0.4))
     for d in stems:
-        s.line(d, INK, 5.6)
-        s.line(d, c[0], 3.2)
-    s.line(stems[0], c[2], 1.0, opacity=0.7)
-    s.part(path(leaf_path(21, 17.5, 27, 23.5, 4.4)), LEAF_DARK[0], LEAF_DARK[1], sw=1.3, sd=(0.4, 0.6))
-    s.part(circle(16, 29.5, 2.4), "#6a3a7a", "#4a2858", hi=circle(15.3, 28.7, 0.8), hi_color="#a878b8", sw=1.3)
-    s.part(circle(19.5, 29.8, 2.2), "#6a3a7a", "#4a2858", hi=circle(18.8, 29, 0.7), hi_color="#a878b8", sw=1.3)
+        s.line(d, INK, 6.2)
+        s.line(d, c[0], 3.4)
+    s.line("M4.4,30 C4.4,21 9.4,12 16.5,11", c[2], 1.0)
+    s.part(path(leaf_path(21.4, 19.2, 27.6, 26, 5.0)), LEAF_DARK[0], LEAF_DARK[1], sw=1.3, sd=(0.4, 0.6))
+    for (x, y) in ((15.6, 29.6), (19.4, 30.0), (17.4, 26.6)):
+        s.part(circle(x, y, 2.3), "#6a3a7a", "#4a2858", hi=circle(x - 0.7, y - 0.8, 0.7), hi_color="#a878b8", sw=1.2)

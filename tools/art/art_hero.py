@@ -115,9 +115,10 @@ def player_climb(s, f):
     for side, up in ((-1, up_l), (1, -up_l)):
         x0, y0 = 24 + side * 6.5 + sway, 25.5
         x1, y1 = 24 + side * 4.0 + sway * 0.5, 11.5 - up
-        s.line(f"M{fmt(x0)},{fmt(y0)} Q{fmt(x0 + side * 4)},{fmt((y0 + y1) / 2)} {fmt(x1)},{fmt(y1)}", INK, 5.2)
-        s.line(f"M{fmt(x0)},{fmt(y0)} Q{fmt(x0 + side * 4)},{fmt((y0 + y1) / 2)} {fmt(x1)},{fmt(y1)}", HERO_FOOT[0], 2.4)
-        s.part(circle(x1, y1, 2.4), HERO_FOOT[0], HERO_FOOT[1], sw=1.3, sd=(0.5, 0.6))
+        arm = f"M{fmt(x0)},{fmt(y0)} Q{fmt(x0 + side * 3.4)},{fmt((y0 + y1) / 2)} {fmt(x1)},{fmt(y1)}"
+        s.line(arm, INK, 7.0)
+        s.line(arm, HERO[0], 3.8)
+        s.part(circle(x1, y1, 2.7), HERO_FOOT[0], HERO_FOOT[1], sw=1.4, sd=(0.5, 0.6))
     # body from behind, the lowest segment first
     segs = [(24.0, 43.6, 5.0), (24.0, 37.8, 6.0)]
     for k, (x, y, r) in enumerate(segs):

@@ -72,19 +72,20 @@ def rock(s, f):
 
 @sprite("meteorite", 32, 24, 2, (0, 0), kind="meteorite")
 def meteorite(s, f):
-    body = path(blob([(4.5, 14), (7, 7), (14, 4.4), (22, 5), (27.5, 9.5), (27.6, 16.5), (21, 20.4),
-                      (12, 20.6), (6, 18.6)]))
-    # a soft star-glow around it, also in the plain frame
+    body = path(blob([(5.4, 13.6), (7.6, 7.4), (13.6, 4.6), (20.4, 4.4), (26, 7.6), (27.4, 13.4), (24.4, 18.8),
+                      (17, 20.6), (10, 19.6)]))
+    # a cool star-glow around it (brighter when it can be picked up)
+    s.fill(ellipse(16.4, 12.6, 15.2, 11.2), "#c8f0ff" if f == 0 else GLOW)
     if f == 1:
-        glowing(f, s, [body])
-    s.part(body, "#5c4f72", "#3d3452", hi=ellipse(12, 8.6, 5, 2, rot=-10), hi_color="#857aa0", sd=(1.8, 2.0),
-           extra=[([circle(19.5, 13.5, 2.6), circle(11, 15, 1.8), circle(23.6, 8.6, 1.3)], "#473c5c")])
-    # glowing veins
-    s.line("M8,12 Q11.5,10.5 14,12.5 T20,11", "#ffb347", 1.6)
-    s.line("M8,12 Q11.5,10.5 14,12.5 T20,11", "#fff0a0", 0.6)
-    s.line("M15,17.8 Q18,16.5 22,17.6", "#ffb347", 1.3)
-    for (x, y, r) in ((29.5, 3.5, 1.6), (2.6, 5.5, 1.2), (29, 21.2, 1.1)):
-        star(s, x, y, r)
+        s.fill(ellipse(16.4, 12.6, 13.4, 9.6), GLOW2)
+    s.part(body, "#6a5a8c", "#473c66", hi=ellipse(13, 8, 4.6, 1.8, rot=-14), hi_color="#9a8cc0", sd=(1.8, 2.0),
+           extra=[([circle(19.6, 13.4, 3.0), circle(10.8, 14.4, 2.0), circle(22.4, 8.2, 1.4)], "#52467a"),
+                  ([circle(19.1, 12.7, 2.2), circle(10.4, 13.8, 1.4)], "#3d335c")])
+    # glowing specks in the rock
+    for (x, y, r) in ((14.4, 16.4, 1.0), (24.2, 14.4, 0.9), (9, 9.8, 0.8)):
+        s.fill(circle(x, y, r), "#7af0ff")
+    star(s, 29.4, 3.4, 1.5)
+    star(s, 3.0, 20.4, 1.1)
 
 
 def star(s, x, y, r, color="#fff3a0"):

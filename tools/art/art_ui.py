@@ -206,7 +206,7 @@ def icon(s, f):
     s.raw(f'<g clip-path="url(#{cid})">')
     s.part(path("M0,206 Q40,188 80,204 T160,200 T256,198 L256,256 L0,256 Z"), GRASS[0], GRASS[1], sd=(0, -4), sw=4)
     s.raw("</g>")
-    s.begin(transform="translate(128,142) scale(9.6) translate(-24,-25)")
-    s.line_scale = 0.42
+    s.begin(transform="translate(128,150) scale(8.0) translate(-24,-25)")
+    s.line_scale = 0.5
     head(s, 24, 25, 10, dirx=1, ant_sway=0)
     s.end()

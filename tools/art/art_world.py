@@ -356,7 +356,7 @@ def cocoon(s, f):
     cover = {0: 34, 1: 52, 2: 74, 3: 92, 4: 116}[f]
     s.begin(transform=f"rotate({wiggle} 48 16)")
     # the caterpillar hanging head down in a J, tail up at the twig
-    segs = [(48, 24, 7.4), (48, 34, 8.4), (48.4, 45, 9.0), (48.6, 56, 9.2), (48.4, 67, 9.0), (47.6, 78, 8.6)]
+    segs = [(48, 25, 8.4), (48, 35, 9.6), (48.4, 46, 10.4), (48.6, 57, 10.6), (48.4, 68, 10.4), (47.6, 79, 10)]
     for (x, y, r) in segs:
         segment(s, x, y, r, foot=False)
     head(s, 49, 92, 11, dirx=1, happy=(f % 2 == 1), ant_sway=0)
