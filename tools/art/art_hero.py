@@ -90,15 +90,14 @@ def player_crawl(s, f):
     ph = 2 * math.pi * f / 4
     segs = [(8.0, 42.8, 4.6), (13.6, 42.4, 5.1), (19.4, 42.0, 5.4), (25.2, 41.8, 5.5)]
     for k, (x, y, r) in enumerate(segs):
-        hump = 2.0 * max(0.0, math.sin(ph - k * 1.1))
+        hump = 1.6 * max(0.0, math.sin(ph - k * 1.1))
         segment(s, x + 0.4 * hump, y - hump, r, foot_dy=hump * 0.8)
-    # the head lies low, antennae swept back
-    hx, hy, r = 34.5, 40.6, 7.2
-    s.line(f"M{fmt(hx - 2)},{fmt(hy - 6)} Q{fmt(hx - 5)},{fmt(hy - 8.5)} {fmt(hx - 9)},{fmt(hy - 7)}", INK, 1.4)
-    s.part(circle(hx - 9.4, hy - 6.8, 1.5), HERO_SPOT, "#d9a93a", sw=1.1, sd=(0.4, 0.4))
-    s.line(f"M{fmt(hx + 1)},{fmt(hy - 6.5)} Q{fmt(hx - 1)},{fmt(hy - 9)} {fmt(hx - 4.5)},{fmt(hy - 8.2)}", INK, 1.4)
-    s.part(circle(hx - 4.8, hy - 8.1, 1.5), HERO_SPOT, "#d9a93a", sw=1.1, sd=(0.4, 0.4))
-    s.part(circle(hx, hy, r), HERO[0], HERO[1], hi=ellipse(hx - 2.5, hy - 3.4, 2.8, 1.7), hi_color=HERO[2],
+    # the head lies low, antennae swept back along the body (everything stays below row 32)
+    hx, hy, r = 34.5, 41.2, 7.0
+    for (x0, x1, yb) in ((hx - 2, hx - 9, 0.0), (hx + 1, hx - 4.5, -0.6)):
+        s.line(f"M{fmt(x0)},{fmt(hy - 5.6)} Q{fmt((x0 + x1) / 2)},{fmt(hy - 7.6 + yb)} {fmt(x1)},{fmt(hy - 6.2 + yb)}", INK, 1.4)
+        s.part(circle(x1 - 0.3, hy - 6.1 + yb, 1.4), HERO_SPOT, "#d9a93a", sw=1.1, sd=(0.4, 0.4))
+    s.part(circle(hx, hy, r), HERO[0], HERO[1], hi=ellipse(hx - 2.5, hy - 3.3, 2.7, 1.6), hi_color=HERO[2],
            sd=(1.2, 1.6))
     face(s, hx, hy + 0.3, r, 1)
 
