@@ -10,9 +10,11 @@
 #include "engine/engine.hpp"
 #include "engine/files.hpp"
 #include "frame/game.hpp"
-#include "platform/headless/fixed_metrics.hpp"
 #include "platform/openal/openal_audio.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/ttf_fonts.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 namespace {
@@ -59,19 +61,21 @@ int main(int, char**) {
         qm::SdlWindow window("Quillmoor", 1366, 768);
         window.set_icon(content + "/sprites/icon.png");
         qm::DesktopHost host(qm::build_os());
-        qm::DiskFileStore files(find_data_folder());
-        qm::FixedMetrics metrics;
-        qm::NullRenderer renderer;
+        std::string data = find_data_folder();
+        qm::DiskFileStore files(data);
+        qm::TtfFonts fonts(content + "/fonts/fonts.json");
+        qm::SdlRenderer renderer(window.sdl_renderer(), &fonts);
+        qm::SdlGamepads pads(data);
         qm::OpenAlAudio audio;
 
         qm::Services s;
         s.renderer = &renderer;
-        s.metrics = &metrics;
+        s.metrics = &fonts;
         s.audio = &audio;
         s.files = &files;
         s.host = &host;
         s.window = &window;
-        s.pads = nullptr;
+        s.pads = &pads;
         qm::Engine engine(s);
         engine.rng.seed(SDL_GetPerformanceCounter());
         qm::Game game(engine, content);
@@ -81,7 +85,7 @@ int main(int, char**) {
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 next = SDL_GetPerformanceCounter();
         while (!engine.ended()) {
-            if (!window.pump(engine, nullptr)) break;
+            if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
             engine.run_frame();
             SDL_RenderPresent(window.sdl_renderer());
             double speed = engine.room_data().speed > 0 ? engine.room_data().speed : 60;
