@@ -124,7 +124,8 @@ def bug_dung(s):
     s.part(ellipse(19, 27.5, 13.6, 10.8), c[0], c[1], hi=[ellipse(13, 21, 5.4, 2.4, rot=-20), circle(21.5, 19.8, 1)],
            hi_color=c[2], sd=(2.2, 2.4))
     s.line("M19,17 Q20.6,27 18.6,38", c[1], 1.3)
-    s.part(path("M37,21 C37.5,17 39.6,14.6 42.4,14 C40.6,16.2 40.6,19 41,22 Z"), "#2d5a48", "#1f4033", sw=1.4)
+    s.part(path("M37.4,22 C37,17.6 38.6,13.4 41.6,11.4 C41.6,14.6 41.8,18.4 41.4,22.6 Z"), "#2d5a48", "#1f4033", sw=1.4,
+           hi=ellipse(38.8, 17, 0.6, 2.4, rot=15), hi_color="#7cc8a4")
     s.part(circle(35, 27, 6.6), c[0], c[1], hi=ellipse(33, 23.6, 2.3, 1.2), hi_color=c[2])
     cute_face(s, 36, 26.6, 1.0, 1, eye_gap=3.2)
 
@@ -294,26 +295,27 @@ def leaf(s, f):
 @sprite("dandelion_seed", 48, 64, 2, (24, 32), (8, 8, 40, 60), kind="dandelion_seed")
 def dandelion_seed(s, f):
     sway = [0, 1.6][f]
-    cx, cy = 24, 25
+    cx, cy = 24, 27
     # the stalk and the seed
-    s.line(f"M{cx},{cy} Q{cx + sway * 0.4},{cy + 14} {cx},{cy + 25}", INK, 2.6)
-    s.line(f"M{cx},{cy} Q{cx + sway * 0.4},{cy + 14} {cx},{cy + 25}", SILK[1], 1.0)
-    s.part(ellipse(cx, 54.5, 2.4, 5.4), "#a07a4e", "#7a5a36", hi=ellipse(23.2, 52, 0.8, 2), hi_color="#c8a070",
+    s.line(f"M{cx},{cy} Q{cx + sway * 0.4},{cy + 13} {cx},{cy + 23}", INK, 2.8)
+    s.line(f"M{cx},{cy} Q{cx + sway * 0.4},{cy + 13} {cx},{cy + 23}", SILK[1], 1.1)
+    s.part(ellipse(cx, 54.6, 2.5, 5.4), "#a07a4e", "#7a5a36", hi=ellipse(23.2, 52, 0.8, 2), hi_color="#c8a070",
            sw=1.5, sd=(0.5, 0.8))
-    # the fluffy umbrella: filaments fanning up from the top of the stalk
-    for i in range(11):
-        a = math.radians(-168 + i * 15.6)
-        r = 17.5 - abs(i - 5) * 0.5
-        x1 = cx + math.cos(a) * r + sway * (1 - abs(i - 5) / 5)
-        y1 = cy + math.sin(a) * r * 0.95
-        s.line(f"M{cx},{cy} L{fmt(x1)},{fmt(y1)}", "#b8b0a0", 1.0)
-    for i in range(11):
-        a = math.radians(-168 + i * 15.6)
-        r = 17.5 - abs(i - 5) * 0.5
-        x1 = cx + math.cos(a) * r + sway * (1 - abs(i - 5) / 5)
-        y1 = cy + math.sin(a) * r * 0.95
-        s.part(circle(x1, y1, 2.6), "#ffffff", "#dcd8ce", sw=1.0, sd=(0.4, 0.6))
-    s.part(circle(cx, cy, 2.2), "#f0e8d8", "#c8bca8", sw=1.2)
+    # the umbrella: a dome of fluffy filaments fanning up from the top of the stalk
+    tips = []
+    for i in range(13):
+        a = math.radians(-172 + i * 13.67)
+        r = 16.5 - abs(i - 6) * 0.25
+        tips.append((cx + math.cos(a) * r + sway * (1 - abs(i - 6) / 6), cy - 2 + math.sin(a) * r * 1.0))
+    for (x1, y1) in tips:
+        s.line(f"M{cx},{cy} L{fmt(x1)},{fmt(y1)}", "#c8c0b0", 1.0)
+    fluff = [circle(x, y, 3.0) for (x, y) in tips] + [ellipse((tips[i][0] + tips[i + 1][0]) / 2,
+                                                              (tips[i][1] + tips[i + 1][1]) / 2 - 0.6, 2.6, 2.2)
+                                                      for i in range(len(tips) - 1)]
+    s.part(fluff, "#ffffff", "#e2ddd2", sw=1.1, sd=(0.4, 0.7))
+    for (x, y) in tips[2:-2:2]:
+        s.line(f"M{fmt(x)},{fmt(y)} l{fmt((x - cx) * 0.12)},{fmt((y - cy) * 0.12)}", "#d8d2c4", 0.8)
+    s.part(circle(cx, cy, 2.3), "#f0e8d8", "#c8bca8", sw=1.2)
 
 
 @sprite("thorn", 32, 32, 1, (0, 0), (2, 8, 30, 32), kind="thorn")

@@ -61,9 +61,11 @@ def message_back(s, f):
     s.part(rect(6, 8, 1012, 496, 44), WOOD[0], WOOD[1], hi=rect(40, 14, 944, 8, 4), hi_color=WOOD[2], sd=(0, 6))
     s.part(rect(26, 28, 972, 452, 30), "#2f5e44", "#28523b", outline="#6a4026", sw=3, sd=(0, -6),
            hi=[rect(26, 470, 972, 10)], hi_color="#24493a")
-    # soft lighter middle
-    s.fill(ellipse(512, 250, 420, 170), "#356a4c", opacity=1)
-    s.fill(ellipse(512, 250, 300, 120), "#3a7352")
+    # a softly lighter inner field, with faint leaf veins in two corners
+    s.fill(rect(60, 60, 904, 390, 24), "#33664a")
+    for (x, y, sg) in ((70, 430, 1), (954, 430, -1)):
+        s.line(f"M{x},{y} q{sg * 70},-60 {sg * 150},-70", "#3d7656", 6)
+        s.line(f"M{x + sg * 60},{y - 40} q{sg * 20},-30 {sg * 10},-60", "#3d7656", 4)
     # leafy corners
     for (x, y, sg) in ((30, 40, 1), (994, 40, -1)):
         sprig(s, x, y, sg, 2.6)
