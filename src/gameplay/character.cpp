@@ -1,0 +1,123 @@
+#include "gameplay/character.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "audio/sounds.hpp"
+#include "gameplay/food.hpp"
+#include "gameplay/player.hpp"
+#include "persistence/level_progress.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kCharacterDepth = 150;
+constexpr double kBubbleTick = 6;       // frames per bubble phase
+constexpr double kRewardAbove = -20;    // the reward food appears this far above the bug
+constexpr double kRewardLeafId = 1000;  // + the item kind
+constexpr double kMirrorShift = 16;     // × (scale - 1): a mirrored bubble sits 32 px left
+
+struct ItemRow {
+    KindId object;
+    const char* prefix;
+    double icon_dx;  // icon position in the bubble, from the bug's position
+};
+constexpr ItemRow kItems[kItemKinds] = {
+    {banana, "banana", -28},
+    {apple, "apple", -28},
+    {meteorite, "meteorite", -60},
+    {dry_leaf, "dry_leaf", -60},
+    {dung, "dung", -28},
+};
+constexpr double kIconDy = -29;
+constexpr double kCounterDx = -28;
+constexpr double kCounterDy = -38;
+}  // namespace
+
+KindId item_object(int k) { return k >= 0 && k < kItemKinds ? kItems[k].object : -1; }
+const char* item_key_prefix(int k) { return k >= 0 && k < kItemKinds ? kItems[k].prefix : ""; }
+
+void Character::on_create() {
+    depth = kCharacterDepth;
+    image_speed = 0;
+    image_index = 0;
+    collected = 0;
+    thought = 0;
+    timer[kTimerBubble] = kBubbleTick;
+}
+
+void Character::on_timer(int n) {
+    if (n != kTimerBubble) return;
+    timer[kTimerBubble] = kBubbleTick;
+    if (truthy(g().paused)) return;
+    thought = std::fmod(thought + 1, 3);
+}
+
+int Character::wants() const { return static_cast<int>(std::floor(image_index + 1e-9)); }
+
+void Character::on_collision(Instance& other) {
+    for (int k = 0; k < kItemKinds; ++k)
+        if (other.kind() == kItems[k].object) {
+            character_food(other, k, kItems[k].prefix);
+            return;
+        }
+}
+
+const std::vector<KindId>& Character::collision_partners() const {
+    static const std::vector<KindId> partners{banana, apple, meteorite, dry_leaf, dung};
+    return partners;
+}
+
+void Character::character_food(Instance& item, int item_kind, const std::string& prefix) {
+    Globals& gl = g();
+    if (wants() == item_kind) {
+        double number = item.number;
+        eng().destroy(item);
+        if (!truthy(gl.level_already_finished) && gl.profile != 7) {
+            SaveStore& s = game().saves;
+            s.open_savefile(SaveStore::file_name(gl.profile));
+            s.save_write_number("Savefile", numbered_key(prefix, number), 1);
+            s.close_savefile(1);
+        }
+        collected += 1;
+        if (Player* hero = the_player(game())) hero->holding = 0;
+        play_effect_at(game(), snd_eat, x, y);
+    }
+    if (collected == kWanted) {
+        if (auto* reward = eng().create<Food>(x, y + kRewardAbove)) {
+            reward->leaf_id = kRewardLeafId + wants();
+            if (truthy(gl.level_already_finished)) reward->image_alpha = 0.5;
+        }
+        collected = kServed;
+    }
+}
+
+void Character::on_draw() {
+    draw_self();
+    if (collected >= kWanted) return;
+    const SpriteIds& spr = game().spr;
+    double s = image_xscale;
+    double shift = (s - 1) * kMirrorShift;
+    Draw& d = eng().draw;
+    d.sprite(spr.thought, thought, x + shift, y);
+    TextStyle st;
+    st.font = font_thought;
+    st.color = kBlack;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d / 5", static_cast<int>(collected));
+    d.text(x + kCounterDx + shift, y + kCounterDy + thought, text, st);
+    int k = wants();
+    if (k >= 0 && k < kItemKinds) {
+        static constexpr SpriteId SpriteIds::*kIcons[kItemKinds] = {
+            &SpriteIds::banana, &SpriteIds::apple, &SpriteIds::meteorite, &SpriteIds::dry_leaf,
+            &SpriteIds::dung};
+        d.sprite(spr.*kIcons[k], 0, x + kItems[k].icon_dx, y + kIconDy + thought);
+    }
+}
+
+void Character::visit_fields(FieldVisitor& v) {
+    v.field("collected", collected);
+    v.field("thought", thought);
+}
+
+}  // namespace qm

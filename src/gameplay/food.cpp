@@ -1,0 +1,39 @@
+#include "gameplay/food.hpp"
+
+#include "frame/room_flow.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kFoodDepth = 100;
+constexpr double kHighlightGap = 16;  // px between the boxes of food and hero
+}  // namespace
+
+void Food::on_create() {
+    depth = kFoodDepth;
+    image_speed = 0;
+    image_index = 0;
+}
+
+// Lit up while the hero is close.
+void Food::on_step() {
+    Instance* hero = eng().first(player);
+    image_index = hero && eng().distance_to_object(*this, *hero) < kHighlightGap ? 1 : 0;
+}
+
+void Food::on_draw() { draw_translucent_self(*this); }
+
+void Food::visit_fields(FieldVisitor& v) { v.field("leaf_id", leaf_id); }
+
+void draw_translucent_self(Instance& inst) {
+    Game& game = Game::of(inst.engine());
+    if (inst.image_alpha < 1) {
+        allow_alpha(game, 1);
+        inst.draw_self();
+        end_alpha(game);
+    } else {
+        inst.draw_self();
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,96 @@
+#include "gameplay/items.hpp"
+
+#include "gameplay/food.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kItemDepth = 50;
+constexpr double kItemGravity = 0.6;
+constexpr double kMaxFall = 10;        // px per frame when the frame update ends
+constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
+constexpr double kCarryRight = -4;     // ... facing right
+constexpr double kCarryOther = -5;     // ... crawling or climbing
+constexpr double kCarryAbove = -10;    // carry offset from the hero's y
+constexpr double kRaftProbe = 5;       // a meteorite rides a raft this close below it
+constexpr double kRaftOffset = 25;     // its x on a raft, from the raft's x
+}  // namespace
+
+HoldableItem* as_holdable(Instance* inst) { return dynamic_cast<HoldableItem*>(inst); }
+
+void HoldableItem::on_create() {
+    depth = kItemDepth;
+    pickup = 0;
+    image_speed = 0;
+    image_index = 0;
+}
+
+// Lands flush on the ground below and never falls faster than 10 px per frame.
+void HoldableItem::on_step() {
+    if (eng().place_meeting(*this, x, y + vspeed, par_solid)) {
+        eng().move_contact_solid_down(*this, vspeed);
+        hspeed = 0;
+        vspeed = 0;
+    }
+    if (vspeed > kMaxFall) vspeed = kMaxFall;
+    after_fall();
+}
+
+void HoldableItem::on_end_step() { update_holdable(); }
+
+void HoldableItem::update_holdable() {
+    Instance* h = eng().first(player);
+    if (truthy(pickup) && h) {
+        const SpriteIds& s = game().spr;
+        double dx = h->sprite_index == s.player_left ? kCarryLeft
+                    : h->sprite_index == s.player ? kCarryRight
+                                                   : kCarryOther;
+        x = h->x + dx;
+        y = h->y + kCarryAbove;
+    } else if (!truthy(pickup)) {
+        bool falls = eng().place_free(*this, x, y + 1) &&
+                     !eng().place_meeting(*this, x, y, dandelion_seed);
+        gravity = falls ? kItemGravity : 0;
+    }
+    image_index = !truthy(pickup) && eng().place_meeting(*this, x, y, player) ? 1 : 0;
+}
+
+// A thorn puts the item back at its start (a carried one is put back on the hero at the end
+// of the frame).
+void HoldableItem::on_collision(Instance&) {
+    x = xstart;
+    y = ystart;
+}
+
+const std::vector<KindId>& HoldableItem::collision_partners() const {
+    static const std::vector<KindId> partners{thorn};
+    return partners;
+}
+
+void HoldableItem::on_draw() { draw_translucent_self(*this); }
+
+void HoldableItem::visit_fields(FieldVisitor& v) { v.field("pickup", pickup); }
+
+void HoldableItem::reset_to_start() {
+    x = xstart;
+    y = ystart;
+    pickup = 0;
+}
+
+void Meteorite::on_create() {
+    HoldableItem::on_create();
+    leave = 0;
+}
+
+void Meteorite::visit_fields(FieldVisitor& v) {
+    HoldableItem::visit_fields(v);
+    v.field("leave", leave);
+}
+
+// Lying on a leaf raft it travels with it.
+void Meteorite::after_fall() {
+    if (truthy(pickup) || !eng().place_meeting(*this, x, y + kRaftProbe, leaf)) return;
+    if (Instance* raft = eng().instance_nearest(x, y, leaf)) x = raft->x + kRaftOffset;
+}
+
+}  // namespace qm

@@ -1,0 +1,76 @@
+// The six carryable items. They share one behaviour (HoldableItem); each kind is its own
+// small class so that it has its own kind id. Banana, apple, meteorite, dry leaf and dung are
+// what friendly bugs want (item kinds 0 to 4); nobody wants a rock.
+#pragma once
+
+#include <vector>
+
+#include "frame/object.hpp"
+
+namespace qm {
+
+class HoldableItem : public GameObject {
+public:
+    // 1 while the hero carries it.
+    double pickup = 0;
+
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_collision(Instance& other) override;
+    const std::vector<KindId>& collision_partners() const override;
+    void on_draw() override;
+    void visit_fields(FieldVisitor& v) override;
+
+    // Sits on the carrying hero, or falls; lit up while the hero touches it.
+    void update_holdable();
+    // Back where the level placed it, not carried.
+    void reset_to_start();
+
+protected:
+    // After the landing and the fall cap of the frame update.
+    virtual void after_fall() {}
+};
+
+class Banana final : public HoldableItem {
+public:
+    static constexpr KindId kKind = banana;
+};
+
+class Apple final : public HoldableItem {
+public:
+    static constexpr KindId kKind = apple;
+};
+
+class Meteorite final : public HoldableItem {
+public:
+    static constexpr KindId kKind = meteorite;
+    // 1 for a meteorite that starts on a leaf raft.
+    double leave = 0;
+
+    void on_create() override;
+    void visit_fields(FieldVisitor& v) override;
+
+protected:
+    void after_fall() override;
+};
+
+class DryLeaf final : public HoldableItem {
+public:
+    static constexpr KindId kKind = dry_leaf;
+};
+
+class Dung final : public HoldableItem {
+public:
+    static constexpr KindId kKind = dung;
+};
+
+class Rock final : public HoldableItem {
+public:
+    static constexpr KindId kKind = rock;
+};
+
+// The item behind an instance of one of the six kinds, or nullptr.
+HoldableItem* as_holdable(Instance* inst);
+
+}  // namespace qm

@@ -1,0 +1,163 @@
+#include "gameplay/pause.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/sounds.hpp"
+#include "gameplay/player.hpp"
+#include "input/actions.hpp"
+#include "input/touch_keys.hpp"
+
+#if __has_include("gameplay/cloud.hpp")
+#include "gameplay/cloud.hpp"
+#define QM_HAVE_CLOUD 1
+#endif
+#if __has_include("gameplay/sky.hpp")
+#include "gameplay/sky.hpp"
+#define QM_HAVE_SKY 1
+#endif
+
+namespace qm {
+
+namespace {
+
+// What the pause switches off in every paused frame and back on when it ends.
+constexpr KindId kFrozenKinds[] = {par_hazerd, dandelion_seed, par_holdable, water_drop};
+
+// Reads or writes one named number of an instance through its fields.
+class NamedNumber final : public FieldVisitor {
+public:
+    NamedNumber(const char* name, double* write) : name_(name), write_(write) {}
+    void field(const char* name, double& v) override {
+        if (std::string_view(name) != name_) return;
+        found = true;
+        value = v;
+        if (write_) v = *write_;
+    }
+    void field(const char*, std::string&) override {}
+    void field(const char*, Ref&) override {}
+    void field(const char*, std::vector<double>&) override {}
+    void field(const char*, std::vector<std::string>&) override {}
+    bool found = false;
+    double value = 0;
+
+private:
+    std::string_view name_;
+    double* write_;
+};
+
+// A cloud's own drifting speed, kept while the pause holds it still.
+double cloud_old_hspeed(Instance& c) {
+#ifdef QM_HAVE_CLOUD
+    if (auto* cl = dynamic_cast<Cloud*>(&c)) return cl->old_hspeed;
+#endif
+    NamedNumber read("old_hspeed", nullptr);
+    c.visit_fields(read);
+    return read.found ? read.value : c.hspeed;
+}
+
+// The rain of after_hours stops while paused.
+void rain_pause(Game& game, bool paused) {
+#ifdef QM_HAVE_SKY
+    sky_rain_pause(game, paused);
+#else
+    (void)game;
+    (void)paused;
+#endif
+}
+
+void destroy_cursors(Game& game) {
+    for (Instance* m : game.eng.list(mouse)) game.eng.destroy(*m);
+}
+
+}  // namespace
+
+bool in_resume_area(const Globals& g, double x, double y) {
+    double w = g.width, h = g.height;
+    return x > w / 2 + 64 && x < w / 2 + 192 && y > h / 2 + 100 && y < h / 2 + 228;
+}
+
+bool in_quit_area(const Globals& g, double x, double y) {
+    double w = g.width, h = g.height;
+    return x > w / 2 - 192 && x < w / 2 - 64 && y > h / 2 + 100 && y < h / 2 + 228;
+}
+
+void pause_game(Game& game) {
+    Engine& e = game.eng;
+    game.g.paused = 1;
+    if (game.g.mouse_mode != 1) e.create(mouse, 0, 0);
+    enable_touch_buttons(game, 0);
+    ambience_pause(game);
+    for (Instance* c : e.list(cloud)) c->hspeed = 0;
+    for (Instance* c : e.list(checkpoint)) c->image_speed = 0;
+    if (game.in_room(room_after_hours)) rain_pause(game, true);
+}
+
+void unpause_game(Game& game) {
+    Engine& e = game.eng;
+    game.g.paused = 0;
+    for (KindId k : kFrozenKinds) e.activate_kind(k);
+    destroy_cursors(game);
+    enable_touch_buttons(game, 1);
+    ambience_resume(game);
+    for (Instance* c : e.list(cloud)) c->hspeed = cloud_old_hspeed(*c);
+    for (Instance* c : e.list(checkpoint)) c->image_speed = 1;
+    if (game.in_room(room_after_hours)) rain_pause(game, false);
+}
+
+// The pause action released, or while paused the resume action: toggles one frame later.
+void Player::pause_request() {
+    Game& gm = game();
+    if (pause_released(gm, touch()) || (truthy(g().paused) && resume_released(gm, touch())))
+        timer[kTimerPause] = 1;
+}
+
+void Player::paused_frame() {
+    Game& gm = game();
+    Engine& e = eng();
+    if (g().mouse_mode == 1) destroy_cursors(gm);
+    x = xprevious;
+    y = yprevious;
+    visible = false;
+    hspeed = 0;
+    vspeed = 0;
+    gravity = 0;
+    for (KindId k : kFrozenKinds) e.deactivate_kind(k);
+    double px = e.input.pointer_x(0), py = e.input.pointer_y(0);
+    bool released = left_released(gm);
+    if (released && in_resume_area(g(), px, py)) {
+        unpause_game(gm);
+    } else if (quit_to_menu_released(gm) || (released && in_quit_area(g(), px, py))) {
+        timer[kTimerQuit] = 2;
+    }
+}
+
+// The system sent the game to the background.
+void Player::host_suspend() {
+    bool suspended = eng().window().take_suspend_report();
+    if (suspended && !truthy(g().paused)) pause_game(game());
+}
+
+// Unplugging the hardware keyboard of an Android device pauses a game played with keys.
+void Player::keyboard_watch() {
+    Game& gm = game();
+    bool k = eng().host().android_keyboard();
+    if (truthy(keyboard_was_connected) && !k) {
+        if (!truthy(g().paused) && g().input_mode == 0) pause_game(gm);
+        keyboard_was_connected = 0;
+    } else if (k) {
+        keyboard_was_connected = 1;
+    }
+    timer[kTimerKeyboard] = 15;
+}
+
+void Player::quit_to_menu() {
+    Game& gm = game();
+    gm.goto_room(gm.in_room(room_game) || gm.in_room(room_tutorial) ? room_main_menu
+                                                                     : room_bonus_levels);
+    g().playing_bonus = 0;
+    ambience_quit_to_menu(gm);
+}
+
+}  // namespace qm

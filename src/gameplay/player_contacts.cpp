@@ -1,0 +1,175 @@
+// What happens when the hero touches things: the ground, hazards, items, dandelion seeds,
+// ladybugs, crumbling platforms and food.
+#include "audio/sounds.hpp"
+#include "gameplay/checkpoint.hpp"
+#include "gameplay/food.hpp"
+#include "gameplay/items.hpp"
+#include "gameplay/player.hpp"
+#include "gameplay/tutorial_hooks.hpp"
+#include "input/actions.hpp"
+#include "persistence/level_progress.hpp"
+
+namespace qm {
+
+namespace {
+constexpr double kLandGuard = 20;        // frames between two landing sounds
+constexpr double kSettle = 5;            // px the hero moves down onto the ground
+constexpr double kUnstick = 6;           // px per frame out of a solid it is inside
+constexpr double kRideAbove = -30;       // the hero's y on a ladybug, from the bug's y
+constexpr double kRideTop = -37;         // the window of y in which the bug carries the hero
+constexpr double kRideBottom = -20;
+constexpr double kJumpSpeed = -12;
+constexpr double kSeedSlide = 3;         // px per frame up or down along a seed
+constexpr double kCrumbleSpeed = 0.2;
+constexpr double kCrumbTick = 5;
+constexpr double kEndingDelay = 90;      // frames from the last food to the ending
+constexpr double kTutorialProfile = 7;
+
+// Kinds the hazard reset puts back at their start.
+constexpr KindId kPlainItems[] = {rock, banana, apple, dry_leaf, dung};
+}  // namespace
+
+void Player::on_collision(Instance& other) {
+    switch (collision_partner()) {
+        case par_solid: land(other); break;
+        case par_hazerd: hazard(); break;
+        case par_holdable: touch_item(other); break;
+        case dandelion_seed: ride_seed(other); break;
+        case ladybug: ride_ladybug(other); break;
+        case old_platform:
+        case big_old_platform: step_on_platform(other); break;
+        case food: eat(other); break;
+        default: break;
+    }
+}
+
+// Landing, and bumping the head: the engine has put the hero back where the frame started.
+void Player::land(Instance& ground) {
+    if (playing_sound < 1) {
+        playing_sound = kLandGuard;
+        play_effect(game(), snd_land);
+    }
+    eng().move_contact_solid_down(*this, kSettle);
+    hspeed = 0;
+    vspeed = 0;
+    if (ground.solid && eng().overlaps(*this, ground)) y += kUnstick;
+}
+
+bool Player::back_to_checkpoint() {
+    Checkpoint* c = marked_checkpoint(game());
+    if (!c) return false;
+    x = c->x.get();
+    y = c->y.get();
+    return true;
+}
+
+// Back to the marked checkpoint, and every item back where the level placed it.
+void Player::hazard() {
+    Engine& e = eng();
+    back_to_checkpoint();
+    e.activate_kind(par_holdable);
+    for (KindId k : kPlainItems)
+        for (Instance* i : e.list(k)) static_cast<HoldableItem*>(i)->reset_to_start();
+    for (Instance* i : e.list(meteorite)) {
+        auto* m = static_cast<Meteorite*>(i);
+        m->x = m->xstart;
+        if (truthy(m->leave))
+            if (Instance* raft = e.instance_nearest(m->xstart, m->y, leaf)) m->x = raft->x.get();
+        m->y = m->ystart;
+        m->pickup = 0;
+    }
+    to_hold = Ref{};
+    holding = 0;
+    activation_refresh();
+}
+
+void Player::touch_item(Instance& item) {
+    if (!pick_up_pressed(game(), touch())) return;
+    to_hold = item.ref();
+    timer[kTimerPickUp] = 1;
+}
+
+// One frame after the press: pick the chosen item up, or drop what is carried.
+void Player::pick_up_toggle() {
+    play_effect(game(), snd_pick_up);
+    HoldableItem* item = as_holdable(eng().get(to_hold));
+    if (!truthy(holding)) {
+        if (item) item->pickup = 1;
+        holding = 1;
+    } else {
+        if (item) item->pickup = 0;
+        holding = 0;
+    }
+}
+
+void Player::ride_seed(Instance& seed) {
+    Engine& e = eng();
+    if (e.place_meeting(*this, x, y, par_solid)) return;
+    gravity = 0;
+    double dx = seed.x - seed.xprevious, dy = seed.y - seed.yprevious;
+    if (!e.place_meeting(*this, x + dx, y + dy, par_solid)) {
+        x += dx;
+        y += dy;
+    }
+    hspeed = 0;
+    vspeed = 0;
+    if (truthy(up)) y -= kSeedSlide;
+    else if (truthy(down)) y += kSeedSlide;
+}
+
+void Player::ride_ladybug(Instance& bug) {
+    Engine& e = eng();
+    if (!truthy(up) && !e.place_meeting(*this, x, y, par_solid) && y > bug.y + kRideTop &&
+        y < bug.y + kRideBottom) {
+        y = bug.y + kRideAbove;
+        gravity = 0;
+        double dx = bug.x - bug.xprevious, dy = bug.y - bug.yprevious;
+        if (!e.place_meeting(*this, x + dx, y + dy, par_solid)) {
+            x += dx;
+            y += dy;
+        }
+        hspeed = 0;
+        vspeed = 0;
+    }
+    if (truthy(up)) {
+        jump = 1;
+        vspeed = kJumpSpeed;
+    }
+}
+
+void Player::step_on_platform(Instance& platform) {
+    if (!platform.visible) return;
+    platform.image_speed = kCrumbleSpeed;
+    if (platform.timer[0] < 1) platform.timer[0] = kCrumbTick;
+    eng().move_contact_solid_down(*this, kSettle);
+    hspeed = 0;
+    vspeed = 0;
+}
+
+// Eating is written to the save at once; the last food of a save file starts the ending.
+void Player::eat(Instance& piece) {
+    Game& gm = game();
+    Globals& gl = g();
+    double leaf_id = static_cast<Food&>(piece).leaf_id;
+    eng().destroy(piece);
+    bool finished = truthy(gl.level_already_finished);
+    if (!finished) {
+        if (gl.profile != kTutorialProfile) {
+            SaveStore& s = gm.saves;
+            s.open_savefile(SaveStore::file_name(gl.profile));
+            s.save_write_number("Savefile", numbered_key("leaf_id", leaf_id), 1);
+            s.save_write_number("Savefile", "TotalLeaves", gl.leaves + 1);
+            s.close_savefile(1);
+        } else if (gl.total_food == gl.leaves + 1) {
+            complete_tutorial(gm);
+        }
+    }
+    play_effect_at(gm, snd_eat, x, y);
+    if (!finished) {
+        gl.leaves += 1;
+        if (gl.leaves == gl.total_food && gl.profile >= 1 && gl.profile <= 4)
+            timer[kTimerEnding] = kEndingDelay;
+    }
+}
+
+}  // namespace qm

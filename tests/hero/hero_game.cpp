@@ -1,0 +1,47 @@
+#include "hero/hero_game.hpp"
+
+#include <stdexcept>
+
+namespace qm::test {
+
+HeroGame::HeroGame(const std::string& map, double profile, const std::string& as_room,
+                   HeadlessOptions options)
+    : TestGame(options) {
+    room_id = eng().add_room(as_room.empty() ? map : as_room,
+                             std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + map + ".tmj");
+    write_save(0, "[General]\nLang=0\n");
+    start();
+    g().profile = profile;
+    eng().goto_room(room_id);
+    frames(1);
+    if (eng().room() != room_id) throw std::runtime_error("the test room was not entered");
+}
+
+Player& HeroGame::hero() {
+    Player* p = the_player(game());
+    if (!p) throw std::runtime_error("no hero in the room");
+    return *p;
+}
+
+Hud& HeroGame::hud() {
+    auto v = eng().list_all(qm::hud);
+    if (v.empty()) throw std::runtime_error("no HUD in the room");
+    return *static_cast<Hud*>(v.front());
+}
+
+std::vector<double> HeroGame::trace_y(int n) {
+    std::vector<double> ys;
+    for (int i = 0; i < n; ++i) {
+        frames(1);
+        ys.push_back(hero().y);
+    }
+    return ys;
+}
+
+void HeroGame::tap(const std::string& key) {
+    key_down(key);
+    frames(1);
+    key_up(key);
+}
+
+}  // namespace qm::test

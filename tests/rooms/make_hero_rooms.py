@@ -1,0 +1,139 @@
+"""Writes the hero's test rooms (tests/rooms/hero_*.tmj).
+
+    python3 tests/rooms/make_hero_rooms.py
+
+Ground is a `block` with the terrain tiles painted over the same rectangle, so the rooms
+also look like a level in screenshots. Positions in the tests refer to the numbers here.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "rooms"))
+from tiled import ROOT, Map  # noqa: E402
+
+TERRAIN = json.load(open(os.path.join(ROOT, "content", "sprites", "terrain.json")))
+TERRAIN_SOURCE = os.path.relpath(os.path.join(ROOT, "content", "sprites", "terrain.tsj"), HERE)
+T = 32
+
+
+class Room:
+    def __init__(self, w_tiles, h_tiles, **props):
+        self.map = Map(w_tiles, h_tiles, properties={"speed": 60, **props})
+        self.tiles = [0] * (w_tiles * h_tiles)
+        self.map.tilesets.append({"firstgid": 1, "source": TERRAIN_SOURCE})
+        self.terrain = {"id": 0, "name": "terrain", "type": "tilelayer", "visible": True,
+                        "opacity": 1, "x": 0, "y": 0, "width": w_tiles, "height": h_tiles,
+                        "properties": [{"name": "depth", "type": "int", "value": 1000}]}
+        self.map.layers.append(self.terrain)
+        self.terrain["id"] = self.map.next_layer
+        self.map.next_layer += 1
+        self.objects = self.map.object_layer("objects")
+
+    def add(self, kind, x, y, w=0, h=0, **settings):
+        return self.map.add(self.objects, kind, x, y, width=w, height=h, point=(w == 0),
+                            **settings)
+
+    def paint(self, x, y, w, h, style="grass"):
+        roles = TERRAIN["styles"][style]
+        c0, r0, c1, r1 = x // T, y // T, (x + w) // T - 1, (y + h) // T - 1
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                v = "t" if r == r0 else "b" if r == r1 and r1 > r0 + 1 else "c"
+                hpos = "l" if c == c0 else "r" if c == c1 else ""
+                role = {("t", "l"): "tl", ("t", "r"): "tr", ("t", ""): "t",
+                        ("c", "l"): "l", ("c", "r"): "r", ("c", ""): "c",
+                        ("b", "l"): "bl", ("b", "r"): "br", ("b", ""): "b"}[(v, hpos)]
+                if c0 == c1:
+                    role = "single_t" if r == r0 else "single_m"
+                if r0 == r1:
+                    role = {"l": "single_l", "r": "single_r", "": "single_h"}[hpos]
+                    if c0 == c1:
+                        role = "single"
+                self.tiles[r * self.map.w + c] = 1 + roles[role]
+
+    def ground(self, x, y, w, h, style="grass", **settings):
+        self.paint(x, y, w, h, style)
+        return self.add("block", x, y, w, h, **settings)
+
+    def save(self, name):
+        self.terrain["data"] = self.tiles
+        self.map.save(os.path.join(HERE, name + ".tmj"))
+
+
+def field():
+    """A flat meadow 2048 x 1280 with walls, a high beam with a crumbling platform and a vine
+    under it, a low ceiling and a checkpoint far to the right. The ground's top is at y 1024;
+    the hero stands at (200, 1008) with nothing above it."""
+    r = Room(64, 40)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 2048, 256)
+    r.ground(0, 0, 32, 1024, "stone")
+    r.ground(2016, 0, 32, 1024, "stone")
+    r.ground(384, 288, 512, 32, "wood")          # a beam: x 384..896, y 288..320
+    r.add("old_platform", 592, 700, 16, 16)       # x 592..608, y 700..716
+    r.add("vine", 800, 704, 32, 320)              # x 800..832, y 704..1024
+    r.ground(1536, 960, 128, 44, "stone")         # a low ceiling: x 1536..1664, y 960..1004
+    r.add("checkpoint", 1900, 1008)
+    r.save("hero_field")
+
+
+def drop():
+    """The hero high in the air over the ground (top at y 1024), a block far above it."""
+    r = Room(32, 40)
+    r.add("player", 500, 208)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 1024, 256)
+    r.ground(384, 32, 256, 32, "wood")
+    r.save("hero_drop")
+
+
+def pool():
+    """Deep water: a pool x 192..832, y 384..1024 over the ground; the hero starts in the
+    middle of it (500, 700), a checkpoint stands at the bottom (520, 1008)."""
+    r = Room(32, 40)
+    r.add("player", 500, 700)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 1024, 256)
+    r.ground(0, 0, 32, 1024, "stone")
+    r.ground(992, 0, 32, 1024, "stone")
+    r.ground(384, 96, 256, 32, "wood")           # a block above the pool
+    r.add("water", 192, 384, 640, 640)
+    r.add("checkpoint", 520, 1008)
+    r.save("hero_pool")
+
+
+def garden():
+    """Items, food, a friendly bug and a thorn on one floor (top at y 1024). The hero stands
+    at (200, 1008); checkpoint A at (120, 1008) is marked at once, checkpoint B at (1400,
+    1008)."""
+    r = Room(64, 40)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 2048, 256)
+    r.ground(0, 0, 32, 1024, "stone")
+    r.ground(2016, 0, 32, 1024, "stone")
+    r.add("checkpoint", 120, 1008)
+    r.add("checkpoint", 1400, 1008)
+    r.add("banana", 300, 1008, 16, 16)            # in the hero's reach after 20 px
+    r.add("apple", 1700, 1008, 16, 16)            # far away
+    r.add("rock", 1760, 1008, 16, 16)
+    r.add("food", 600, 1008, 16, 16)
+    r.add("food", 640, 1008, 16, 16)
+    r.add("character", 800, 984, 48, 40)          # wants bananas (frame 0)
+    r.add("thorn", 1100, 992, 32, 32)
+    r.add("food", 1900, 1008, 16, 16)
+    r.save("hero_garden")
+
+
+def main():
+    field()
+    drop()
+    pool()
+    garden()
+
+
+if __name__ == "__main__":
+    main()
