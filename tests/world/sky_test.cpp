@@ -1,0 +1,193 @@
+// The sky's colours, its clouds and the rain of after_hours.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/cloud.hpp"
+#include "gameplay/sky.hpp"
+#include "world/world_fixture.hpp"
+
+namespace qm {
+namespace {
+
+using test::WorldGame;
+
+Sky& the_sky(WorldGame& w) { return dynamic_cast<Sky&>(*w.first(sky)); }
+
+TEST(Sky, ColoursPerRoom) {
+    struct Case {
+        RoomId room;
+        Color sky, cloud;
+    } cases[] = {
+        {room_game, rgb(0, 255, 255), rgb(255, 255, 255)},
+        {room_main_menu, rgb(32, 208, 173), rgb(192, 192, 192)},
+        {room_settings, rgb(41, 52, 80), rgb(64, 64, 64)},
+        {room_stats, rgb(179, 109, 47), rgb(152, 91, 73)},
+        {room_after_hours, rgb(41, 52, 80), rgb(64, 64, 64)},
+        {room_tutorial, rgb(60, 104, 63), rgb(64, 64, 64)},
+        {room_bonus_levels, rgb(0, 255, 255), rgb(255, 255, 255)},
+        {room_credits, rgb(0, 255, 255), rgb(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        WorldGame w("world_sky", c.room);
+        Sky& s = the_sky(w);
+        EXPECT_EQ(s.sky_color, c.sky) << room_file_name(c.room);
+        EXPECT_EQ(s.cloud_color, c.cloud) << room_file_name(c.room);
+        EXPECT_EQ(s.rain_system >= 0, c.room == room_after_hours) << room_file_name(c.room);
+    }
+}
+
+// Frames (from the room's first) in which a new cloud appeared.
+std::vector<int> cloud_births(WorldGame& w, int frames) {
+    std::vector<int> births;
+    std::vector<InstanceId> known;
+    for (int f = 1; f <= frames; ++f) {
+        w.frames(1);
+        for (Instance* c : w.all(cloud))
+            if (std::find(known.begin(), known.end(), c->id()) == known.end()) {
+                known.push_back(c->id());
+                births.push_back(f);
+            }
+    }
+    return births;
+}
+
+TEST(Sky, ACloudEvery150To300FramesFadingInAtTheLeftEdge) {
+    WorldGame w("world_sky", room_game);
+    auto births = cloud_births(w, 2000);
+    ASSERT_GE(births.size(), 6u);
+    EXPECT_GE(births[0], 150);
+    EXPECT_LE(births[0], 300);
+    for (std::size_t i = 1; i < births.size(); ++i) {
+        EXPECT_GE(births[i] - births[i - 1], 150);
+        EXPECT_LE(births[i] - births[i - 1], 300);
+    }
+    for (Instance* i : w.all(cloud)) {
+        auto& c = static_cast<Cloud&>(*i);
+        EXPECT_GE(c.y, 0);
+        EXPECT_LT(c.y, 960 - 700);
+        EXPECT_EQ(c.old_hspeed, c.image == 0 ? 1 : 2);
+        EXPECT_EQ(c.depth, c.image == 0 ? 9999998 : 9999997);
+        EXPECT_LE(c.alpha, 1.0 + 1e-9);
+    }
+}
+
+TEST(Sky, TheTutorialHasNoClouds) {
+    WorldGame w("world_sky", room_tutorial);
+    EXPECT_TRUE(cloud_births(w, 1200).empty());
+}
+
+TEST(Sky, NoNewCloudsWhilePaused) {
+    WorldGame w("world_sky", room_game);
+    w.g().paused = 1;
+    EXPECT_TRUE(cloud_births(w, 900).empty());
+    w.g().paused = 0;
+    EXPECT_FALSE(cloud_births(w, 300).empty()) << "the timer kept running";
+}
+
+TEST(Cloud, FadesInThenOutFromWhereItGotToAndGoes) {
+    WorldGame w("world_sky", room_game);  // 1920 px wide: fading out from x 1308
+    auto* c = w.eng().create<Cloud>(1308 - 40, 100);
+    c->hspeed = c->old_hspeed = 1;
+    Ref ref = c->ref();
+    double most = 0;
+    int frames = 0;
+    while (w.eng().get(ref) && frames < 200) {
+        w.frames(1);
+        ++frames;
+        if (w.eng().get(ref)) most = std::max(most, c->alpha);
+    }
+    EXPECT_NEAR(most, 0.41, 0.011) << "fading in for the 41 frames up to x 1308";
+    EXPECT_NEAR(frames, 41 + 41, 2) << "then fading out from there";
+}
+
+TEST(Cloud, FrozenWhilePaused) {
+    WorldGame w("world_sky", room_game);
+    auto* c = w.eng().create<Cloud>(100, 100);
+    w.frames(10);
+    double alpha = c->alpha;
+    w.g().paused = 1;
+    c->hspeed = 0;  // what the pause does to every cloud
+    w.frames(30);
+    EXPECT_EQ(c->alpha, alpha);
+    EXPECT_EQ(c->x, 100 + 10 * c->old_hspeed);
+    w.g().paused = 0;
+    c->hspeed = c->old_hspeed;
+    w.frames(1);
+    EXPECT_GT(c->alpha, alpha);
+}
+
+TEST(Cloud, DrawnTintedBySkyWithItsOpacity) {
+    WorldGame w("world_sky", room_settings);
+    test::ImageRecorder rec;
+    w.eng().set_renderer(&rec);
+    auto* c = w.eng().create<Cloud>(100, 100);
+    w.frames(30);
+    int img = w.eng().sprites.get(c->sprite_index)->image;
+    auto it = std::find_if(rec.images.begin(), rec.images.end(),
+                           [&](const test::ImageRecorder::Image& i) { return i.image == img; });
+    ASSERT_NE(it, rec.images.end());
+    EXPECT_EQ(it->color, rgb(64, 64, 64));
+    EXPECT_NEAR(it->alpha, 0.30, 1e-9);
+    EXPECT_TRUE(it->blend);
+    EXPECT_FALSE(w.eng().draw.blend) << "blending off again after the cloud";
+    w.eng().set_renderer(w.platform.renderer.get());
+}
+
+// Particles of the rain, in room pixels.
+const std::vector<Particle>& rain(WorldGame& w) {
+    return w.eng().particles.system(the_sky(w).rain_system)->particles;
+}
+
+TEST(Rain, FallsOverTheWholeRoomFromTheFirstFrame) {
+    WorldGame w("world_rain", room_after_hours);  // 1376 x 768
+    ASSERT_GE(the_sky(w).rain_system, 0);
+    EXPECT_TRUE(w.eng().draw.blend) << "after_hours draws with blending on";
+    const auto& drops = rain(w);
+    EXPECT_EQ(drops.size(), 210u) << "2 a frame, each living 105 frames";
+    // Every eighth of the room, across and down, has rain in it.
+    constexpr int kBands = 8;
+    bool across[kBands] = {}, down[kBands] = {};
+    for (const Particle& p : drops) {
+        int cx = static_cast<int>(std::floor(p.x / (1376.0 / kBands)));
+        int cy = static_cast<int>(std::floor(p.y / (768.0 / kBands)));
+        if (cy >= 0 && cy < kBands && p.x >= 0 && p.x < 1376) down[cy] = true;
+        if (cx >= 0 && cx < kBands && p.y >= 0 && p.y < 768) across[cx] = true;
+    }
+    for (int b = 0; b < kBands; ++b) {
+        EXPECT_TRUE(across[b]) << "column " << b;
+        EXPECT_TRUE(down[b]) << "row " << b;
+    }
+    for (const Particle& p : drops) {
+        EXPECT_NEAR(std::hypot(p.vx, p.vy), 8, 1e-9);
+        EXPECT_NEAR(std::atan2(-p.vy, p.vx) * 180 / 3.14159265358979, 255 - 360, 1e-6);
+    }
+}
+
+TEST(Rain, StandsStillWhilePausedAndGoesWithTheRoom) {
+    WorldGame w("world_rain", room_after_hours);
+    w.frames(1);
+    sky_rain_pause(w.game(), true);
+    auto before = rain(w);
+    w.frames(20);
+    ASSERT_EQ(rain(w).size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(rain(w)[i].x, before[i].x);
+        EXPECT_EQ(rain(w)[i].y, before[i].y);
+    }
+    sky_rain_pause(w.game(), false);
+    w.frames(1);
+    // The oldest pair has gone, a new pair has come; every other drop fell one step.
+    const auto& after = rain(w);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 2; i < before.size(); ++i)
+        EXPECT_DOUBLE_EQ(after[i - 2].y, before[i].y + before[i].vy) << i;
+    int sys = the_sky(w).rain_system;
+    w.eng().goto_room(room_game);
+    w.frames(1);
+    EXPECT_EQ(w.eng().particles.system(sys), nullptr) << "released at room end";
+}
+
+}  // namespace
+}  // namespace qm
