@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "engine/draw.hpp"
+#include "engine/engine.hpp"
 #include "engine/sprites.hpp"
 #include "frame/game.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "render/canvas.hpp"
 
 namespace qm::test {
@@ -198,6 +200,35 @@ TEST(SdlRenderer, TheTransformPlacesAndScalesEverything) {
     EXPECT_EQ(c.at(3, 1), kB);
     EXPECT_EQ(c.at(4, 1), kGrey);
     EXPECT_EQ(c.at(3, 2), kGrey);
+}
+
+TEST(SdlRenderer, TheEnginesViewAndOverlayLandWhereTheyShould) {
+    // A 200 × 100 window; view 0 shows the world rectangle (10, 5, 100 × 50), the overlay is
+    // 400 × 200 logical pixels.
+    Canvas c(200, 100);
+    HeadlessWindow window;
+    window.w = 200;
+    window.h = 100;
+    Services sv;
+    sv.renderer = c.out.get();
+    sv.window = &window;
+    Engine eng(sv);
+    eng.views[0] = View{true, 10, 5, 100, 50, 400, 200};
+    eng.overlay_w = 400;
+    eng.overlay_h = 200;
+    c.begin(eng.frame_plan());
+    c.out->set_transform(eng.view_transform(0));
+    c.out->rect(20, 10, 21, 11, Color{255, 0, 0}, 1, false, false);  // room pixel (20, 10)
+    c.out->set_transform(eng.overlay_transform());
+    c.out->rect(396, 196, 400, 200, Color{0, 255, 0}, 1, false, false);  // the overlay's corner
+    c.end();
+    EXPECT_EQ(c.at(20, 10), kR);
+    EXPECT_EQ(c.at(21, 11), kR);
+    EXPECT_EQ(c.at(22, 10), kBlackPx);
+    EXPECT_EQ(c.at(19, 10), kBlackPx);
+    EXPECT_EQ(c.at(198, 98), kG);
+    EXPECT_EQ(c.at(199, 99), kG);
+    EXPECT_EQ(c.at(197, 98), kBlackPx);
 }
 
 TEST(SdlRenderer, HighDpiOutputScalesWindowUnitsToPixels) {

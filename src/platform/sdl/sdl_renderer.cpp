@@ -34,7 +34,11 @@ constexpr int kMaxTextPx = 1024;  // larger text is not rasterised
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts)
-    : renderer_(renderer), fonts_(fonts), text_(renderer, fonts) {}
+    : renderer_(renderer), fonts_(fonts), text_(renderer, fonts) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     text_.clear();
@@ -117,7 +121,9 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
         frame_h_ = plan.image_h;
         if (frame_) {
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+            // Smooth where the GPU does it for free; a software renderer would spend a third
+            // of its frame on it.
+            SDL_SetTextureScaleMode(frame_, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         } else {
             std::fprintf(stderr, "quillmoor: cannot make the frame image (%s); drawing straight\n",
                          SDL_GetError());

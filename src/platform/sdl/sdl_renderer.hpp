@@ -6,8 +6,9 @@
 // the image's own texture is drawn with normal alpha blending and the drawing alpha. Images
 // are scaled without smoothing, so the alpha test stays exact at any size.
 //
-// Text is rasterised at its final pixel size and kept in a cache; without blending its glyph
-// coverage is thresholded at 50%, which keeps the letter shapes clean and hard-edged.
+// Text is rasterised at its final pixel size and kept in a cache; without blending it is
+// rendered solid (one bit per pixel, hinted for it), so glyph edges stay clean and hard
+// instead of turning into blobs under the alpha test.
 #pragma once
 
 #include <SDL.h>
@@ -74,6 +75,7 @@ private:
     SDL_Texture* frame_ = nullptr;  // the off-screen frame image
     int frame_w_ = 0, frame_h_ = 0;
     bool in_frame_image_ = false;
+    bool software_ = false;
     int target_w_ = 0, target_h_ = 0;
     double out_sx_ = 1, out_sy_ = 1;  // window units to output pixels (high-DPI)
     Transform t_;                     // game units to target pixels

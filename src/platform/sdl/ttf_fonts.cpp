@@ -189,15 +189,22 @@ TTF_Font* TtfFonts::at_px(const Face& f, int px) const {
     return font;
 }
 
-SDL_Surface* TtfFonts::rasterise(FontId font, int px, std::string_view line) const {
+SDL_Surface* TtfFonts::rasterise(FontId font, int px, std::string_view line, bool solid) const {
     const Face* f = face(font);
     if (!f || line.empty() || px < 1) return nullptr;
     TTF_Font* ttf = at_px(*f, px);
     if (!ttf) return nullptr;
     std::string text(line);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = solid ? TTF_RenderUTF8_Solid(ttf, text.c_str(), white)
+                           : TTF_RenderUTF8_Blended(ttf, text.c_str(), white);
     if (!s) return nullptr;
     ++rasterised_;
+    if (solid) {  // palette and colour key to alpha 0 or 255
+        SDL_Surface* c = threshold_alpha(s, 1);
+        SDL_FreeSurface(s);
+        return c;
+    }
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -246,14 +253,8 @@ const TextCache::Line* TextCache::get(FontId font, int px, std::string_view text
     Entry& e = entries_.front();
     Line& line = solid ? e.hard : e.soft;
     if (!line.texture) {
-        SDL_Surface* s = fonts_->rasterise(font, px, text);
+        SDL_Surface* s = fonts_->rasterise(font, px, text, solid);
         if (!s) return nullptr;
-        if (solid) {
-            SDL_Surface* t = threshold_alpha(s, 128);
-            SDL_FreeSurface(s);
-            s = t;
-            if (!s) return nullptr;
-        }
         line.texture = SDL_CreateTextureFromSurface(renderer_, s);
         line.w = s->w;
         line.h = s->h;

@@ -40,10 +40,12 @@ public:
     const std::string& name(FontId font) const;
     int size(FontId font) const;  // point size at scale 1
 
-    // One line rendered white on transparent at px pixels per em (ARGB8888, anti-aliased
-    // coverage in alpha); nullptr when the font is missing or the line is empty. The caller
-    // frees the surface.
-    SDL_Surface* rasterise(FontId font, int px, std::string_view line) const;
+    // One line rendered white on transparent at px pixels per em (ARGB8888); nullptr when
+    // the font is missing or the line is empty. The caller frees the surface.
+    // Anti-aliased: glyph coverage in alpha. Solid: alpha 0 or 255 from the one-bit
+    // rasteriser, whose dropout control keeps thin strokes (commas, "¡", accents) at small
+    // sizes where a thresholded coverage would lose them; the advances are the same.
+    SDL_Surface* rasterise(FontId font, int px, std::string_view line, bool solid = false) const;
     // How many lines rasterise() has rendered so far.
     std::size_t rasterised() const { return rasterised_; }
 
@@ -78,9 +80,9 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The line at px pixels per em, white. `solid`: alpha thresholded at 50% (for drawing
-    // without blending, where soft edges would otherwise turn into blobs). nullptr when the
-    // line cannot be drawn.
+    // The line at px pixels per em, white. `solid`: hard-edged (for drawing without
+    // blending, where soft edges would otherwise turn into blobs). nullptr when the line
+    // cannot be drawn.
     const Line* get(FontId font, int px, std::string_view text, bool solid);
     std::size_t size() const { return entries_.size(); }
     std::size_t bytes() const { return bytes_; }
