@@ -82,12 +82,12 @@ def hero_and_raft():
 
 
 def hero_and_ladybug():
-    """The hero dropping onto a ladybug that walks right along the ground."""
+    """The hero dropping onto a ladybug that walks right along the ground, just ahead of it."""
     m = Map(40, 20)
     o = m.object_layer("objects")
     block(m, o, 0, 448, 1280, 32)
     m.add(o, "ladybug", 300, 448 - 2, point=True)
-    m.add(o, "player", 300, 448 - 2 - 30 - 40, point=True)
+    m.add(o, "player", 340, 448 - 2 - 30 - 10, point=True)
     return m
 
 
