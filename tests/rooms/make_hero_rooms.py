@@ -90,7 +90,7 @@ def drop():
     r.save("hero_drop")
 
 
-def pool():
+def pool(name="hero_pool", checkpoint=True):
     """Deep water: a pool x 192..832, y 384..1024 over the ground; the hero starts in the
     middle of it (500, 700), a checkpoint stands at the bottom (520, 1008)."""
     r = Room(32, 40)
@@ -101,8 +101,9 @@ def pool():
     r.ground(992, 0, 32, 1024, "stone")
     r.ground(384, 96, 256, 32, "wood")           # a block above the pool
     r.add("water", 192, 384, 640, 640)
-    r.add("checkpoint", 520, 1008)
-    r.save("hero_pool")
+    if checkpoint:
+        r.add("checkpoint", 520, 1008)
+    r.save(name)
 
 
 def garden():
@@ -132,6 +133,7 @@ def main():
     field()
     drop()
     pool()
+    pool("hero_pool_bare", checkpoint=False)
     garden()
 
 
