@@ -6,6 +6,7 @@
 
 namespace qm {
 
+// Sets the mode; only a real change writes "InputMode" / "MouseMode" into save file 0.
 void change_input_mode(Game& game, double mode);
 void change_mouse_mode(Game& game, double mode);
 
