@@ -64,10 +64,19 @@ HeadlessPlatform::~HeadlessPlatform() {
 
 void HeadlessPlatform::start() { game->start(); }
 
-void HeadlessPlatform::frame() { engine->run_frame(); }
+void HeadlessPlatform::frame() {
+    // Only a captured frame is drawn; the others run their draw events without the work of
+    // drawing (text layout, sprite lookups).
+    engine->draw.enabled = capture_armed_;
+    engine->run_frame();
+    capture_armed_ = false;
+}
 
 void HeadlessPlatform::capture_next_frame() {
-    if (auto* shot = dynamic_cast<ShotRenderer*>(renderer.get())) shot->arm();
+    if (auto* shot = dynamic_cast<ShotRenderer*>(renderer.get())) {
+        shot->arm();
+        capture_armed_ = true;
+    }
 }
 
 bool HeadlessPlatform::save_capture(const std::string& path) {

@@ -59,6 +59,7 @@ public:
 
 private:
     bool temp_dir_ = false;
+    bool capture_armed_ = false;
 };
 
 }  // namespace qm
