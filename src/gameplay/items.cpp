@@ -25,12 +25,15 @@ void HoldableItem::on_create() {
     image_index = 0;
 }
 
-// Lands flush on the ground below and never falls faster than 10 px per frame.
+// Lands flush on the ground below and never falls faster than 10 px per frame. Landing also
+// takes the gravity away for this frame's move, or the item would sink into the ground by one
+// frame's gravity (the end of the frame chooses it again).
 void HoldableItem::on_step() {
     if (eng().place_meeting(*this, x, y + vspeed, par_solid)) {
         eng().move_contact_solid_down(*this, vspeed);
         hspeed = 0;
         vspeed = 0;
+        gravity = 0;
     }
     if (vspeed > kMaxFall) vspeed = kMaxFall;
     after_fall();

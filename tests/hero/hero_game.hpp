@@ -13,9 +13,10 @@ namespace qm::test {
 class HeroGame : public TestGame {
 public:
     // Plays tests/rooms/<map>.tmj as room `as_room` (its own name when empty) with `profile`.
+    // `save` (INI text), when given, is the profile's save file before the room is entered.
     // The room has been entered; none of its frames has run.
     explicit HeroGame(const std::string& map, double profile = 2, const std::string& as_room = "",
-                      HeadlessOptions options = {});
+                      HeadlessOptions options = {}, const std::string& save = "");
 
     Player& hero();
     Hud& hud();

@@ -106,27 +106,62 @@ def pool(name="hero_pool", checkpoint=True):
     r.save(name)
 
 
-def garden():
-    """Items, food, a friendly bug and a thorn on one floor (top at y 1024). The hero stands
-    at (200, 1008); checkpoint A at (120, 1008) is marked at once, checkpoint B at (1400,
-    1008)."""
+def garden(name="hero_garden", near_checkpoint=True):
+    """A long floor (top at y 1024) with a thorn at the left wall, a banana, two pieces of
+    food, a far checkpoint, far items and a friendly bug at the right end, and a leaf raft
+    carrying a meteorite between two turning blocks. The hero stands at (200, 1008);
+    checkpoint A at (260, 1008) is near enough to be marked at once."""
     r = Room(64, 40)
     r.add("player", 200, 1008)
     r.add("hud", 0, 0)
     r.ground(0, 1024, 2048, 256)
     r.ground(0, 0, 32, 1024, "stone")
     r.ground(2016, 0, 32, 1024, "stone")
-    r.add("checkpoint", 120, 1008)
-    r.add("checkpoint", 1400, 1008)
-    r.add("banana", 300, 1008, 16, 16)            # in the hero's reach after 20 px
-    r.add("apple", 1700, 1008, 16, 16)            # far away
-    r.add("rock", 1760, 1008, 16, 16)
+    if near_checkpoint:
+        r.add("checkpoint", 260, 1008)           # A
+    r.add("thorn", 64, 992, 32, 32)               # box x 66..94
+    r.add("banana", 300, 1008, 16, 16)
     r.add("food", 600, 1008, 16, 16)
     r.add("food", 640, 1008, 16, 16)
-    r.add("character", 800, 984, 48, 40)          # wants bananas (frame 0)
-    r.add("thorn", 1100, 992, 32, 32)
-    r.add("food", 1900, 1008, 16, 16)
-    r.save("hero_garden")
+    r.add("checkpoint", 1400, 1008)               # B
+    r.add("apple", 1700, 1008, 16, 16)
+    r.add("rock", 1760, 1008, 16, 16)
+    r.add("character", 1850, 984, 48, 40)         # wants bananas (frame 0)
+    r.add("block", 880, 660, 32, 64, bug_collides=1)
+    r.add("block", 1312, 660, 32, 64, bug_collides=1)
+    r.add("leaf", 1000, 700, 96, 16)              # a raft at y 700..716, between the posts
+    r.add("meteorite", 1020, 680, 32, 24, leave=1)
+    r.save(name)
+
+
+def bugs():
+    """Two friendly bugs that both want bananas, five bananas falling onto the first, an
+    apple falling onto it too, and one piece of food."""
+    r = Room(64, 40)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 2048, 256)
+    r.add("checkpoint", 260, 1008)
+    r.add("character", 600, 984, 48, 40)          # A: box x 604..644, y 992..1024
+    for i, (bx, by) in enumerate([(610, 800), (626, 760), (614, 720), (630, 680), (618, 640)]):
+        r.add("banana", bx, by, 16, 16)
+    r.add("apple", 620, 900, 16, 16)
+    r.add("character", 1200, 984, 48, 40)         # B
+    r.add("food", 1500, 1008, 16, 16)
+    r.save("hero_bugs")
+
+
+def feast():
+    """Two pieces of food right of the hero: 30 frames of walking eat both."""
+    r = Room(32, 40)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 1024, 256)
+    r.ground(0, 0, 32, 1024, "stone")
+    r.add("checkpoint", 260, 1008)
+    r.add("food", 300, 1008, 16, 16)
+    r.add("food", 340, 1008, 16, 16)
+    r.save("hero_feast")
 
 
 def main():
@@ -135,6 +170,9 @@ def main():
     pool()
     pool("hero_pool_bare", checkpoint=False)
     garden()
+    garden("hero_garden_bare", near_checkpoint=False)
+    bugs()
+    feast()
 
 
 if __name__ == "__main__":
