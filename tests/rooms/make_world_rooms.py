@@ -6,6 +6,7 @@ Blocks are rectangles (their size gives the scale); creatures are points (the po
 creature's origin). Every creature stands where a test expects it; the numbers in the
 comments are what the tests rely on.
 """
+import json
 import os
 import sys
 
@@ -165,25 +166,153 @@ def rain_room():
     return m
 
 
+# The rooms for looking at (screenshots) draw their ground with the terrain tileset and
+# dress it with decoration from the object tileset.
+SPRITES = os.path.join(HERE, "..", "..", "content", "sprites")
+TERRAIN_GID = 1
+OBJECTS_GID = 129
+
+
+def load_sprites_json(name):
+    with open(os.path.join(SPRITES, name), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def dressed_map(w, h, night=False):
+    m = Map(w, h, properties={"speed": 60})
+    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../../content/sprites/terrain.tsj"},
+                  {"firstgid": OBJECTS_GID, "source": "../../content/sprites/objects.tsj"}]
+    m.ground = [0] * (w * h)
+    m.style = load_sprites_json("terrain.json")["styles"]["grass_night" if night else "grass"]
+    m.decor_tiles = {}
+    for t in load_sprites_json("objects.tsj")["tiles"]:
+        name = next(p["value"] for p in t["properties"] if p["name"] == "sprite")
+        m.decor_tiles[name] = (t["id"], t["imagewidth"], t["imageheight"])
+    hills = "hills_night.png" if night else "hills_day.png"
+    m.layers.append({"id": m.next_layer, "name": "hills", "type": "imagelayer", "visible": True,
+                     "opacity": 1, "x": 0, "y": 0, "offsetx": 0, "offsety": h * 32 - 512,
+                     "image": "../../content/backgrounds/" + hills, "repeatx": True,
+                     "parallaxx": 0.5, "parallaxy": 1,
+                     "properties": [{"name": "depth", "type": "float", "value": 5000000.0}]})
+    m.next_layer += 1
+    return m
+
+
+def ground(m, o, c0, r0, c1, r1, **settings):
+    """Terrain tiles over columns c0..c1-1 and rows r0..r1-1, with a block under them."""
+    st = m.style
+    for r in range(r0, r1):
+        for c in range(c0, c1):
+            v = "t" if r == r0 else ("b" if r == r1 - 1 and r1 < m.h else "c")
+            hpos = "l" if c == c0 and c0 > 0 else ("r" if c == c1 - 1 and c1 < m.w else "")
+            if r1 - r0 == 1:
+                role = {"l": "single_l", "r": "single_r", "": "single_h"}[hpos]
+            else:
+                role = {"t": "t", "c": "c", "b": "b"}[v]
+                if hpos:
+                    role = {"t": "t" + hpos, "c": hpos, "b": "b" + hpos}[v]
+            m.ground[r * m.w + c] = TERRAIN_GID + st[role]
+    block(m, o, c0 * 32, r0 * 32, (c1 - c0) * 32, (r1 - r0) * 32, **settings)
+
+
+def finish(m):
+    m.layers.insert(0, {"id": m.next_layer, "name": "ground", "type": "tilelayer", "visible": True,
+                        "opacity": 1, "x": 0, "y": 0, "width": m.w, "height": m.h,
+                        "data": m.ground,
+                        "properties": [{"name": "depth", "type": "float", "value": 1000.0}]})
+    m.next_layer += 1
+    return m
+
+
+def decor(m, o, name, x, ground_y, **settings):
+    tid, w, h = m.decor_tiles[name]
+    m.add(o, "decor", x, ground_y + 2, width=w, height=h, gid=OBJECTS_GID + tid, **settings)
+
+
 def showcase():
-    """Something of everything, for looking at: creatures, a crumbling platform, a vine."""
-    m = Map(43, 24, properties={"speed": 60})
+    """Something of everything, for looking at: every creature, crumbling platforms set off by
+    a thread, a vine growing from a drop, a raft and a water beetle in a pond."""
+    m = dressed_map(43, 24)
     o = m.object_layer("objects")
     m.add(o, "sky", 0, 0, point=True)
-    block(m, o, 0, 704, 1376, 64)
-    block(m, o, 0, 448, 520, 32)
-    m.add(o, "beatle", 300, 436, point=True)
-    m.add(o, "thorn", 60, 416, width=32, height=32)
-    m.add(o, "bee", 300, 300, point=True)
-    m.add(o, "grasshopper", 560, 688, point=True)
-    m.add(o, "ladybug", 900, 702, point=True)
-    m.add(o, "dandelion_seed", 1250, 650, point=True)
-    m.add(o, "leaf", 40, 660, point=True)
-    m.add(o, "water_beetle", 200, 690, point=True)
-    m.add(o, "old_platform", 620, 400, width=16, height=16)
-    m.add(o, "big_old_platform", 700, 380, width=32, height=32)
-    m.add(o, "vine_spawn", 1050, 672, width=32, height=32, length=40)
-    m.add(o, "water_spawn", 1066, 560, point=True, has_phy=0, my_floor=680)
+    # The ground, with a pond from x 64 to 416 (water 688 to 736 over a floor at 736).
+    ground(m, o, 0, 21, 2, 24, collides=1)
+    ground(m, o, 2, 23, 13, 24, collides=1)
+    ground(m, o, 13, 21, 43, 24, collides=1)
+    m.add(o, "water", 64, 688, width=352, height=48)
+    block(m, o, 32, 640, 32, 48, bug_collides=1)
+    block(m, o, 416, 640, 32, 48, bug_collides=1)
+    m.add(o, "leaf", 100, 680, point=True)
+    m.add(o, "water_beetle", 240, 718, point=True)
+    # A ledge with a beetle, a thorn bush and a bee above.
+    ground(m, o, 0, 14, 15, 15, collides=1)
+    m.add(o, "beatle", 300, 448 - 12, point=True)
+    m.add(o, "thorn", 40, 416, width=32, height=32)
+    block(m, o, 0, 384, 32, 64)  # the beetle turns at the mushroom at the ledge's end
+    decor(m, o, "decor_mushroom_brown", 0, 448)
+    m.add(o, "bee", 300, 330, point=True)
+    # On the ground: a grasshopper, a ladybug, a dandelion seed.
+    m.add(o, "grasshopper", 500, 672 - 16, point=True)
+    m.add(o, "ladybug", 880, 672 - 2, point=True)
+    m.add(o, "dandelion_seed", 1250, 620, point=True)
+    # Crumbling platforms, a thread spun under the big one.
+    m.add(o, "old_platform", 560, 360, width=16, height=16)
+    m.add(o, "big_old_platform", 640, 340, width=32, height=32)
+    m.add(o, "thread", 656, 660, point=True)
+    # A vine spawn under a dripping leaf.
+    m.add(o, "vine_spawn", 1060, 640, width=32, height=32, length=40)
+    m.add(o, "water_spawn", 1076, 470, point=True, has_phy=0, my_floor=668)
+    for name, x, ground_y in (("decor_grass_a", 470, 672), ("decor_daisy", 760, 672),
+                              ("decor_tulip", 980, 672), ("decor_grass_c", 1160, 672),
+                              ("decor_fern", 1300, 672), ("decor_mushroom_red", 40, 672),
+                              ("decor_clover", 600, 672), ("decor_grass_b", 120, 448),
+                              ("decor_bluebell", 200, 448)):
+        decor(m, o, name, x, ground_y)
+    decor(m, o, "decor_grass_b", 380, 448, depth=-50)  # in front of the beetle
+    return finish(m)
+
+
+def showcase_rain():
+    """after_hours at night: the rain over a meadow."""
+    m = dressed_map(43, 24, night=True)
+    o = m.object_layer("objects")
+    m.add(o, "sky", 0, 0, point=True)
+    ground(m, o, 0, 20, 43, 24, collides=1)
+    ground(m, o, 8, 13, 20, 14, collides=1)
+    m.add(o, "beatle", 500, 416 - 12, point=True)
+    m.add(o, "bee", 900, 400, point=True)
+    m.add(o, "ladybug", 1000, 640 - 2, point=True)
+    for name, x in (("decor_moonflower", 120), ("decor_mushroom_glow", 330), ("decor_reeds", 700),
+                    ("decor_grass_c", 1200), ("decor_firefly", 860)):
+        decor(m, o, name, x, 640)
+    return finish(m)
+
+
+def bench():
+    """A big room full of creatures on ground, with spouts enough for 200 drops at all times
+    (the benchmark enters it as after_hours, so that it rains)."""
+    m = Map(200, 40)
+    o = m.object_layer("objects")
+    m.add(o, "sky", 0, 0, point=True)
+    for lane in range(8):
+        floor = 160 + lane * 160
+        block(m, o, 0, floor, 6400, 32, collides=1)
+        for k in range(12):
+            x = 200 + k * 500 + lane * 37
+            m.add(o, "beatle", x, floor - BEETLE_FEET, point=True, stopping=lane % 2,
+                  collides_water_drop=1)
+            m.add(o, "bee", x + 120, floor - 80, point=True)
+            m.add(o, "grasshopper", x + 200, floor - 16, point=True)
+            m.add(o, "ladybug", x + 300, floor - 2, point=True, collides=1)
+            m.add(o, "dandelion_seed", x + 60, floor - 100, point=True)
+            m.add(o, "water_beetle", x + 400, floor - 20, point=True)
+            m.add(o, "old_platform", x + 240, floor - 64, width=16, height=16)
+            m.add(o, "thorn", x + 460, floor - 32, width=32, height=32)
+            block(m, o, x + 480, floor - 64, 32, 64, bug_collides=1)
+        m.add(o, "leaf", 3000, floor - 16, point=True)
+        m.add(o, "vine", 100 + lane * 700, floor - 128, width=32, height=128)
+    for k in range(30):
+        m.add(o, "water_spawn", 150 + k * 200, 40, point=True)
     return m
 
 
@@ -212,7 +341,9 @@ ROOMS = {
     "world_sky": sky_room,
     "world_rain": rain_room,
     "world_showcase": showcase,
+    "world_showcase_rain": showcase_rain,
     "world_bad_content": bad_content,
+    "world_bench": bench,
 }
 
 

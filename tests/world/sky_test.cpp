@@ -124,6 +124,8 @@ TEST(Cloud, DrawnTintedBySkyWithItsOpacity) {
     w.eng().set_renderer(&rec);
     auto* c = w.eng().create<Cloud>(100, 100);
     w.frames(30);
+    w.eng().draw.enabled = true;
+    w.eng().draw_frame();
     int img = w.eng().sprites.get(c->sprite_index)->image;
     auto it = std::find_if(rec.images.begin(), rec.images.end(),
                            [&](const test::ImageRecorder::Image& i) { return i.image == img; });
