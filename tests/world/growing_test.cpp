@@ -149,6 +149,54 @@ TEST(VineSpawn, ADropSetsItOffAndItGrowsAColumnOf560Px) {
     EXPECT_TRUE(vines_at(700).empty());
 }
 
+TEST(Vine, DrawsOnlyTheTilesThatMeetTheGameView) {
+    WorldGame w("world_vines");
+    test::ImageRecorder rec;
+    w.eng().set_renderer(&rec);
+    Instance* v = w.eng().create(vine, 2000, 0);
+    v->image_yscale = 10;  // ten tiles, y 0 to 320
+    int img = w.eng().sprites.get(v->sprite_index)->image;
+    struct Case {
+        double vx, vy, vw, vh;
+        std::vector<double> tops;  // tiles drawn, bottom one first
+    } cases[] = {
+        {1900, 100, 400, 100, {192, 160, 128, 96}},  // rows 3 to 6 meet y 100 to 200
+        {1900, 300, 400, 100, {288}},                // only the bottom tile
+        {1900, 320, 400, 100, {}},                   // below the vine
+        {2040, 0, 400, 768, {}},                     // beside it
+    };
+    for (const Case& c : cases) {
+        View& view = w.eng().views[0];
+        view.x = c.vx;
+        view.y = c.vy;
+        view.w = c.vw;
+        view.h = c.vh;
+        w.eng().draw.enabled = true;
+        w.eng().draw_frame();
+        std::vector<double> tops;
+        for (const auto& i : rec.images)
+            if (i.image == img && i.x == 2000) tops.push_back(i.y);
+        EXPECT_EQ(tops, c.tops) << c.vx << "," << c.vy;
+    }
+    w.eng().set_renderer(w.platform.renderer.get());
+}
+
+TEST(VineSpawn, WithoutLengthItIsReportedAndDoesNotRise) {
+    test::TestGame t;
+    std::vector<std::string> problems;
+    t.eng().on_content_problem = [&](const std::string& m) { problems.push_back(m); };
+    t.start_in(t.test_room("world_bad_content"));
+    auto& spawn = dynamic_cast<VineSpawn&>(*t.eng().list(vine_spawn).at(0));
+    ASSERT_EQ(spawn.number, 4);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& m) {
+        return m.find("object 4: vine_spawn has no length") != std::string::npos;
+    }));
+    t.eng().create(water_drop, spawn.x + 8, spawn.y + 8);
+    t.frames(10);
+    EXPECT_EQ(spawn.active, -1);
+    EXPECT_EQ(spawn.y, spawn.ystart);
+}
+
 TEST(WaterDrop, LandsOnALandingBlockOrAtItsFloorAndSlides) {
     WorldGame w("world_drops");
     w.frames(80);
