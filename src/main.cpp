@@ -11,6 +11,7 @@
 #include "engine/files.hpp"
 #include "frame/game.hpp"
 #include "platform/openal/openal_audio.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
@@ -64,6 +65,7 @@ int main(int, char**) {
         qm::DiskFileStore files(data);
         qm::TtfFonts fonts(content + "/fonts/fonts.json");
         qm::SdlRenderer renderer(window.sdl_renderer(), &fonts);
+        qm::SdlGamepads pads(data);
         qm::OpenAlAudio audio;
 
         qm::Services s;
@@ -73,7 +75,7 @@ int main(int, char**) {
         s.files = &files;
         s.host = &host;
         s.window = &window;
-        s.pads = nullptr;  // the SDL gamepad layer joins when it lands
+        s.pads = &pads;
         qm::Engine engine(s);
         engine.rng.seed(SDL_GetPerformanceCounter());
         qm::Game game(engine, content);
@@ -83,7 +85,7 @@ int main(int, char**) {
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 next = SDL_GetPerformanceCounter();
         while (!engine.ended()) {
-            if (!window.pump(engine, nullptr)) break;
+            if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
             engine.run_frame();
             SDL_RenderPresent(window.sdl_renderer());
             double speed = engine.room_data().speed > 0 ? engine.room_data().speed : 60;
