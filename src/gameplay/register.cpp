@@ -6,6 +6,7 @@ namespace qm {
 void register_gameplay_kinds(Game& game) {
     register_hero_kinds(game);
     register_world_kinds(game);
+    register_ending_kinds(game);
 }
 
 }  // namespace qm

@@ -10,5 +10,6 @@ void register_hero_kinds(Game& game);
 // Creatures, crumbling platforms, blocks, vines, water spawns and drops, sky and clouds,
 // decoration.
 void register_world_kinds(Game& game);
+void register_ending_kinds(Game& game);
 
 }  // namespace qm

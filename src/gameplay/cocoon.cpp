@@ -1,0 +1,82 @@
+#include "gameplay/cocoon.hpp"
+
+#include <cmath>
+
+#include "audio/sounds.hpp"
+#include "frame/capabilities.hpp"
+
+namespace qm {
+
+namespace {
+
+constexpr double kFinishFrames = 200;     // then the butterfly's room
+constexpr double kStartSpeed = 1.0 / 15;  // images per frame at creation
+constexpr double kWrapSpeed = 1.0 / 75;   // images 0 and 1: the caterpillar wraps itself
+constexpr double kChangeSpeed = 2.0 / 15; // images 2 to 4
+constexpr double kFinishedImage = 5;      // the finished cocoon: the animation stops
+constexpr double kCameraAbove = 64;       // px of the view above the cocoon's origin
+constexpr double kTextScale = 4;
+constexpr double kTextSep = 8;
+
+}  // namespace
+
+std::string the_end_text(const Game& game) { return truthy(game.g.is_spanish) ? "El fin" : "The End"; }
+
+void place_ending_camera(Game& game, double left, double top) {
+    View& v = game.eng.views[0];
+    v.w = v.port_w = game.g.width / 2;
+    v.h = v.port_h = game.g.height / 2;
+    v.x = left;
+    v.y = top;
+}
+
+void draw_the_end(Game& game, const std::string& text, double y) {
+    TextStyle st;
+    st.font = font_hud;
+    st.halign = HAlign::center;
+    st.valign = VAlign::bottom;
+    st.xscale = st.yscale = kTextScale;
+    st.sep = kTextSep;
+    st.wrap = game.g.width;
+    game.eng.draw.text(game.g.width / 2, y, text, st);
+}
+
+void Cocoon::on_create() {
+    SaveStore& s = game().saves;
+    s.open_savefile(SaveStore::file_name(0));
+    s.save_write_number("General", "FinishedOnce", 1);
+    s.close_savefile(1);
+    image_speed = kStartSpeed;
+    timer[0] = kFinishFrames;
+    ambience_ending(game());
+    str_the_end = the_end_text(game());
+}
+
+void Cocoon::on_room_start() { keep_screen_on(game(), 1); }
+
+void Cocoon::on_timer(int n) {
+    if (n == 0) game().goto_room(room_animation_2);
+}
+
+void Cocoon::on_step() {
+    double image = std::floor(image_index);
+    if (image == 0 || image == 1)
+        image_speed = kWrapSpeed;
+    else if (image == kFinishedImage)
+        image_speed = 0;
+    else
+        image_speed = kChangeSpeed;
+}
+
+void Cocoon::on_end_step() {
+    double view_w = g().width / 2;
+    place_ending_camera(game(), x - view_w / 2, y - kCameraAbove);
+}
+
+void Cocoon::on_draw_overlay() {
+    if (std::floor(image_index) == kFinishedImage) draw_the_end(game(), str_the_end, g().height * 3 / 4);
+}
+
+void Cocoon::visit_fields(FieldVisitor& v) { v.field("str_the_end", str_the_end); }
+
+}  // namespace qm

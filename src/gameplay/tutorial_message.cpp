@@ -1,0 +1,158 @@
+#include "gameplay/tutorial_message.hpp"
+
+#include "frame/room_flow.hpp"
+
+namespace qm {
+
+namespace {
+
+// Text at the bottom of the screen: baseline this far above the bottom edge, line spacing
+// and the margin the wrapping leaves, in text units before scaling.
+constexpr double kBottomGap = 8;
+constexpr double kLineSep = 24;
+constexpr double kWrapMargin = 64;
+constexpr double kSignScale = 4;
+constexpr double kControlsScale = 3;
+
+// The glyphs beside the first four lines of the label list, offsets from the screen's
+// horizontal centre and its bottom edge (overlay px).
+constexpr double kIconX = 235;
+constexpr double kIconY[4] = {345, 270, 195, 120};
+constexpr double kIconFrames[4] = {2, 3, 0, 1};  // square, triangle, cross, circle
+constexpr double kLetterX = 205;
+constexpr double kLetterY[4] = {305, 230, 155, 80};
+constexpr const char* kLetters[4] = {"X", "Y", "A", "B"};
+constexpr Color kLetterColors[4] = {rgb(41, 128, 214), rgb(221, 155, 34), rgb(95, 182, 73),
+                                    rgb(214, 46, 41)};
+
+// Runs of blanks line the keys up in a column when drawn left-aligned.
+const char* const kControlsKbEn =
+    "Pick Up:          Z#Zoom View:    X#Jump:             Up#Crawl:            Down#"
+    "Walk:              Left/Right#Pause:             Escape";
+const char* const kControlsKbEs =
+    "Recoger:          Z#Ampliar vista:  X#Saltar:             Arriba#Gatear:            Abajo#"
+    "Caminar:         Izquierda/Derecha#Pausa:             Escape";
+const char* const kControlsGpEn =
+    "Pick Up:                 X#Zoom View:           Y#Jump:                    A#"
+    "Crawl:                   B#Walk:              Left/Right";
+const char* const kControlsGpEs =
+    "Recoger:                 X#Ampliar vista:         Y#Saltar:                    A#"
+    "Gatear:                   B#Caminar:         Izquierda/Derecha";
+const char* const kControlsEn = "Pick Up:#Zoom View:#Jump:#Crawl:#Walk:              Left/Right";
+const char* const kControlsEs =
+    "Recoger:#Ampliar vista:#Saltar:#Gatear:#Caminar:         Izquierda/Derecha";
+
+struct SignText {
+    const char* english;
+    const char* spanish;
+};
+constexpr SignText kSigns[] = {
+    {"Press Jump Twice#And Then Climb!", "¡Presiona saltar dos veces#y luego sube el hilo!"},
+    {"Some Bugs Are Dangerous!", "¡Algunos bichos son peligrosos!"},
+    {"Watch Out For Thorns!", "¡Cuidado con las espinas!"},
+    {"You Can Pickup Some Objects!", "¡Puedes recoger#algunos objetos!"},
+    {"Exchange Food With Friendly Bugs!", "¡Intercambia comida#con bichos amistosos!"},
+    {"Collect Food To Finish The Game!", "¡Recoge comida para#terminar el juego!"},
+    {"Jump On The Bug To Ride It.", "Salta sobre el#bicho para montarlo."},
+    {"Climb The Vine.", "Sube a la vid."},
+    {"Ride the dandelion seed!", "¡Monta la semilla#de diente de león!"},
+};
+
+// A pad's controls are listed, not the keyboard's: in gamepad mode, or on an Android device
+// without a hardware keyboard (where the mode stays keyboard while a pad plays).
+bool pad_controls(const Game& game) {
+    const Globals& g = game.g;
+    bool android_no_kb = game.os() == Os::android && !truthy(g.has_kb);
+    return g.input_mode == 1 || (android_no_kb && g.input_mode == 0);
+}
+
+}  // namespace
+
+std::string spanish_sign_text(const std::string& english) {
+    for (const SignText& s : kSigns)
+        if (english == s.english) return s.spanish;
+    return english;
+}
+
+void TutorialMessage::on_create() {
+    image_alpha = 0;
+    controls_hint = 0;
+    bool es = truthy(g().is_spanish);
+    str_controls = es ? kControlsEs : kControlsEn;
+    str_controls_gp = es ? kControlsGpEs : kControlsGpEn;
+    str_controls_kb = es ? kControlsKbEs : kControlsKbEn;
+}
+
+void TutorialMessage::on_room_start() {
+    // The level gives the English text.
+    if (truthy(g().is_spanish)) tutorial_message = spanish_sign_text(tutorial_message);
+}
+
+void TutorialMessage::on_step() {
+    if (!truthy(controls_hint)) return;
+    const Globals& G = g();
+    bool android = game().os() == Os::android;
+    if (G.input_mode == 0 && (!android || truthy(G.has_kb)))
+        tutorial_message = str_controls_kb;
+    else if (G.gp != -1 && pad_controls(game()))
+        tutorial_message = G.gp_type == 0 ? str_controls_gp : str_controls;
+    else
+        tutorial_message = "";  // touch: the keys on the screen speak for themselves
+}
+
+void TutorialMessage::on_draw_overlay() {
+    const Globals& G = g();
+    if (truthy(G.paused) || !eng().place_meeting(*this, x, y, player)) return;
+    double w = G.width, h = G.height;
+    Draw& d = eng().draw;
+    TextStyle st;
+    st.font = font_hud;
+    st.valign = VAlign::bottom;
+    st.sep = kLineSep;
+    st.wrap = w - kWrapMargin;
+    if (!truthy(controls_hint)) {
+        st.halign = HAlign::center;
+        st.xscale = st.yscale = kSignScale;
+        d.text(w / 2, h - kBottomGap, tutorial_message, st);
+        return;
+    }
+    st.halign = HAlign::left;
+    st.xscale = st.yscale = kControlsScale;
+    double t = kControlsScale * d.text_width(font_hud, tutorial_message);
+    d.text(w / 2 - t / 2, h - kBottomGap, tutorial_message, st);
+    if (pad_controls(game())) draw_pad_glyphs();
+}
+
+void TutorialMessage::draw_pad_glyphs() {
+    Game& gm = game();
+    double w = g().width, h = g().height;
+    Draw& d = eng().draw;
+    if (g().gp_type == 1) {
+        for (int i = 0; i < 4; ++i)
+            d.sprite(gm.spr.input_icons, kIconFrames[i], w / 2 + kIconX, h - kIconY[i],
+                     kControlsScale, kControlsScale);
+    } else if (g().gp_type == 2) {
+        allow_alpha(gm, 1);
+        TextStyle st;
+        st.font = font_hud;
+        st.valign = VAlign::bottom;
+        st.sep = kLineSep;
+        st.wrap = w - kWrapMargin;
+        st.xscale = st.yscale = kControlsScale;
+        for (int i = 0; i < 4; ++i) {
+            st.color = kLetterColors[i];
+            d.text(w / 2 + kLetterX, h - kLetterY[i], kLetters[i], st);
+        }
+        end_alpha(gm);
+    }
+}
+
+void TutorialMessage::visit_fields(FieldVisitor& v) {
+    v.field("tutorial_message", tutorial_message);
+    v.field("controls_hint", controls_hint);
+    v.field("str_controls", str_controls);
+    v.field("str_controls_gp", str_controls_gp);
+    v.field("str_controls_kb", str_controls_kb);
+}
+
+}  // namespace qm
