@@ -769,7 +769,21 @@ Instance* Engine::first(KindId k) const {
     return best;
 }
 
-int Engine::count(KindId k) const { return static_cast<int>(list(k).size()); }
+int Engine::count(KindId k) const {
+    int n = 0;
+    auto add_kind = [&](KindId m) {
+        if (m < 0 || static_cast<std::size_t>(m) >= by_kind_.size()) return;
+        for (const Instance* i : by_kind_[static_cast<std::size_t>(m)])
+            if (i->alive() && i->active()) ++n;
+    };
+    if (k == kAnyKind) {
+        for (const auto& i : all_)
+            if (i->alive() && i->active()) ++n;
+        return n;
+    }
+    for (KindId m : kinds.members(k)) add_kind(m);
+    return n;
+}
 
 // ---- collisions ---------------------------------------------------------------------------
 

@@ -143,6 +143,15 @@ void Particles::destroy_range(int first, int last) {
     }
 }
 
+int Particles::highest_id() const {
+    int top = -1;
+    for (std::size_t i = 0; i < types_.size(); ++i)
+        if (types_[i]) top = std::max(top, static_cast<int>(i));
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) top = std::max(top, static_cast<int>(i));
+    return top;
+}
+
 void Particles::clear() {
     types_.clear();
     systems_.clear();

@@ -76,6 +76,8 @@ public:
     void advance_all();
     // Releases types and systems with ids first..last.
     void destroy_range(int first, int last);
+    // The highest id in use by a type or a system, -1 when none.
+    int highest_id() const;
     void clear();
     std::size_t particle_count() const;
 

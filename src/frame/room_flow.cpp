@@ -1,5 +1,7 @@
 #include "frame/room_flow.hpp"
 
+#include <algorithm>
+
 #include "frame/capabilities.hpp"
 #include "menus/menu_hooks.hpp"
 
@@ -17,7 +19,12 @@ void navigate_back(Game& game) {
     }
 }
 
-void destroy_particles(Game& game) { game.eng.particles.destroy_range(0, 99); }
+// Ids 0 to 99, and any above them: a room with more than a hundred crumbling platforms
+// would otherwise leave systems behind that go on drawing in the next room.
+void destroy_particles(Game& game) {
+    Particles& p = game.eng.particles;
+    p.destroy_range(0, std::max(99, p.highest_id()));
+}
 
 void allow_alpha(Game& game, double on) { game.eng.draw.blend = on > 0.5; }
 

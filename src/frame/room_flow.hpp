@@ -9,7 +9,7 @@ namespace qm {
 void quit_game(Game& game);
 // The Back/Escape rule of the menus.
 void navigate_back(Game& game);
-// Destroys every particle type and system with an id from 0 to 99.
+// Destroys every particle type and system (ids 0 to 99 and any above).
 void destroy_particles(Game& game);
 // Alpha blending of drawing on (1) or off (0).
 void allow_alpha(Game& game, double on);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/capabilities.hpp"
+#include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
 #include "support/test_game.hpp"
 
@@ -95,6 +96,30 @@ TEST(Capabilities, KeepScreenOnReachesOnlyAndroid) {
         keep_screen_on(t.game(), 1);
         EXPECT_EQ(t.host().screen_on, os == Os::android ? 1 : 0);
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(RoomFlow, LeavingARoomReleasesEveryParticleSystemEvenBeyondId99) {
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame t(o);
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start();
+    Particles& p = t.eng().particles;
+    for (int i = 0; i < 130; ++i) {
+        p.system_create();
+        p.type_create();
+    }
+    ASSERT_EQ(p.highest_id(), 129);
+    t.eng().goto_room(room_main_menu);
+    t.frames(1);
+    EXPECT_EQ(p.highest_id(), -1);
+    EXPECT_EQ(t.g().leafies, 0);
 }
 
 }  // namespace
