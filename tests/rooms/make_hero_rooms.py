@@ -164,6 +164,17 @@ def feast():
     r.save("hero_feast")
 
 
+def marks(name, first_x):
+    """Two checkpoints 100 px apart on a floor; the hero at (200, 1008) walks towards them."""
+    r = Room(32, 40)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.ground(0, 1024, 1024, 256)
+    r.add("checkpoint", first_x, 1008)
+    r.add("checkpoint", first_x + 100, 1008)
+    r.save(name)
+
+
 def main():
     field()
     drop()
@@ -173,6 +184,8 @@ def main():
     garden("hero_garden_bare", near_checkpoint=False)
     bugs()
     feast()
+    marks("hero_marks", 324)   # 119 px after the first step
+    marks("hero_marks_far", 325)  # 120 px after the first step
 
 
 if __name__ == "__main__":
