@@ -71,6 +71,13 @@ std::string Input::pad_description(int slot) const {
     return pad_connected(slot) ? pads_->description(slot) : std::string();
 }
 
+void Input::pad_description_into(int slot, std::string& out) const {
+    if (pad_connected(slot))
+        pads_->description_into(slot, out);
+    else
+        out.clear();
+}
+
 int Input::pad_button_count(int slot) const {
     return pad_connected(slot) ? pads_->button_count(slot) : 0;
 }

@@ -45,6 +45,8 @@ public:
     virtual int slot_count() const = 0;
     virtual bool connected(int slot) const = 0;
     virtual std::string description(int slot) const = 0;
+    // The description written into out, reusing its storage where the layer can.
+    virtual void description_into(int slot, std::string& out) const { out = description(slot); }
     virtual int button_count(int slot) const = 0;
     virtual int axis_count(int slot) const = 0;
     // A standard button or raw button index: 0 (up) to 1 (fully down); 0 for -1 or unknown.
@@ -85,6 +87,8 @@ public:
     int pad_slot_count() const { return pads_ ? pads_->slot_count() : 0; }
     bool pad_connected(int slot) const;
     std::string pad_description(int slot) const;
+    // The same into out (empty when not connected), without a new string once out has room.
+    void pad_description_into(int slot, std::string& out) const;
     int pad_button_count(int slot) const;
     int pad_axis_count(int slot) const;
     bool pad_held(int slot, int control) const;

@@ -37,14 +37,35 @@ constexpr Role kButtonRoles[] = {
     role_bumper_right, role_trigger_right, role_start,       role_select,
 };
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-std::string cased(std::string s, bool upper) {
-    for (char& c : s)
-        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
-                                    : std::tolower(static_cast<unsigned char>(c)));
-    return s;
+// Case-insensitive search and comparison, without copies of the text.
+bool icontains(std::string_view text, std::string_view part) {
+    if (part.size() > text.size()) return false;
+    for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
+        std::size_t k = 0;
+        while (k < part.size() && lower(text[i + k]) == lower(part[k])) ++k;
+        if (k == part.size()) return true;
+    }
+    return false;
 }
+
+bool iequals(std::string_view a, std::string_view b) { return a.size() == b.size() && icontains(a, b); }
+
+// A pad's description, read into the tracker's room for it (a new string only without one).
+class PadName {
+public:
+    explicit PadName(Game& game) : tracker_(the_tracker(game)) {}
+    const std::string& of(const Input& in, int slot) {
+        std::string& s = tracker_ ? tracker_->pad_name : local_;
+        in.pad_description_into(slot, s);
+        return s;
+    }
+
+private:
+    InputModeTracker* tracker_;
+    std::string local_;
+};
 
 int last_slot(const Globals& g) {
     return std::clamp(static_cast<int>(g.gamepad_devices), -1, kPadSlots - 1);
@@ -58,8 +79,7 @@ bool stick_beyond(Game& game, int slot, double limit) {
                                       std::abs(role_axis(game, slot, role_right_y)) > limit);
 }
 
-void android_overrides(Game& game, int slot, std::array<int, kRoleCount>& roles) {
-    std::string d = game.eng.input.pad_description(slot);
+void android_overrides(Game& game, const std::string& d, std::array<int, kRoleCount>& roles) {
     auto set = [&roles](Role r, int v) { roles[static_cast<std::size_t>(r)] = v; };
     if (game.eng.host().android_gamepad_is_mapped(d)) {
         set(role_select, kAndroidMappedSelect);
@@ -86,12 +106,13 @@ void android_overrides(Game& game, int slot, std::array<int, kRoleCount>& roles)
     }
 }
 
-void look_up(Game& game, PadSystem system, int slot, std::array<int, kRoleCount>& roles, double& ready) {
+void look_up(Game& game, PadName& name, PadSystem system, int slot, std::array<int, kRoleCount>& roles,
+             double& ready) {
     const Input& in = game.eng.input;
     int buttons = in.pad_button_count(slot), axes = in.pad_axis_count(slot);
     // Only a pad whose counts some row has is asked for its description.
     if (!known_pad_counts(system, buttons, axes)) return;
-    const KnownPad* row = find_known_pad(system, buttons, axes, in.pad_description(slot));
+    const KnownPad* row = find_known_pad(system, buttons, axes, name.of(in, slot));
     if (row) apply_known_pad(*row, in, slot, axes, roles, ready);
 }
 
@@ -128,6 +149,7 @@ void remap_gamepads(Game& game) {
     const bool mac_legacy = os == Os::macos && game.eng.host().legacy_macos_gamepad_layer();
     InputModeTracker* tracker = the_tracker(game);
     const int last = last_slot(g);
+    PadName name(game);
     double no_tracker_ready = 0;
     auto ready_of = [&](int slot) -> double& {
         if (!tracker) return no_tracker_ready = 0;
@@ -146,16 +168,16 @@ void remap_gamepads(Game& game) {
         if (!in.pad_supported()) continue;
         switch (os) {
             case Os::android:
-                android_overrides(game, i, roles);
+                android_overrides(game, name.of(in, i), roles);
                 break;
             case Os::windows:
-                if (i >= kWindowsFirstRawSlot) look_up(game, PadSystem::windows, i, roles, ready_of(i));
+                if (i >= kWindowsFirstRawSlot) look_up(game, name, PadSystem::windows, i, roles, ready_of(i));
                 break;
             case Os::macos:
                 if (!in.pad_connected(i)) ready_of(i) = 0;
                 roles[role_right_x] = pad_axisrh;
                 roles[role_right_y] = pad_axisrv;
-                if (mac_legacy) look_up(game, PadSystem::macos, i, roles, ready_of(i));
+                if (mac_legacy) look_up(game, name, PadSystem::macos, i, roles, ready_of(i));
                 break;
             default:
                 // Linux and macOS's current layer report the select button under its standard
@@ -172,8 +194,9 @@ void gamepad_watch(Game& game) {
     GlobalController* gc = the_controller(game);
     if (in.pad_supported()) {
         int gp = static_cast<int>(g.gp);
+        PadName name(game);
         if (gp != -1 && g.input_mode == 1 && gc &&
-            (!in.pad_connected(gp) || in.pad_description(gp) != gc->old_gpd)) {
+            (!in.pad_connected(gp) || name.of(in, gp) != gc->old_gpd)) {
             if (g_pad_loss_pause && game.eng.exists(player) && g.paused <= 0.5) g_pad_loss_pause(game);
         }
         static constexpr Role kSelectRoles[] = {role_button_a, role_dpad_down, role_dpad_up,
@@ -192,7 +215,7 @@ void gamepad_watch(Game& game) {
             break;
         }
     }
-    if (g.gp != -1 && gc) gc->old_gpd = in.pad_description(static_cast<int>(g.gp));
+    if (g.gp != -1 && gc) in.pad_description_into(static_cast<int>(g.gp), gc->old_gpd);
 }
 
 void set_gp_type(Game& game) {
@@ -203,19 +226,21 @@ void set_gp_type(Game& game) {
 bool using_xb_controller(Game& game, int slot) {
     const Input& in = game.eng.input;
     if (!in.pad_supported() || slot == -1 || game.g.input_mode != 1) return false;
-    std::string d = cased(in.pad_description(slot), false);
-    return contains(d, "x-box") || contains(d, "xbox") || contains(d, "x360") ||
-           contains(d, "nvidia controller");
+    PadName name(game);
+    const std::string& d = name.of(in, slot);
+    return icontains(d, "x-box") || icontains(d, "xbox") || icontains(d, "x360") ||
+           icontains(d, "nvidia controller");
 }
 
 bool using_ps_controller(Game& game, int slot) {
     const Input& in = game.eng.input;
     if (!in.pad_supported() || slot == -1 || game.g.input_mode != 1) return false;
-    std::string d = cased(in.pad_description(slot), true);
+    PadName name(game);
+    const std::string& d = name.of(in, slot);
     for (const char* part : {"PLAYSTATION", "PS1 ", "PS2 ", "PS3 ", "PS4 ", "PS5 ", " PS3", "DUALSHOCK"})
-        if (contains(d, part)) return true;
-    if (contains(d, "SONY") && contains(d, "WIRELESS CONTROLLER")) return true;
-    if (d != "WIRELESS CONTROLLER") return false;
+        if (icontains(d, part)) return true;
+    if (icontains(d, "SONY") && icontains(d, "WIRELESS CONTROLLER")) return true;
+    if (!iequals(d, "WIRELESS CONTROLLER")) return false;
     int buttons = in.pad_button_count(slot), axes = in.pad_axis_count(slot);
     if (game.os() == Os::windows) return buttons == 19 && axes == 6;
     if (game.os() == Os::macos) return (axes == 64 && buttons == 14) || (axes == 62 && buttons == 16);

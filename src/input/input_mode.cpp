@@ -18,6 +18,8 @@ constexpr int kAndroidCursorShown = 2;
 constexpr int kAndroidCursorHidden = -1;
 // The Android host's answer for a press that counts as a mouse press.
 constexpr int kAndroidMousePress = 2;
+// Characters of a pad description the tracker keeps room for.
+constexpr std::size_t kPadNameRoom = 128;
 
 double stored_mode(double v, double lo, double hi) { return std::clamp(std::round(v), lo, hi); }
 
@@ -51,6 +53,7 @@ void InputModeTracker::on_create() {
         }
     }
     persistent = true;
+    pad_name.reserve(kPadNameRoom);
     Globals& G = g();
     G.gp_type = 0;
     G.gamepad_devices = device_gamepad_last(gm);

@@ -3,6 +3,7 @@
 // kept across rooms; it also rebuilds the gamepad role table at the start of every frame.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "frame/object.hpp"
@@ -22,6 +23,8 @@ public:
     // macOS bookkeeping of the role table: per slot, an optional axis was seen alive.
     std::vector<double> gp_ready = std::vector<double>(kPadSlots, 0.0);
     double old_gamepad_count = 0;
+    // Room for a pad's description, so that the per-frame reads make no new strings.
+    std::string pad_name;
 
     void on_create() override;
     void on_timer(int n) override;

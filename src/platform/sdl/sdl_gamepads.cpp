@@ -160,6 +160,12 @@ std::string SdlGamepads::description(int s) const {
     return name ? name : "";
 }
 
+void SdlGamepads::description_into(int s, std::string& out) const {
+    const Slot* x = slot(s);
+    const char* name = x ? SDL_JoystickName(x->joy) : nullptr;
+    out.assign(name ? name : "");
+}
+
 int SdlGamepads::button_count(int s) const {
     const Slot* x = slot(s);
     return x ? std::max(0, SDL_JoystickNumButtons(x->joy)) : 0;

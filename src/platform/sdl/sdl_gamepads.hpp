@@ -39,6 +39,7 @@ public:
     int slot_count() const override;
     bool connected(int slot) const override;
     std::string description(int slot) const override;
+    void description_into(int slot, std::string& out) const override;
     int button_count(int slot) const override;
     int axis_count(int slot) const override;
     double button_value(int slot, int control) const override;
