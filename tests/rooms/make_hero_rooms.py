@@ -3,7 +3,9 @@
     python3 tests/rooms/make_hero_rooms.py
 
 Ground is a `block` with the terrain tiles painted over the same rectangle, so the rooms
-also look like a level in screenshots. Positions in the tests refer to the numbers here.
+also look like a level in screenshots. The ground comes first in the instance order, so that
+the hero's creation sees it (a restored start inside the ground falls back to the placed one);
+the HUD follows the hero. Positions in the tests refer to the numbers here.
 """
 import json
 import os
@@ -67,8 +69,6 @@ def field():
     under it, a low ceiling and a checkpoint far to the right. The ground's top is at y 1024;
     the hero stands at (200, 1008) with nothing above it."""
     r = Room(64, 40)
-    r.add("player", 200, 1008)
-    r.add("hud", 0, 0)
     r.ground(0, 1024, 2048, 256)
     r.ground(0, 0, 32, 1024, "stone")
     r.ground(2016, 0, 32, 1024, "stone")
@@ -76,6 +76,8 @@ def field():
     r.add("old_platform", 592, 700, 16, 16)       # x 592..608, y 700..716
     r.add("vine", 800, 704, 32, 320)              # x 800..832, y 704..1024
     r.ground(1536, 960, 128, 44, "stone")         # a low ceiling: x 1536..1664, y 960..1004
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
     r.add("checkpoint", 1900, 1008)
     r.save("hero_field")
 
@@ -83,10 +85,10 @@ def field():
 def drop():
     """The hero high in the air over the ground (top at y 1024), a block far above it."""
     r = Room(32, 40)
-    r.add("player", 500, 208)
-    r.add("hud", 0, 0)
     r.ground(0, 1024, 1024, 256)
     r.ground(384, 32, 256, 32, "wood")
+    r.add("player", 500, 208)
+    r.add("hud", 0, 0)
     r.save("hero_drop")
 
 
@@ -94,12 +96,12 @@ def pool(name="hero_pool", checkpoint=True):
     """Deep water: a pool x 192..832, y 384..1024 over the ground; the hero starts in the
     middle of it (500, 700), a checkpoint stands at the bottom (520, 1008)."""
     r = Room(32, 40)
-    r.add("player", 500, 700)
-    r.add("hud", 0, 0)
     r.ground(0, 1024, 1024, 256)
     r.ground(0, 0, 32, 1024, "stone")
     r.ground(992, 0, 32, 1024, "stone")
     r.ground(384, 96, 256, 32, "wood")           # a block above the pool
+    r.add("player", 500, 700)
+    r.add("hud", 0, 0)
     r.add("water", 192, 384, 640, 640)
     if checkpoint:
         r.add("checkpoint", 520, 1008)
@@ -112,11 +114,11 @@ def garden(name="hero_garden", near_checkpoint=True):
     carrying a meteorite between two turning blocks. The hero stands at (200, 1008);
     checkpoint A at (260, 1008) is near enough to be marked at once."""
     r = Room(64, 40)
-    r.add("player", 200, 1008)
-    r.add("hud", 0, 0)
     r.ground(0, 1024, 2048, 256)
     r.ground(0, 0, 32, 1024, "stone")
     r.ground(2016, 0, 32, 1024, "stone")
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
     if near_checkpoint:
         r.add("checkpoint", 260, 1008)           # A
     r.add("thorn", 64, 992, 32, 32)               # box x 66..94
@@ -138,9 +140,9 @@ def bugs():
     """Two friendly bugs that both want bananas, five bananas falling onto the first, an
     apple falling onto it too, and one piece of food."""
     r = Room(64, 40)
+    r.ground(0, 1024, 2048, 256)
     r.add("player", 200, 1008)
     r.add("hud", 0, 0)
-    r.ground(0, 1024, 2048, 256)
     r.add("checkpoint", 260, 1008)
     r.add("character", 600, 984, 48, 40)          # A: box x 604..644, y 992..1024
     for i, (bx, by) in enumerate([(610, 800), (626, 760), (614, 720), (630, 680), (618, 640)]):
@@ -154,10 +156,10 @@ def bugs():
 def feast():
     """Two pieces of food right of the hero: 30 frames of walking eat both."""
     r = Room(32, 40)
-    r.add("player", 200, 1008)
-    r.add("hud", 0, 0)
     r.ground(0, 1024, 1024, 256)
     r.ground(0, 0, 32, 1024, "stone")
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
     r.add("checkpoint", 260, 1008)
     r.add("food", 300, 1008, 16, 16)
     r.add("food", 340, 1008, 16, 16)
@@ -167,12 +169,42 @@ def feast():
 def marks(name, first_x):
     """Two checkpoints 100 px apart on a floor; the hero at (200, 1008) walks towards them."""
     r = Room(32, 40)
+    r.ground(0, 1024, 1024, 256)
     r.add("player", 200, 1008)
     r.add("hud", 0, 0)
-    r.ground(0, 1024, 1024, 256)
     r.add("checkpoint", first_x, 1008)
     r.add("checkpoint", first_x + 100, 1008)
     r.save(name)
+
+
+def seed():
+    """The hero hangs on a dandelion seed in the air, above a floor at y 1024."""
+    r = Room(32, 40)
+    r.ground(0, 1024, 1024, 256)
+    r.add("dandelion_seed", 300, 700)
+    r.add("player", 300, 700)
+    r.add("hud", 0, 0)
+    r.save("hero_seed")
+
+
+def ladybug():
+    """The hero drops onto a ladybug walking the floor (top at y 1024)."""
+    r = Room(32, 40)
+    r.ground(0, 1024, 1024, 256)
+    r.add("ladybug", 300, 1022)                   # box y 1006..1024
+    r.add("player", 300, 975)
+    r.add("hud", 0, 0)
+    r.save("hero_ladybug")
+
+
+def bee():
+    """A bee patrolling 400 px right of the hero."""
+    r = Room(48, 40)
+    r.ground(0, 1024, 1536, 256)
+    r.add("bee", 600, 950)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.save("hero_bee")
 
 
 def main():
@@ -184,6 +216,9 @@ def main():
     garden("hero_garden_bare", near_checkpoint=False)
     bugs()
     feast()
+    seed()
+    ladybug()
+    bee()
     marks("hero_marks", 324)   # 119 px after the first step
     marks("hero_marks_far", 325)  # 120 px after the first step
 
