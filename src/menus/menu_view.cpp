@@ -1,0 +1,200 @@
+#include "menus/menu_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/sounds.hpp"
+#include "frame/room_flow.hpp"
+#include "frame/screen.hpp"
+#include "input/actions.hpp"
+#include "menus/button.hpp"
+#include "menus/menu_hooks.hpp"
+#include "menus/texts.hpp"
+#include "persistence/level_progress.hpp"
+
+namespace qm {
+
+namespace {
+
+constexpr MenuScreen kScreens[] = {
+    {room_main_menu, 0, "main_menu", PathEnd::restart},
+    {room_settings, 5, "settings_menu", PathEnd::reverse},
+    {room_bonus_levels, 6, "bonus_menu", PathEnd::reverse},
+    {room_credits, 8, "credits_view", PathEnd::restart},
+    {room_stats, 9, "stats_view", PathEnd::restart},
+};
+
+// Food of the main world, of the five bonus levels and of After Hours, as the stats show it.
+constexpr const char* kMainTotal = "/72";
+
+// Rows of "Back" on tall screens.
+constexpr double kCreditsTallRow = 6.75;
+constexpr double kStatsTallRow = 7;
+
+// The stats' two columns lie this far left and right of the centre.
+constexpr double kStatsColumn = 208;
+
+TextStyle block_style(FontId font, double sep) {
+    TextStyle st;
+    st.font = font;
+    st.halign = HAlign::center;
+    st.valign = VAlign::top;
+    st.sep = sep;
+    st.xscale = st.yscale = 2;
+    return st;
+}
+
+}  // namespace
+
+const MenuScreen* menu_screen(RoomId room) {
+    for (const MenuScreen& s : kScreens)
+        if (s.room == room) return &s;
+    return nullptr;
+}
+
+MenuView* the_menu_view(Game& game) { return static_cast<MenuView*>(game.eng.first(menu_view)); }
+
+void MenuView::on_create() {
+    Game& gm = game();
+    Globals& G = g();
+    const MenuScreen* screen = menu_screen(gm.room());
+    show_hint = 1;
+    if (screen) eng().path_start(*this, eng().paths.id(screen->path), kMenuPathSpeed, screen->end, true);
+    view_zoom = 2;
+    screen_size(gm);
+    if (screen) G.profile = screen->profile;
+    if (gm.in_room(room_credits)) str_credits = credits_text(gm);
+    load_profile(gm);  // the background level's food and deliveries
+    ambience_menu_created(gm);
+    G.paused = 0;
+    file_path_text = gm.in_room(room_settings) ? save_location_text(gm) : "";
+    if (gm.in_room(room_stats)) build_statistics();
+    str_unlock_bonus_levels = bonus_levels_hint(gm);
+}
+
+void MenuView::on_room_start() { title_string = title_in_language(game(), title_string); }
+
+void MenuView::build_statistics() {
+    Game& gm = game();
+    SaveStore& s = gm.saves;
+    for (int i = 10; i >= 0; --i) {
+        s.open_savefile(SaveStore::file_name(i));
+        stat[static_cast<std::size_t>(i)] =
+            whole_text(std::clamp(s.read_number("Savefile", "TotalLeaves", 0), 0.0, 200.0));
+        if (i == 7)
+            stat[11] = whole_text(std::clamp(s.read_number("Savefile", "TutorialComplete", 0), 0.0, 1.0));
+        s.close_savefile(0);
+    }
+    completed = spanish(gm) ? std::vector<std::string>{"No completo", "Completo"}
+                            : std::vector<std::string>{"Not Complete", "Complete"};
+    const std::string& done = completed[stat[11] == "1" ? 1 : 0];
+    auto at = [&](int i) { return stat[static_cast<std::size_t>(i)]; };
+    if (!spanish(gm)) {
+        string1 = "Save File 1: " + at(1) + kMainTotal + "#Save File 2: " + at(2) + kMainTotal +
+                  "#Save File 3: " + at(3) + kMainTotal + "#Save File 4: " + at(4) + kMainTotal;
+        string2 = "Bonus Level 1: " + at(0) + "/7#Bonus Level 2: " + at(5) +
+                  "/11#Bonus Level 3: " + at(6) + "/25#Bonus Level 4: " + at(8) +
+                  "/14#Bonus Level 5: " + at(9) + "/9#After Hours: " + at(10) + "/80#Tutorial: " + done;
+    } else {
+        string1 = "Archivo 1: " + at(1) + kMainTotal + "#Archivo 2: " + at(2) + kMainTotal +
+                  "#Archivo 3: " + at(3) + kMainTotal + "#Archivo 4: " + at(4) + kMainTotal;
+        string2 = "Nivel adicional 1: " + at(0) + "/7#Nivel adicional 2: " + at(5) +
+                  "/11#Nivel adicional 3: " + at(6) + "/25#Nivel adicional 4: " + at(8) +
+                  "/14#Nivel adicional 5: " + at(9) + "/9#Fuera de horas: " + at(10) +
+                  "/80#Tutorial: " + done;
+    }
+}
+
+void MenuView::on_step() {
+    Game& gm = game();
+    Globals& G = g();
+    follow_view(gm, 1, view_zoom);
+    if (!gm.in_room(room_main_menu) && G.gp != -1 && menu_back_pad_released(gm))
+        timer[0] = 1;
+    else if (menu_back_keys_released(gm))
+        timer[0] = 1;
+    on_user_event(0);
+}
+
+// The menu camera stays centred on the frame, which has moved along its path by now.
+void MenuView::on_end_step() {
+    View& v = eng().views[1];
+    v.x = std::round(x - v.w / 2);
+    v.y = std::round(y - v.h / 2);
+}
+
+void MenuView::on_timer(int n) {
+    if (n == 0) navigate_back(game());
+}
+
+// The large-screen rows.
+void MenuView::on_user_event(int n) {
+    if (n != 0 || g().height <= kTallScreen) return;
+    double row = game().in_room(room_stats) ? kStatsTallRow
+                 : game().in_room(room_credits) ? kCreditsTallRow
+                                                : -1;
+    if (row < 0) return;
+    for (Instance* i : eng().list(button)) static_cast<Button&>(*i).v_possition = row;
+}
+
+void MenuView::on_draw_overlay() {
+    Game& gm = game();
+    Globals& G = g();
+    Draw& d = eng().draw;
+    double w = G.width, h = G.height;
+    d.sprite_stretched(gm.spr.banner, 0, w / 2 - 512, h / 8 - 64, 1024, 96);
+    TextStyle title;
+    title.font = font_header;
+    title.halign = HAlign::center;
+    title.valign = VAlign::middle;
+    title.xscale = title.yscale = 2;
+    d.text(w / 2, h / 8 - 16, title_string, title);
+
+    bool tall = h > kTallScreen;
+    spacing = tall ? 1.4 : 1;
+    FontId block_font = tall ? font_menus : font_hud;
+    if (gm.in_room(room_bonus_levels) && truthy(show_hint)) {
+        d.sprite_stretched(gm.spr.banner, 0, w / 2 - 512, h - 112, 1024, 96);
+        TextStyle st;
+        st.font = font_menus;
+        st.halign = HAlign::center;
+        st.valign = VAlign::middle;
+        st.xscale = st.yscale = spanish(gm) ? 1.75 : 2;
+        d.text(w / 2, h - 66, str_unlock_bonus_levels, st);
+    }
+    if (gm.in_room(room_credits)) {
+        if (tall) on_user_event(0);
+        TextStyle st = block_style(block_font, 15 * spacing);
+        st.wrap = w;
+        d.text(w / 2, h / 8 + 32, str_credits, st);
+    } else if (gm.in_room(room_stats)) {
+        TextStyle st = block_style(block_font, 16 * spacing);
+        st.wrap = w;
+        d.text(w / 2 - kStatsColumn, h / 8 + 26, string1, st);
+        d.text(w / 2 + kStatsColumn, h / 8 + 26, string2, st);
+    } else if (!file_path_text.empty()) {
+        TextStyle st;
+        st.font = font_hud;
+        st.halign = HAlign::center;
+        st.valign = VAlign::middle;
+        st.sep = 16;
+        st.wrap = w;
+        d.text(w / 2, h - 35, file_path_text, st);
+    }
+}
+
+void MenuView::visit_fields(FieldVisitor& v) {
+    v.field("title_string", title_string);
+    v.field("show_hint", show_hint);
+    v.field("file_path_text", file_path_text);
+    v.field("str_credits", str_credits);
+    v.field("stat", stat);
+    v.field("completed", completed);
+    v.field("string1", string1);
+    v.field("string2", string2);
+    v.field("str_unlock_bonus_levels", str_unlock_bonus_levels);
+    v.field("view_zoom", view_zoom);
+    v.field("spacing", spacing);
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+// The menus' own texts in both languages, and the small helpers that choose between them.
+// A text is chosen when the object that shows it is created; "#" is a line break.
+#pragma once
+
+#include <string>
+
+#include "frame/game.hpp"
+
+namespace qm {
+
+// The running language is Spanish.
+inline bool spanish(const Game& game) { return truthy(game.g.is_spanish); }
+// The English or the Spanish text, by the running language.
+inline std::string pick(const Game& game, const std::string& en, const std::string& es) {
+    return spanish(game) ? es : en;
+}
+inline double pick(const Game& game, double en, double es) { return spanish(game) ? es : en; }
+
+// A whole number as the game writes it ("72", "-3").
+std::string whole_text(double v);
+// A volume (0 to 1) in whole percent: 0.3 -> "30".
+std::string percent_text(double volume);
+
+// A menu screen's title (as the room gives it, in English) in the running language.
+std::string title_in_language(const Game& game, const std::string& english);
+// The bonus-levels hint.
+std::string bonus_levels_hint(const Game& game);
+// The credits: developer, testers and version, in blocks separated by a blank line.
+std::string credits_text(Game& game);
+// "Save Location:#" and the folder that holds the save files.
+std::string save_location_text(Game& game);
+
+// The Ambient and Sound buttons' labels (English) and display texts (running language).
+std::string ambient_label(double volume);
+std::string ambient_display(const Game& game, double volume);
+std::string sound_label(double volume);
+std::string sound_display(const Game& game, double volume);
+// The fullscreen button's label for a window state, and its display text.
+std::string fullscreen_label(bool on);
+std::string fullscreen_display(const Game& game, bool on);
+
+// The host-side export and import texts of the settings buttons.
+struct TransferTexts {
+    std::string export_file_name, no_saf, not_valid, cant_load_file, to_import;
+};
+TransferTexts transfer_texts(const Game& game);
+
+}  // namespace qm
