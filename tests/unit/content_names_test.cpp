@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content_error.hpp"
+#include "support/test_game.hpp"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the real content whose manifest the test may spoil.
+struct ContentCopy {
+    fs::path dir;
+    ContentCopy() {
+        dir = fs::temp_directory_path() / ("qm-content-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sprites");
+        for (const auto& e : fs::directory_iterator(QUILLMOOR_CONTENT_DIR))
+            if (e.path().filename() != "sprites") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+        for (const auto& e : fs::directory_iterator(fs::path(QUILLMOOR_CONTENT_DIR) / "sprites"))
+            if (e.path().filename() != "manifest.json")
+                fs::create_symlink(e.path(), dir / "sprites" / e.path().filename());
+    }
+    ~ContentCopy() { fs::remove_all(dir); }
+    void write_manifest(const nlohmann::json& j) { std::ofstream(dir / "sprites" / "manifest.json") << j.dump(); }
+};
+
+nlohmann::json real_manifest() {
+    std::ifstream in(std::string(QUILLMOOR_CONTENT_DIR) + "/sprites/manifest.json");
+    nlohmann::json j;
+    in >> j;
+    return j;
+}
+
+std::string start_error(const ContentCopy& c) {
+    HeadlessOptions o;
+    o.content_dir = c.dir.string();
+    try {
+        test::TestGame t(o);
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ContentNames, EverySpriteTheGameNamesIsThereWithItsFrames) {
+    ContentCopy c;
+    c.write_manifest(real_manifest());
+    EXPECT_EQ(start_error(c), "");
+}
+
+TEST(ContentNames, AMissingSpriteOrTooFewFramesStopsTheGameNamingIt) {
+    ContentCopy c;
+    nlohmann::json j = real_manifest();
+    j["sprites"].erase("ladybug");
+    c.write_manifest(j);
+    EXPECT_NE(start_error(c).find("no sprite \"ladybug\""), std::string::npos) << start_error(c);
+
+    j = real_manifest();
+    auto& frames = j["sprites"]["cocoon"]["frames"];
+    frames.erase(frames.size() - 1);
+    c.write_manifest(j);
+    EXPECT_NE(start_error(c).find("\"cocoon\" needs at least 6 frames"), std::string::npos) << start_error(c);
+
+    std::ofstream(c.dir / "sprites" / "manifest.json") << "{ not json";
+    EXPECT_NE(start_error(c).find("manifest.json: is not valid JSON"), std::string::npos) << start_error(c);
+}
+
+}  // namespace
+}  // namespace qm
