@@ -27,6 +27,17 @@ void EndingGame::settings(int spanish, double ambience) {
                       "\nambience_volume=" + std::to_string(ambience) + "\n");
 }
 
+RoomId EndingGame::enter(const std::string& map, const std::string& as_room, double profile,
+                         const std::string& general) {
+    RoomId id = eng().add_room(as_room, std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + map + ".tmj");
+    write_save(0, "[General]\n" + general);
+    start();
+    g().profile = profile;
+    eng().goto_room(id);
+    frames(1);
+    return id;
+}
+
 void EndingGame::frames(int n) {
     for (int i = 0; i < n && !eng().ended(); ++i) {
         eng().draw.enabled = true;

@@ -62,6 +62,11 @@ public:
 
     // Stores the language (0 English, 1 Spanish) and the ambience volume in save file 0.
     void settings(int spanish, double ambience = 1);
+    // Starts the game with save file 0's "General" section holding `general` (INI lines) and
+    // enters tests/rooms/<map>.tmj as room `as_room` with `profile` (one frame of the intro
+    // first). Returns the room's id.
+    RoomId enter(const std::string& map, const std::string& as_room, double profile,
+                 const std::string& general = "Lang=0\n");
     // Frames drawn in full (the headless machine otherwise draws only captured frames), so
     // that the recorder sees every one.
     void frames(int n = 1);
