@@ -649,7 +649,7 @@ Instance* Engine::create_placed(const PlacedObject& obj) {
     if (s && !obj.is_point && s->width > 0 && s->height > 0) {
         if (obj.width > 0) xs = obj.width / s->width;
         if (obj.height > 0) ys = obj.height / s->height;
-        double top = obj.is_tile ? obj.y - s->height * ys : obj.y;
+        double top = obj.is_tile && !obj.top_aligned ? obj.y - s->height * ys : obj.y;
         x = obj.flip_x ? obj.x + (s->width - s->origin_x) * xs : obj.x + s->origin_x * xs;
         y = obj.flip_y ? top + (s->height - s->origin_y) * ys : top + s->origin_y * ys;
         if (obj.flip_x) xs = -xs;

@@ -81,6 +81,10 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
     }
     try {
         int tw = ts.at("tilewidth").get<int>(), th = ts.at("tileheight").get<int>();
+        // Tiled places tile objects by their bottom-left corner unless the tileset says
+        // otherwise; only the top alignments matter here.
+        std::string align = ts.value("objectalignment", "unspecified");
+        bool top_aligned = align == "topleft" || align == "top" || align == "topright";
         std::unordered_map<int, std::pair<std::string, std::string>> props;  // id -> sprite, type
         std::unordered_map<int, const json*> tile_entries;
         if (ts.contains("tiles")) {
@@ -110,6 +114,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                     src.sprite = it->second.first;
                     src.type = it->second.second;
                 }
+                src.top_aligned = top_aligned;
                 room.tiles[static_cast<std::uint32_t>(firstgid + i)] = src;
             }
         } else {
@@ -121,6 +126,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                 src.sh = t->at("imageheight").get<int>();
                 src.sprite = props[id].first;
                 src.type = props[id].second;
+                src.top_aligned = top_aligned;
                 room.tiles[static_cast<std::uint32_t>(firstgid + id)] = src;
             }
         }
@@ -190,6 +196,7 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
                     po.flip_y = (gid & kTileFlipY) != 0;
                     if (const TileSource* t = room.tile(gid)) {
                         po.tile_sprite = t->sprite;
+                        po.top_aligned = t->top_aligned;
                         if (po.type.empty()) po.type = t->type;
                     }
                 }

@@ -33,6 +33,7 @@ struct PlacedObject {
     bool is_point = false;
     bool is_tile = false;
     bool flip_x = false, flip_y = false;
+    bool top_aligned = false;  // (x, y) is the tile's top-left corner, not its bottom-left
     std::string tile_sprite;  // the sprite a tile object shows (its tile's "sprite" property)
     std::vector<std::pair<std::string, SettingValue>> settings;
 };
@@ -42,6 +43,7 @@ struct TileSource {
     int sx = 0, sy = 0, sw = 0, sh = 0;
     std::string sprite;      // "sprite" property of the tile, if any
     std::string type;        // type of the tile, if any
+    bool top_aligned = false;  // the tileset places tile objects by their top-left corner
 };
 
 struct TileLayer {

@@ -186,7 +186,7 @@ TEST(Rain, StandsStillWhilePausedAndGoesWithTheRoom) {
     for (std::size_t i = 2; i < before.size(); ++i)
         EXPECT_DOUBLE_EQ(after[i - 2].y, before[i].y + before[i].vy) << i;
     int sys = the_sky(w).rain_system;
-    w.eng().goto_room(room_game);
+    w.eng().goto_room(room_intro);  // a room that makes no particles of its own
     w.frames(1);
     EXPECT_EQ(w.eng().particles.system(sys), nullptr) << "released at room end";
 }

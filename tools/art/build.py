@@ -130,7 +130,7 @@ def objects_tileset(sprites):
         tiles.append(t)
     return {
         "columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1},
-        "margin": 0, "name": "objects", "objectalignment": "topleft", "spacing": 0,
+        "margin": 0, "name": "objects", "objectalignment": "bottomleft", "spacing": 0,
         "tilecount": len(tiles), "tiledversion": "1.8.2",
         "tileheight": max(s["h"] for s in sprites), "tilewidth": max(s["w"] for s in sprites),
         "tiles": tiles, "type": "tileset", "version": "1.8",

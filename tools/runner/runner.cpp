@@ -27,7 +27,7 @@ const char* kRunnerUsage =
     "  --dump F1,F2,...      the game's state as one JSON line after each of these frames\n"
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
-    "  --room NAME           go to that room at the end of frame 0\n";
+    "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n";
 
 namespace {
 
@@ -261,6 +261,12 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
         for (auto it = sr.first; it != sr.second; ++it) shot_files.push_back(it->second);
         if (f == 0 && !o.start_room.empty()) {
             RoomId r = p.engine->room_id(o.start_room);
+            // A map file is entered as an extra room named after the file.
+            if (r < 0 && o.start_room.size() > 4 &&
+                o.start_room.compare(o.start_room.size() - 4, 4, ".tmj") == 0) {
+                std::string stem = o.start_room.substr(o.start_room.find_last_of('/') + 1);
+                r = p.engine->add_room(stem.substr(0, stem.size() - 4), o.start_room);
+            }
             if (r < 0) {
                 std::cerr << "quillmoor-run: unknown room " << o.start_room << "\n";
                 return 2;
