@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frame/capabilities.hpp"
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
@@ -120,6 +122,37 @@ TEST(RoomFlow, LeavingARoomReleasesEveryParticleSystemEvenBeyondId99) {
     t.frames(1);
     EXPECT_EQ(p.highest_id(), -1);
     EXPECT_EQ(t.g().leafies, 0);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(Camera, MovesHalfWayWhenCloseAndJumpsWhenFar) {
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame t(o);
+    t.start();
+    Instance* hero = t.eng().create(player, 1000, 500);
+    if (!hero) GTEST_SKIP() << "the hero kind is not registered";
+    View& v = t.eng().views[0];
+    struct Case {
+        double offset_x, want_dx;
+    } cases[] = {{20, 10}, {-20, -10}, {31, 16}, {40, 40}, {-40, -40}};
+    for (const Case& c : cases) {
+        v.w = t.g().width;
+        v.h = t.g().height;
+        v.x = std::round(hero->x - v.w / 2) - c.offset_x;
+        v.y = std::round(hero->y - v.h / 2);
+        double before = v.x;
+        follow_view(t.game(), 0, 1);
+        EXPECT_DOUBLE_EQ(v.x - before, c.want_dx) << "target " << c.offset_x << " px away";
+        EXPECT_DOUBLE_EQ(v.y, std::round(hero->y - v.h / 2));
+    }
+    follow_view(t.game(), 0, 2);
+    EXPECT_DOUBLE_EQ(v.w, std::round(t.g().width / 2)) << "the zoom sizes the view";
 }
 
 }  // namespace
