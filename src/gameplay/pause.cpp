@@ -98,6 +98,7 @@ void unpause_game(Game& game) {
     Engine& e = game.eng;
     game.g.paused = 0;
     for (KindId k : kFrozenKinds) e.activate_kind(k);
+    if (Player* hero = the_player(game)) hero->active_set_widened();
     destroy_cursors(game);
     enable_touch_buttons(game, 1);
     ambience_resume(game);

@@ -106,10 +106,13 @@ void Player::on_user_event(int n) {
 void Player::activation_refresh() {
     Engine& e = eng();
     double w = g().width / hud_zoom(game());
+    double left = x - w / 2 - kActiveMargin, top = y - w / 2 - kActiveMargin;
+    double side = w + 2 * kActiveMargin;
     e.deactivate_all(this);
-    e.activate_region(x - w / 2 - kActiveMargin, y - w / 2 - kActiveMargin, w + 2 * kActiveMargin,
-                      w + 2 * kActiveMargin);
+    e.activate_region(left, top, side, side);
     for (KindId k : kAlwaysActive) e.activate_kind(k);
+    active_square_ = Box{left, top, left + side, top + side};
+    narrowed_ = true;
 }
 
 const std::vector<KindId>& Player::collision_partners() const {

@@ -60,8 +60,17 @@ public:
     bool touch() const { return truthy(touch_buttons_activated); }
     // Keeps only the neighbourhood of the hero active (user event 0).
     void activation_refresh();
+    // Something switched instances on beyond the hero's neighbourhood (the end of a pause).
+    void active_set_widened() { narrowed_ = false; }
 
 private:
+    // Since the last activation refresh nothing outside its square has been switched on: the
+    // nearest active bee is then found among the instances of the square.
+    bool narrowed_ = false;
+    Box active_square_;
+    std::vector<Instance*> near_bees_;
+    Instance* nearest_active_bee();
+
     // Creation.
     void restore_start_position();
     // The frame update, in order (player_movement.cpp).

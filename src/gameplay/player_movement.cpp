@@ -1,6 +1,7 @@
 // How the hero moves: water at the start of the frame, the twenty steps of the frame update,
 // and climbing at its end. The motion step between them (friction 0.3 on the speed, then
 // gravity, then the move) is the engine's.
+#include <cmath>
 #include <limits>
 
 #include "audio/sounds.hpp"
@@ -172,7 +173,7 @@ void Player::breathe() {
 void Player::bee_buzz() {
     Engine& e = eng();
     Audio& a = e.audio();
-    Instance* nearest = e.instance_nearest(x, y, qm::bee);
+    Instance* nearest = nearest_active_bee();
     Ref now = nearest ? nearest->ref() : Ref{};
     if (now != bee) {
         bee = now;
@@ -184,6 +185,30 @@ void Player::bee_buzz() {
     } else {
         a.stop(snd_bee);
     }
+}
+
+// Only active bees count. After a refresh they all lie in its square (bees are not among the
+// always-active kinds), so the grid answers for the square instead of a look at every bee.
+Instance* Player::nearest_active_bee() {
+    Engine& e = eng();
+    if (!narrowed_) return e.instance_nearest(x, y, qm::bee);
+    Box area = active_square_;
+    area.l -= 1;  // the square's edges belong to it
+    area.t -= 1;
+    area.r += 1;
+    area.b += 1;
+    near_bees_.clear();
+    e.instances_in(area, qm::bee, this, near_bees_);
+    Instance* best = nullptr;
+    double best_d = 0;
+    for (Instance* b : near_bees_) {
+        double d = std::hypot(b->x - x, b->y - y);
+        if (!best || d < best_d) {
+            best = b;
+            best_d = d;
+        }
+    }
+    return best;
 }
 
 // Up held with a vine or thread just to the left climbs; releasing it lets go.
