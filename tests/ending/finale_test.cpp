@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "ending/ending_game.hpp"
+#include "menus/button.hpp"
 
 namespace qm {
 namespace {
 
 using test::EndingGame;
+
+Button* button(EndingGame& t, const std::string& label) {
+    for (Instance* i : t.eng().list(qm::button)) {
+        auto* b = static_cast<Button*>(i);
+        if (b->button_text == label) return b;
+    }
+    return nullptr;
+}
 
 TEST(Finale, TheLastFoodOfASaveFilePlaysTheWholeEndingIntoTheCredits) {
     EndingGame t(test::ending_options(Os::android));
@@ -32,6 +41,24 @@ TEST(Finale, TheLastFoodOfASaveFilePlaysTheWholeEndingIntoTheCredits) {
     EXPECT_EQ(t.room_name(), "credits");
     EXPECT_EQ(t.host().screen_on, 0);
     EXPECT_EQ(t.save_number(2, "Savefile", "TotalLeaves", 0), 1);
+    // The bonus-levels menu now offers the ending.
+    t.eng().goto_room(room_bonus_levels);
+    t.frames(2);
+    EXPECT_NE(button(t, "Ending"), nullptr);
+}
+
+TEST(Finale, TheEndingButtonPlaysTheSequenceAgain) {
+    EndingGame t;
+    t.write_save(0, "[General]\nLang=0\nFinishedOnce=1\nTessbrook.Quillmoor=1\n");
+    t.start_in(room_bonus_levels);
+    t.frames(2);
+    Button* b = button(t, "Ending");
+    ASSERT_NE(b, nullptr);
+    t.click(b->centre_x(), b->pos_y);
+    EXPECT_GE(t.run_until_room(room_animation_1, 5), 0);
+    EXPECT_EQ(t.save_number(0, "General", "FinishedOnce", 0), 1);
+    EXPECT_GE(t.run_until_room(room_animation_2, 210), 0);
+    EXPECT_GE(t.run_until_room(room_credits, 600), 0);
 }
 
 }  // namespace
