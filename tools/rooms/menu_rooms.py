@@ -13,13 +13,12 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-from tiled import ROOT, Map  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels"))
+import kit  # noqa: E402
+from kit import ROOT, T  # noqa: E402
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
 PATHS = os.path.join(ROOT, "content", "paths")
-SPRITES = os.path.join(ROOT, "content", "sprites")
-TILE = 32
 
 # ---- the menu layer ------------------------------------------------------------------------
 
@@ -52,10 +51,10 @@ PATH_NAMES = {
 }
 
 
-def menu_layer(m, room):
+def menu_layer(m, room, start):
     title, buttons = MENUS[room]
     layer = m.object_layer("menu")
-    m.add(layer, "menu_view", 0, 0, point=True, title_string=title)
+    m.add(layer, "menu_view", start[0], start[1], point=True, title_string=title)
     # The cursor moves before the buttons test it, in every frame.
     m.add(layer, "mouse", 0, 0, point=True)
     for label, column, row in buttons:
@@ -64,125 +63,165 @@ def menu_layer(m, room):
     if room == "bonus_levels":
         # After the buttons: it relabels the ones already unlocked.
         m.add(layer, "bonus_levels_menu", 0, 0, point=True)
+    return layer
 
 
 # ---- the background levels -----------------------------------------------------------------
+#
+# Each background is a small garden level of ROOM_W x ROOM_H tiles built with the level
+# toolkit: ground with its invisible blocks, a few platforms, decoration, the distant hills,
+# a checkpoint and the hidden hero. The menu camera shows the world at twice its size
+# (683 x 384 room pixels on a 1366 x 768 screen) and glides along the path that each function
+# returns; its first point is where the menu frame starts.
 
-class ObjectTiles:
-    """The objects tileset: a gid for every sprite that can be placed as a tile object."""
+ROOM_W, ROOM_H = 72, 32
+G = 26 * T            # the ground's top in most rooms (832)
+CAM_Y = G - 112       # the camera's centre height: the ground fills the screen's bottom fifth
 
-    def __init__(self, m):
-        path = os.path.join(SPRITES, "objects.tsj")
-        with open(path, encoding="utf-8") as f:
-            ts = json.load(f)
-        self.firstgid = 1
-        self.by_sprite = {}
-        self.size = {}
-        for t in ts["tiles"]:
-            name = next((p["value"] for p in t.get("properties", []) if p["name"] == "sprite"), None)
-            if name:
-                self.by_sprite[name] = self.firstgid + t["id"]
-                self.size[name] = (t["imagewidth"], t["imageheight"])
-        m.tilesets.append({"firstgid": self.firstgid, "source": "../sprites/objects.tsj"})
-        m.next_gid = self.firstgid + ts["tilecount"]
-
-    def has(self, sprite):
-        return sprite in self.by_sprite
-
-
-class Level:
-    """A background level: ground rectangles (solid blocks), decoration and the hidden hero."""
-
-    def __init__(self, m, objects):
-        self.m = m
-        self.objects = objects
-        self.layer = m.object_layer("level")
-        self.ground = []  # (x, y, w, h) in tiles, with a style
-
-    def sky(self):
-        self.m.add(self.layer, "sky", 0, 0, point=True)
-
-    def block(self, tx, ty, tw, th, style="grass"):
-        """Solid ground covering tiles [tx, tx+tw) x [ty, ty+th)."""
-        self.ground.append((tx, ty, tw, th, style))
-        self.m.add(self.layer, "block", tx * TILE, ty * TILE, width=tw * TILE, height=th * TILE)
-
-    def decor(self, sprite, x, ground_ty, flip=False, depth=None):
-        """A piece of decoration standing on the ground whose top is tile row ground_ty."""
-        if not self.objects.has(sprite):
-            return
-        w, h = self.objects.size[sprite]
-        gid = self.objects.by_sprite[sprite] | (0x80000000 if flip else 0)
-        settings = {"depth": depth} if depth is not None else {}
-        self.m.add(self.layer, "decor", x - w / 2, ground_ty * TILE, width=w, height=h, gid=gid,
-                   **settings)
-
-    def thing(self, kind, x, y, **settings):
-        self.m.add(self.layer, kind, x, y, point=True, **settings)
-
-    def hero(self, x, ground_ty):
-        """The hidden hero stands with its feet on the ground (its box ends 16 px below it)."""
-        self.m.add(self.layer, "player_prop", x, ground_ty * TILE - 16, point=True)
+GRASS = ["decor_grass_a", "decor_grass_b", "decor_grass_c", "decor_clover", "decor_pebbles",
+         "decor_grass_a", "decor_grass_b"]
+FLOWERS = ["decor_daisy", "decor_tulip", "decor_bluebell", "decor_clover", "decor_dandelion",
+           "decor_grass_a", "decor_grass_b"]
+TALL = ["decor_sunflower", "decor_dandelion", "decor_fern", "decor_reeds"]
+WOOD = ["decor_mushroom_brown", "decor_mushroom_red", "decor_moss", "decor_twig",
+        "decor_acorn", "decor_fern"]
+CREDITS_DECOR = ["decor_tulip", "decor_bluebell", "decor_clover", "decor_grass_a",
+                 "decor_grass_b", "decor_grass_c", "decor_fern", "decor_reeds",
+                 "decor_mushroom_red"]
+NIGHT = ["decor_moonflower", "decor_mushroom_glow", "decor_grass_a", "decor_grass_c",
+         "decor_moss", "decor_grass_b"]
 
 
-def main_menu_level(level):
-    level.sky()
-    level.block(0, 24, 64, 6)
-    level.block(20, 21, 8, 3)
-    level.block(40, 22, 10, 2)
-    for x, s in [(120, "decor_grass_a"), (300, "decor_daisy"), (520, "decor_tulip"),
-                 (980, "decor_clover"), (1500, "decor_sunflower"), (1800, "decor_grass_b")]:
-        level.decor(s, x, 24)
-    level.thing("checkpoint", 200, 24 * TILE)
-    level.hero(1400, 22)
-    return [(500, 600), (1550, 600), (1550, 560), (500, 560), (500, 600)]
+def level(room, seed):
+    props = "reset_save_file_to_start" if room == "main_menu" else ""
+    lv = kit.Level(room, ROOM_W, ROOM_H, actions=props, seed=seed)
+    lv.map.properties["view1"] = True
+    lv.point("sky", 0, 0)
+    return lv
 
 
-def settings_level(level):
-    level.sky()
-    level.block(0, 25, 64, 5)
-    level.block(12, 22, 6, 3)
-    level.block(44, 21, 8, 4)
-    for x, s in [(160, "decor_moonflower"), (700, "decor_mushroom_glow"), (1100, "decor_reeds"),
-                 (1700, "decor_firefly")]:
-        level.decor(s, x, 25)
-    level.thing("checkpoint", 200, 25 * TILE)
-    level.hero(1520, 21)
-    return [(450, 620), (1600, 600)]
+def walls(lv, style):
+    """High hedges of rock at both ends, so that the played level has edges."""
+    lv.ground(0, 0, 2 * T, lv.h, style)
+    lv.ground(lv.w - 2 * T, 0, 2 * T, lv.h, style)
 
 
-def bonus_levels_level(level):
-    level.sky()
-    level.block(0, 24, 64, 6)
-    level.block(28, 20, 6, 4)
-    for x, s in [(240, "decor_fern"), (640, "decor_mushroom_red"), (1300, "decor_bluebell"),
-                 (1750, "decor_pebbles")]:
-        level.decor(s, x, 24)
-    level.thing("checkpoint", 200, 24 * TILE)
-    level.hero(980, 20)
-    return [(450, 600), (1600, 580)]
+def mushroom(lv, col, base_row, height, cap):
+    """A mushroom: a stalk of `height` rows from base_row up and a cap of `cap` columns on
+    top (the cap is solid, the stalk is scenery)."""
+    top = base_row - height
+    lv.ground(col * T, top * T, T, height * T, "mushroom_stalk", block=False, depth=1100)
+    left = col - cap // 2
+    lv.ground(left * T, (top - 2) * T, cap * T, 2 * T, "mushroom")
+    return (top - 2) * T
 
 
-def credits_level(level):
-    level.sky()
-    level.block(0, 24, 64, 6)
-    level.block(34, 21, 12, 3)
-    for x, s in [(300, "decor_dandelion"), (900, "decor_acorn"), (1400, "decor_twig")]:
-        level.decor(s, x, 24)
-    level.thing("checkpoint", 200, 24 * TILE)
-    level.hero(1250, 21)
-    return [(500, 600), (1550, 600), (1550, 540), (500, 540), (500, 600)]
+def plant(lv, col, base_row, top_row, leaves, flower="decor_sunflower"):
+    """A tall stem from base_row up to top_row (scenery) with solid leaves:
+    leaves = [(row, side, width)], side -1 left of the stem, +1 right of it."""
+    lv.ground(col * T, top_row * T, T, (base_row - top_row) * T, "stem", block=False,
+              depth=1100)
+    for (row, side, width) in leaves:
+        x0 = col - width if side < 0 else col + 1
+        lv.ground(x0 * T, row * T, width * T, T, "leaf")
+    if flower:
+        lv.decor(flower, col * T + 16, top_row * T + 10)
 
 
-def stats_level(level):
-    level.sky()
-    level.block(0, 24, 64, 6)
-    level.block(8, 21, 10, 3)
-    for x, s in [(200, "decor_grass_c"), (800, "decor_moss"), (1600, "decor_mushroom_brown")]:
-        level.decor(s, x, 24)
-    level.thing("checkpoint", 1000, 24 * TILE)
-    level.hero(420, 21)
-    return [(450, 600), (1550, 600), (1550, 560), (450, 560), (450, 600)]
+def hero(lv, x, ground_y):
+    """The hidden hero standing on ground whose top is ground_y."""
+    lv.put("player_prop", x, ground_y - 16, sprite="player", layer="hero")
+
+
+def loop_path(x0, x1, y, rise=40):
+    """A loop that the camera can start over without a jump: right along y, back a little
+    higher."""
+    return [(x0, y), (x1, y), (x1, y - rise), (x0, y - rise), (x0, y)]
+
+
+def main_menu_level():
+    lv = level("main_menu", 11)
+    lv.background("hills_day.png", parallax=(0.5, 1), y=G - 420)
+    walls(lv, "stone")
+    lv.ground(2 * T, G, 20 * T, lv.h - G, "grass")
+    lv.ground(22 * T, G + T, 12 * T, lv.h - G - T, "grass")     # a dip
+    lv.ground(34 * T, G, 36 * T, lv.h - G, "grass")
+    lv.ground(26 * T, G - 2 * T, 4 * T, 3 * T, "stone")         # a rock in the dip
+    mushroom(lv, 44, 26, 3, 5)
+    plant(lv, 14, 26, 18, [(22, 1, 3), (20, -1, 3)])
+    lv.ground(54 * T, G - 3 * T, 6 * T, 3 * T, "stone")         # the hero's ledge
+    lv.scatter(2 * T, 70 * T, FLOWERS, every=70, front_share=0.15)
+    lv.decor("decor_sunflower", 36 * T, G)
+    lv.decor("decor_mushroom_red", 47 * T, G)
+    lv.checkpoint(6 * T, G)
+    hero(lv, 57 * T, G - 3 * T)
+    return lv, loop_path(22 * T, 58 * T, CAM_Y)
+
+
+def settings_level():
+    lv = level("settings", 23)
+    lv.background("hills_night.png", parallax=(0.5, 1), y=G - 420)
+    walls(lv, "stone_night")
+    lv.ground(2 * T, G, 68 * T, lv.h - G, "grass_night")
+    lv.ground(18 * T, G - 2 * T, 8 * T, 2 * T, "grass_night")   # a low mound
+    lv.ground(40 * T, G - 4 * T, 3 * T, 4 * T, "stone_night")
+    lv.ground(43 * T, G - 2 * T, 5 * T, 2 * T, "stone_night")
+    mushroom(lv, 32, 26, 4, 5)
+    lv.scatter(2 * T, 70 * T, NIGHT, every=60, front_share=0.1)
+    for x, h in ((12, 40), (29, 64), (37, 48), (51, 72), (63, 56)):   # fireflies in the air
+        lv.decor("decor_firefly", x * T, G - h)
+    lv.checkpoint(6 * T, G)
+    hero(lv, 45 * T, G - 2 * T)
+    return lv, [(12 * T, CAM_Y), (60 * T, CAM_Y - 24)]
+
+
+def bonus_levels_level():
+    lv = level("bonus_levels", 37)
+    lv.background("hills_day.png", parallax=(0.5, 1), y=G - 420)
+    walls(lv, "stone")
+    lv.ground(2 * T, G, 30 * T, lv.h - G, "grass")
+    lv.ground(32 * T, G, 10 * T, 2 * T, "wood")                 # a plank bridge
+    lv.ground(32 * T, G + 2 * T, 10 * T, lv.h - G - 2 * T, "stone")
+    lv.ground(42 * T, G, 28 * T, lv.h - G, "grass")
+    plant(lv, 24, 26, 17, [(22, -1, 3), (19, 1, 3)], flower="decor_dandelion")
+    plant(lv, 50, 26, 18, [(21, 1, 4)], flower="decor_sunflower")
+    lv.ground(58 * T, G - 2 * T, 6 * T, 2 * T, "wood")          # an old crate
+    lv.scatter(2 * T, 70 * T, FLOWERS + WOOD[:2], every=70, front_share=0.15)
+    lv.checkpoint(6 * T, G)
+    hero(lv, 53 * T, 21 * T)                                  # on the sunflower's leaf
+    # Lower than elsewhere: the hint's banner covers the bottom of this screen.
+    return lv, [(12 * T, G - 60), (60 * T, G - 60)]
+
+
+def credits_level():
+    lv = level("credits", 41)
+    lv.background("hills_day.png", parallax=(0.5, 1), y=G - 420)
+    walls(lv, "stone")
+    lv.ground(2 * T, G, 68 * T, lv.h - G, "grass")
+    lv.ground(20 * T, G - 2 * T, 10 * T, 2 * T, "grass")
+    lv.ground(23 * T, G - 4 * T, 4 * T, 2 * T, "grass")
+    mushroom(lv, 48, 26, 2, 3)
+    mushroom(lv, 54, 26, 4, 5)
+    # No white flowers here: the credits' white lines run over this ground.
+    lv.scatter(2 * T, 70 * T, CREDITS_DECOR, every=60, front_share=0.15)
+    lv.checkpoint(6 * T, G)
+    hero(lv, 25 * T, G - 4 * T)
+    return lv, loop_path(14 * T, 60 * T, CAM_Y)
+
+
+def stats_level():
+    lv = level("stats", 53)
+    lv.background("hills_dusk.png", parallax=(0.5, 1), y=G - 420)
+    walls(lv, "stone")
+    lv.ground(2 * T, G, 68 * T, lv.h - G, "grass")
+    lv.ground(10 * T, G - 3 * T, 9 * T, 3 * T, "stone")
+    lv.ground(13 * T, G - 5 * T, 4 * T, 2 * T, "stone")
+    lv.ground(36 * T, G - 2 * T, 7 * T, 2 * T, "wood")
+    plant(lv, 58, 26, 18, [(22, -1, 3), (20, 1, 3)], flower="decor_sunflower")
+    lv.scatter(2 * T, 70 * T, GRASS + WOOD, every=60, front_share=0.15)
+    lv.checkpoint(30 * T, G)
+    hero(lv, 15 * T, G - 5 * T)
+    return lv, loop_path(12 * T, 60 * T, CAM_Y)
 
 
 BACKGROUNDS = {
@@ -190,21 +229,18 @@ BACKGROUNDS = {
     "credits": credits_level, "stats": stats_level,
 }
 
-# Room size in tiles (the level is seen at twice its size through the menu camera).
-ROOM_W, ROOM_H = 64, 30
-
 
 def build(room):
-    props = {"speed": 60, "view1": True}
-    if room == "main_menu":
-        props["actions"] = "reset_save_file_to_start"
-    m = Map(ROOM_W, ROOM_H, properties=props)
-    objects = ObjectTiles(m)
-    # The menu layer comes first: its frame sets the profile that the level's things read.
-    menu_layer(m, room)
-    path = BACKGROUNDS[room](Level(m, objects))
-    frame = m.layers[0]["objects"][0]
-    frame["x"], frame["y"] = path[0]  # the menu frame starts where its path starts
+    lv, path = BACKGROUNDS[room]()
+    lv.check({})
+    m = lv.to_map()
+    print(lv.report())
+    # The menu layer comes first: its frame sets the profile that the level's things read,
+    # and its cursor moves before the buttons test it.
+    menu = menu_layer(m, room, path[0])
+    m.layers.remove(menu)
+    first = next(i for i, l in enumerate(m.layers) if l["type"] == "objectgroup")
+    m.layers.insert(first, menu)
     write_path(PATH_NAMES[room], path)
     return m
 
