@@ -6,6 +6,8 @@ namespace qm {
 
 namespace {
 constexpr double kItemDepth = 50;
+// The carry position lies inside the hero's sprite, so a carried item is drawn in front of it.
+constexpr double kCarriedDepth = -1;
 constexpr double kItemGravity = 0.6;
 constexpr double kMaxFall = 10;        // px per frame when the frame update ends
 constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
@@ -56,6 +58,7 @@ void HoldableItem::update_holdable() {
         gravity = falls ? kItemGravity : 0;
     }
     image_index = !truthy(pickup) && eng().place_meeting(*this, x, y, player) ? 1 : 0;
+    depth = truthy(pickup) ? kCarriedDepth : kItemDepth;
 }
 
 // A thorn puts the item back at its start (a carried one is put back on the hero at the end

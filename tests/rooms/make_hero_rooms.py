@@ -32,6 +32,7 @@ class Room:
         self.terrain["id"] = self.map.next_layer
         self.map.next_layer += 1
         self.objects = self.map.object_layer("objects")
+        self.add("sky", 0, 0)
 
     def add(self, kind, x, y, w=0, h=0, **settings):
         return self.map.add(self.objects, kind, x, y, width=w, height=h, point=(w == 0),
