@@ -154,6 +154,17 @@ def bugs():
     r.save("hero_bugs")
 
 
+def thorns():
+    """A rock above a thorn: it falls onto it and goes back up where it was placed."""
+    r = Room(32, 40)
+    r.ground(0, 1024, 1024, 256)
+    r.add("thorn", 600, 992, 32, 32)              # box x 602..630, y 1000..1024
+    r.add("rock", 608, 900, 16, 16)
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.save("hero_thorns")
+
+
 def feast():
     """Two pieces of food right of the hero: 30 frames of walking eat both."""
     r = Room(32, 40)
@@ -217,6 +228,7 @@ def main():
     garden("hero_garden_bare", near_checkpoint=False)
     bugs()
     feast()
+    thorns()
     seed()
     ladybug()
     bee()

@@ -1,0 +1,92 @@
+// Friendly bugs' thought bubbles and the thorn rule of the items.
+#include <gtest/gtest.h>
+
+#include "gameplay/character.hpp"
+#include "gameplay/pause.hpp"
+#include "hero/draw_log.hpp"
+#include "hero/hero_game.hpp"
+
+namespace qm {
+namespace {
+
+using test::DrawLog;
+using test::Drawn;
+using test::HeroGame;
+
+const Drawn* world_image(const DrawLog& log, const std::string& sprite) {
+    for (const Drawn& d : log.items)
+        if (!d.overlay && d.kind == Drawn::image && d.sprite == sprite) return &d;
+    return nullptr;
+}
+
+const Drawn* world_text(const DrawLog& log, const std::string& text) {
+    for (const Drawn& d : log.items)
+        if (!d.overlay && d.kind == Drawn::text_line && d.text == text) return &d;
+    return nullptr;
+}
+
+TEST(HeroBugs, TheBubbleTicksEverySixFramesExceptWhilePaused) {
+    HeroGame t("hero_bugs");
+    auto* bug = static_cast<Character*>(t.all(character)[0]);  // A, near the hero
+    std::vector<double> phases;
+    for (int i = 0; i < 19; ++i) {
+        t.frames(1);
+        phases.push_back(bug->thought);
+    }
+    EXPECT_EQ(phases[4], 0);
+    EXPECT_EQ(phases[5], 1) << "first tick after 6 frames";
+    EXPECT_EQ(phases[11], 2);
+    EXPECT_EQ(phases[17], 0);
+    pause_game(t.game());
+    double held = bug->thought;
+    t.frames(12);
+    EXPECT_EQ(bug->thought, held);
+}
+
+// The bubble sits at the bug's position; a bug drawn mirrored has its bubble and counter
+// 32 px further left and its icon where it was.
+TEST(HeroBugs, TheBubbleCounterAndIconAndTheirMirroring) {
+    for (double scale : {1.0, -1.0}) {
+        HeroGame t("hero_bugs");
+        auto* bug = static_cast<Character*>(t.all(character)[0]);
+        bug->image_xscale = scale;
+        t.frames(5);
+        DrawLog log(t.eng());
+        t.eng().set_renderer(&log);
+        t.eng().draw.enabled = true;
+        View& v = t.eng().views[0];
+        v.x = bug->x - v.w / 2;
+        v.y = bug->y - v.h / 2;
+        t.eng().draw_frame();
+        t.eng().set_renderer(t.platform.renderer.get());
+        double shift = scale < 0 ? -32 : 0;
+        const Drawn* bubble = world_image(log, "thought");
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_DOUBLE_EQ(bubble->x, bug->x + shift);
+        EXPECT_DOUBLE_EQ(bubble->y, bug->y);
+        const Drawn* counter = world_text(log, "0 / 5");
+        ASSERT_NE(counter, nullptr);
+        EXPECT_DOUBLE_EQ(counter->x, bug->x - 28 + shift);
+        const Drawn* icon = world_image(log, "banana");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_DOUBLE_EQ(icon->x, bug->x - 28) << "the icon does not move with the mirroring";
+        EXPECT_DOUBLE_EQ(icon->y, bug->y - 29 + bug->thought);
+    }
+}
+
+TEST(HeroBugs, AnItemTouchingAThornGoesBackToItsStart) {
+    HeroGame t("hero_thorns");
+    Instance* rock = t.all(qm::rock).at(0);
+    double lowest = 0;
+    bool back = false;
+    for (int i = 0; i < 60; ++i) {
+        t.frames(1);
+        lowest = std::max(lowest, rock->y.get());
+        if (lowest > 970 && rock->y < 905) back = true;
+    }
+    EXPECT_LT(lowest, 1000) << "it never rests on the thorn";
+    EXPECT_TRUE(back) << "back up where it was placed";
+}
+
+}  // namespace
+}  // namespace qm
