@@ -53,6 +53,21 @@ TEST(HeroContacts, LandingTwiceWithinTwentyFramesSoundsOnce) {
     EXPECT_EQ(audio(t).count_calls("play land"), 1) << "standing still is no landing";
 }
 
+TEST(HeroContacts, JumpingIntoACeilingSoundsDropsFivePixelsAndEndsTheRise) {
+    HeroGame t("hero_ceiling");
+    t.key_down("Up");
+    t.frames(2);
+    t.key_up("Up");
+    double before = t.hero().y;  // 985.815: the head 25.8 px under the ceiling
+    t.frames(1);                  // the next move would reach 11 px into it
+    EXPECT_DOUBLE_EQ(t.hero().y, before + 5);
+    EXPECT_DOUBLE_EQ(t.hero().vspeed, 0);
+    EXPECT_EQ(audio(t).count_calls("play land"), 1);
+    t.frames(10);
+    EXPECT_NEAR(t.hero().y, 1008, 1) << "back on the ground";
+    EXPECT_EQ(audio(t).count_calls("play land"), 1) << "the landing comes within 20 frames";
+}
+
 TEST(HeroContacts, PickUpOneFrameAfterThePressAndDropAgain) {
     HeroGame t("hero_garden");
     walk(t, "Right", 18);  // x 290: touching the banana (x 300..316)

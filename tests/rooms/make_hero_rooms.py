@@ -165,6 +165,16 @@ def thorns():
     r.save("hero_thorns")
 
 
+def ceiling():
+    """A ceiling 32 px above the hero's head (its underside at y 960)."""
+    r = Room(32, 40)
+    r.ground(0, 1024, 1024, 256)
+    r.ground(96, 896, 256, 64, "stone")
+    r.add("player", 200, 1008)
+    r.add("hud", 0, 0)
+    r.save("hero_ceiling")
+
+
 def feast():
     """Two pieces of food right of the hero: 30 frames of walking eat both."""
     r = Room(32, 40)
@@ -228,6 +238,7 @@ def main():
     garden("hero_garden_bare", near_checkpoint=False)
     bugs()
     feast()
+    ceiling()
     thorns()
     seed()
     ladybug()
