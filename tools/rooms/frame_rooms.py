@@ -1,6 +1,6 @@
-"""Writes room intro and the first versions of the other rooms.
+"""Writes room intro (the other rooms have scripts of their own).
 
-    python3 tools/rooms/frame_rooms.py [--only intro]
+    python3 tools/rooms/frame_rooms.py
 """
 import json
 import os
@@ -84,36 +84,8 @@ def intro():
     return m
 
 
-def plain(view1=False, actions=""):
-    props = {"speed": 60}
-    if view1:
-        props["view1"] = True
-    if actions:
-        props["actions"] = actions
-    m = Map(43, 24, properties=props)
-    m.object_layer("objects")
-    return m
-
-
 def main():
-    only = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--only" else None
-    rooms = {
-        "intro": intro(),
-        "main_menu": plain(True, "reset_save_file_to_start"),
-        "settings": plain(True),
-        "bonus_levels": plain(True),
-        "credits": plain(True),
-        "stats": plain(True),
-        "game": plain(False, "reset_save_file_to_start"),
-        "tutorial": plain(False, "set_tutorial_played"),
-        "after_hours": plain(False, "alpha_on"),
-        "animation_1": plain(),
-        "animation_2": plain(),
-    }
-    for name, m in rooms.items():
-        if only and name != only:
-            continue
-        m.save(os.path.join(ROOMS, name + ".tmj"))
+    intro().save(os.path.join(ROOMS, "intro.tmj"))
 
 
 if __name__ == "__main__":
