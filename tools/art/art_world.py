@@ -244,7 +244,9 @@ def flower_stem(s, ang):
     s.part(path(leaf_path(16.4, 35, 25.6, 28.5, 5.0)), LEAF[0], LEAF[1], sw=1.4, sd=(0.4, 0.8))
 
 
-@sprite("checkpoint", 32, 48, 8, (16, 48), (8, 8, 24, 48), kind="checkpoint")
+# A checkpoint's position is where the hero restarts, so its origin sits at the hero's own
+# height above the ground (the hero's origin is 16 px above its feet).
+@sprite("checkpoint", 32, 48, 8, (16, 32), (8, 8, 24, 48), kind="checkpoint")
 def checkpoint(s, f):
     ang = 5 * math.sin(2 * math.pi * f / 8)
     s.begin(transform=f"rotate({fmt(ang)} 16 48)")
@@ -257,7 +259,7 @@ def checkpoint(s, f):
     s.end()
 
 
-@sprite("checkpoint_on", 32, 48, 8, (16, 48), (8, 8, 24, 48), kind="checkpoint")
+@sprite("checkpoint_on", 32, 48, 8, (16, 32), (8, 8, 24, 48), kind="checkpoint")
 def checkpoint_on(s, f):
     ang = 5 * math.sin(2 * math.pi * f / 8)
     pulse = 0.6 * math.sin(2 * math.pi * f / 4)
