@@ -83,6 +83,44 @@ TEST(MenuButton, CursorModeNeedsAConfirmPressWhileActive) {
     EXPECT_EQ(t.eng().room(), room_stats) << "Z confirms a button";
 }
 
+// A confirm key held from before the screen opened does not fire on its release: the press
+// has to happen while the button is there and active.
+TEST(MenuButton, AReleaseWithoutAPressDoesNothingInCursorMode) {
+    MenuGame t;
+    t.open(room_main_menu);
+    t.frames(1);
+    t.g().mouse_mode = 1;
+    t.put_cursor(683, 700);
+    t.key_down("Enter");
+    t.frames(1);
+    t.eng().goto_room(room_credits);
+    t.frames(2);
+    Button* back = t.button("Back");
+    t.put_cursor(back->centre_x(), back->pos_y);
+    t.key_up("Enter");
+    t.frames(2);
+    EXPECT_EQ(t.eng().room(), room_credits);
+    // The same for a dialog's button: Space pressed in the frame that opens the dialog, before
+    // its buttons exist, and released over "Delete".
+    MenuGame u;
+    u.open(room_settings);
+    u.frames(1);
+    u.g().mouse_mode = 1;
+    Button* all = u.button("Erase All");
+    u.put_cursor(all->centre_x(), all->pos_y);
+    u.key_down("Enter");
+    u.frames(1);
+    u.key_up("Enter");
+    u.key_down("Space");
+    u.frames(2);
+    Button* del = u.button("Delete");
+    ASSERT_NE(del, nullptr);
+    u.put_cursor(del->centre_x(), del->pos_y);
+    u.key_up("Space");
+    u.frames(3);
+    EXPECT_NE(u.dialog(), nullptr) << "Delete did not fire";
+}
+
 TEST(MenuButton, GreyedOutEraseNeverFiresButShowsTheHint) {
     MenuGame t;
     t.open(room_settings);

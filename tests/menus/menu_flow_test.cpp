@@ -138,6 +138,21 @@ TEST_P(MenuFlow, LanguageRestartsTheMainMenuInTheOtherLanguage) {
               v.spanish ? "Language/Idioma#English" : "Idioma/Language#Español");
 }
 
+// Once the tutorial room has been entered, every save-file button opens the game directly.
+TEST_P(MenuFlow, AfterTheTutorialSaveFilesOpenTheGame) {
+    const Variant v = GetParam();
+    MenuGame t;
+    t.open(room_main_menu, v.spanish);
+    t.frames(1);
+    press(t, v, "Tutorial");
+    ASSERT_EQ(t.eng().room(), room_tutorial);
+    t.eng().goto_room(room_main_menu);
+    t.frames(2);
+    press(t, v, "Save File 4");
+    EXPECT_EQ(t.eng().room(), room_game);
+    EXPECT_EQ(t.g().profile, 4);
+}
+
 TEST_P(MenuFlow, QuitEndsTheProgram) {
     const Variant v = GetParam();
     MenuGame t;

@@ -118,5 +118,41 @@ TEST(LanguageQuestion, NotAskedOnceChosen) {
     EXPECT_TRUE(t.first(intro_bug)->visible);
 }
 
+// With a language stored the intro opens the main menu one frame after a click (mouse
+// mode), a skip key (the mode kept) or any pad button (cursor mode, stored), in either
+// language.
+TEST(IntroSkip, ClickKeyOrPadOpenTheMainMenu) {
+    struct Case {
+        const char* how;
+        double mouse_mode;
+    } cases[] = {{"click", 0}, {"key", -1}, {"pad", 1}};
+    for (int spanish : {0, 1}) {
+        for (const Case& c : cases) {
+            MenuGame t;
+            t.pads().connect(0, "Test Pad", 16, 4);
+            t.set_language(spanish);
+            t.start();
+            t.frames(10);
+            std::string how = c.how;
+            if (how == "click") {
+                t.click_at(400, 300);
+            } else if (how == "key") {
+                t.tap_key("X");
+            } else {
+                t.pads().set_button(0, 3, 1);  // a raw button: any button of any pad counts
+                t.frames(1);
+                t.pads().set_button(0, 3, 0);
+                t.frames(1);
+            }
+            EXPECT_EQ(t.eng().room(), room_intro) << "one frame later";
+            t.frames(1);
+            EXPECT_EQ(t.eng().room(), room_main_menu) << c.how;
+            EXPECT_EQ(t.g().mouse_mode, c.mouse_mode) << c.how;
+            if (how == "pad") EXPECT_EQ(t.save_number(0, "General", "MouseMode", -9), 1);
+            EXPECT_EQ(t.button("Settings")->display_text, spanish ? "Ajustes" : "Settings");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm
