@@ -44,5 +44,22 @@ TEST(Startup, IntroOpensTheMainMenuAfter200Frames) {
     EXPECT_NE(the_controller(t.game()), nullptr) << "the controller survives the room change";
 }
 
+// The click that skips the intro stores mouse mode; a stored cursor mode gives way to it.
+TEST(Startup, SkippingTheIntroWithAClickStoresMouseMode) {
+    for (const char* stored : {"", "MouseMode=1\n"}) {
+        HeadlessOptions o;
+        o.strict_content = false;
+        test::TestGame t(o);
+        t.write_save(0, std::string("[General]\nLang=0\n") + stored);
+        t.start();
+        t.frames(5);
+        t.click(400, 300);
+        t.frames(2);  // the release, then timer 0
+        EXPECT_EQ(t.room_name(), "main_menu") << stored;
+        EXPECT_EQ(t.g().mouse_mode, 0) << stored;
+        EXPECT_EQ(t.save_number(0, "General", "MouseMode", -9), 0) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace qm
