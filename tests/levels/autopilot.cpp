@@ -15,7 +15,7 @@ namespace qm::test {
 
 namespace {
 
-const std::set<std::string> kVerbs = {"walk", "hold", "tap", "thread", "wait", "follow",
+const std::set<std::string> kVerbs = {"walk", "hold", "tap", "thread", "wait", "follow", "jumpto",
                                       "pick", "drop", "expect", "frames"};
 const std::set<std::string> kKeys = {"Left", "Right", "Up", "Down", "Z"};
 
@@ -112,7 +112,7 @@ bool Autopilot::step() {
     if (trace) {
         *trace << frames_ << " line " << line_ << " [";
         for (const std::string& k : held_) *trace << k << ' ';
-        *trace << "] " << h->x << ' ' << h->y << ' ' << h->vspeed;
+        *trace << "] " << h->x << ' ' << h->y << ' ' << h->vspeed << " food " << t_.game().g.leaves;
         if (Instance* o = trace_kind >= 0 ? t_.eng().instance_nearest(h->x, h->y, trace_kind) : nullptr)
             *trace << "  " << t_.eng().kinds.name(trace_kind) << ' ' << o->x << ' ' << o->y;
         *trace << '\n';
@@ -194,7 +194,7 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                     Instance* h = t_.eng().first(player);
                     if (!h) return fail("no hero");
                     double dx = target - h->x;
-                    if (std::abs(dx) < 5) break;
+                    if (std::abs(dx) <= 2.5) break;
                     std::vector<std::string> keys = {dx > 0 ? "Right" : "Left"};
                     if (crawl) keys.push_back("Down");
                     set_keys(keys);
@@ -245,17 +245,42 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                 if (m.args.size() < 2) return fail("wait KIND CONDS");
                 KindId k = t_.eng().kinds.by_name(m.args[0]);
                 if (k < 0) return fail("unknown kind " + m.args[0]);
-                set_keys({});
                 int n = 0;
+                std::vector<std::string> keys;
+                for (const std::string& c : m.args)
+                    if (c.rfind("keys=", 0) == 0) keys = split(c.substr(5), '+');
+                set_keys(keys);
+                double band0 = -1e18, band1 = 1e18, in0 = -1e18, in1 = 1e18;
+                for (const std::string& c : m.args) {
+                    auto colon = c.find(':');
+                    if (c.rfind("band=", 0) == 0) {
+                        band0 = std::stod(c.substr(5, colon - 5));
+                        band1 = std::stod(c.substr(colon + 1));
+                    } else if (c.rfind("in=", 0) == 0) {
+                        in0 = std::stod(c.substr(3, colon - 3));
+                        in1 = std::stod(c.substr(colon + 1));
+                    }
+                }
                 for (;;) {
                     Instance* h = t_.eng().first(player);
-                    Instance* o = h ? t_.eng().instance_nearest(h->x, h->y, k) : nullptr;
+                    Instance* o = nullptr;
+                    double best = 1e18;
+                    if (h)
+                        for (Instance* i : t_.eng().list(k)) {
+                            if (i->y < band0 || i->y > band1 || i->x < in0 || i->x > in1) continue;
+                            double d = std::hypot(i->x - h->x, i->y - h->y);
+                            if (d < best) best = d, o = i;
+                        }
+                    bool gone_ok = std::find(m.args.begin(), m.args.end(), "or_gone") != m.args.end();
+                    if (!o && gone_ok) break;
                     bool ok = o != nullptr;
                     for (std::size_t i = 1; ok && i < m.args.size(); ++i) {
                         const std::string& c = m.args[i];
                         std::string name, op;
                         double v = 0;
-                        if (c.rfind("max=", 0) == 0) continue;
+                        if (c.rfind("max=", 0) == 0 || c.rfind("band=", 0) == 0 ||
+                            c.rfind("in=", 0) == 0 || c.rfind("keys=", 0) == 0 || c == "or_gone")
+                            continue;
                         if (c == "moving_left") ok = o->x < o->xprevious;
                         else if (c == "moving_right") ok = o->x > o->xprevious;
                         else if (parse_cmp(c, name, op, v) && name == "x") ok = cmp(o->x, op, v);
@@ -266,6 +291,40 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                     if (!step()) return fail(failure_);
                     if (++n > limit) return fail("the " + m.args[0] + " never came");
                 }
+            } else if (m.verb == "jumpto") {
+                if (m.args.size() < 2) return fail("jumpto X Y");
+                double tx = std::stod(m.args[0]), top = std::stod(m.args[1]);
+                bool now = std::find(m.args.begin(), m.args.end(), "now") != m.args.end();
+                int n = 0;
+                bool left_ground = false;
+                for (;;) {
+                    Instance* h = t_.eng().first(player);
+                    if (!h) return fail("no hero");
+                    bool ground = !t_.eng().place_free(*h, h->x, h->y + 1);
+                    if (left_ground && ground && h->vspeed == 0 && n > 2) break;
+                    if (!ground) left_ground = true;
+                    std::vector<std::string> keys;
+                    bool above = h->y + 16 < top - 2;
+                    if ((now || above) && std::abs(tx - h->x) >= 5)
+                        keys.push_back(tx > h->x ? "Right" : "Left");
+                    if (h->vspeed <= 0 && !(left_ground && h->vspeed == 0 && ground)) keys.push_back("Up");
+                    set_keys(keys);
+                    if (!step()) return fail(failure_);
+                    if (++n > limit) return fail("did not land");
+                }
+                set_keys({});
+                Instance* h = t_.eng().first(player);
+                if (std::abs(h->y + 16 - top) > 1)
+                    return fail("landed at feet " + std::to_string(h->y + 16) + ", not on " +
+                                m.args[1]);
+                // Then on along the ground to X.
+                for (int k = 0; std::abs(tx - h->x) > 2.5; ++k) {
+                    set_keys({tx > h->x ? "Right" : "Left"});
+                    if (!step()) return fail(failure_);
+                    h = t_.eng().first(player);
+                    if (!h || k > 400) return fail("could not walk to " + m.args[0]);
+                }
+                set_keys({});
             } else if (m.verb == "follow") {
                 auto until = std::find(m.args.begin(), m.args.end(), "until");
                 if (m.args.empty() || until == m.args.end()) return fail("follow KIND until CONDS");
@@ -300,7 +359,20 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                     return fail(want ? "nothing was picked up" : "the item was not dropped");
             } else if (m.verb == "expect") {
                 std::string bad;
-                if (!hero_meets(m.args, 0, &bad, 0)) return fail("expected " + bad);
+                if (!hero_meets(m.args, 0, &bad, 0)) {
+                    std::string left;
+                    if (bad.rfind("leaves", 0) == 0) {
+                        left = " (food left at";
+                        t_.eng().activate_kind(food);  // the route failed: wake it all up to list it
+                        int n = 0;
+                        for (Instance* f : t_.eng().list(food))
+                            if (n++ < 12)
+                                left += " " + std::to_string(static_cast<int>(f->x)) + "," +
+                                        std::to_string(static_cast<int>(f->y));
+                        left += ")";
+                    }
+                    return fail("expected " + bad + left);
+                }
             } else if (m.verb == "frames") {
                 if (m.args.empty()) return fail("frames N");
                 set_keys({});

@@ -2,14 +2,21 @@
 // TestGame) by following a committed list of moves, deciding each frame's keys from where
 // the hero is. A route file has one move a line ('#' starts a comment):
 //
-//   walk X [crawl]             walk (or crawl) to x = X, stopping within 5 px
+//   walk X [crawl]             walk (or crawl) to x = X, stopping within 2.5 px
 //   hold KEYS until CONDS      hold exactly KEYS (Left+Up, Right, none, ...) until every
 //                              condition holds
+//   jumpto X Y [now]           jump from the ground and land on ground whose top is Y, then
+//                              walk on to x = X: jump held while rising, steering towards X
+//                              once the feet are above Y (at once with "now"); fails when it
+//                              lands anywhere else
 //   tap KEY                    press KEY for one frame, keeping the held keys
 //   thread                     from the ground: jump, then press jump again while rising
 //                              (spins a thread); jump stays held, so the hero climbs
-//   wait KIND CONDS            no keys until the instance of KIND nearest to the hero
-//                              meets CONDS (x>=, x<=, y>=, y<=, moving_left, moving_right)
+//   wait KIND CONDS            no keys (see keys=) until the instance of KIND nearest to the hero
+//                              meets CONDS (x>=, x<=, y>=, y<=, moving_left, moving_right;
+//                              band=Y0:Y1 and in=X0:X1 look only at instances with y or x
+//                              in that range; or_gone: also done when there is none;
+//                              keys=K1+K2 holds those keys meanwhile)
 //   follow KIND [Up] until CONDS   steer towards the nearest KIND (holding jump with Up)
 //   pick / drop                tap the pick-up key; the hero must then carry / not carry
 //   expect CONDS               the conditions must hold now

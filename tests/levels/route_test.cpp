@@ -56,5 +56,13 @@ TEST(LevelRoutes, TheTutorialIsFinishedAndLeadsBackToTheMenu) {
     EXPECT_EQ(t.save_number(7, "Savefile", "TutorialComplete", 0), 1);
 }
 
+TEST(LevelRoutes, TheGardenIsFinishedAndTheEndingPlays) {
+    auto t = make_game();
+    t.write_save(0, "[General]\nLang=0\n");
+    play("game", room_game, 1, t);
+    EXPECT_EQ(t.room_name(), "animation_1");
+    EXPECT_EQ(t.save_number(1, "Savefile", "TotalLeaves", 0), 72);
+}
+
 }  // namespace
 }  // namespace qm

@@ -340,11 +340,10 @@ class Level:
         return self.put(kind, x, ground_y - h, **settings)
 
     def checkpoint(self, x, ground_y):
-        """A checkpoint for ground at ground_y: the hero restarts at its position, so it
-        stands 16 px up (the hero's feet are 16 px below its origin); a tuft in front hides
-        the gap under the bud."""
+        """A checkpoint for ground at ground_y: the hero restarts at its position, so its
+        origin is 16 px up, at the hero's height (the hero's feet are 16 px below its
+        origin; the bud's sprite reaches down to the ground)."""
         self.put("checkpoint", x, ground_y - 16)
-        self.decor("decor_clover", x, ground_y, front=True)
 
     def hero(self, x, ground_y):
         """The hero on ground at ground_y, then its HUD (created after it)."""
