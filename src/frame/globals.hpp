@@ -62,6 +62,7 @@ struct Globals {
     // Input modes.
     double input_mode = 0;
     double mouse_mode = -1;
+    double stored_mouse_mode = -1;  // the mouse mode save file 0 holds
     double has_kb = 0;
     // Touch keys.
     double touch_key_last = -1;

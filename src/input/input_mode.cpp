@@ -72,6 +72,7 @@ void InputModeTracker::on_create() {
     }
     G.input_mode = mode;
     G.mouse_mode = stored_mode(s.read_number("General", "MouseMode", -1), -1, 1);
+    G.stored_mouse_mode = G.mouse_mode;
     s.close_savefile(0);
 
     G.has_kb = 0;

@@ -20,10 +20,15 @@ void change_input_mode(Game& game, double mode) {
     game.g.input_mode = mode;
 }
 
+// The mode is stored when it differs from the one in save file 0, not only from the one in
+// play: the tracker sets mouse mode 0 without storing it when the pointer is pressed, and
+// the click that skips the intro (or the HUD's left-button rule) must still store it.
 void change_mouse_mode(Game& game, double mode) {
-    if (game.g.mouse_mode == mode) return;
-    store_setting(game, "MouseMode", mode);
-    game.g.mouse_mode = mode;
+    Globals& g = game.g;
+    if (g.mouse_mode == mode && g.stored_mouse_mode == mode) return;
+    if (g.stored_mouse_mode != mode) store_setting(game, "MouseMode", mode);
+    g.stored_mouse_mode = mode;
+    g.mouse_mode = mode;
 }
 
 }  // namespace qm

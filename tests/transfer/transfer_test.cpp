@@ -30,8 +30,9 @@ using Files = std::map<int, std::optional<std::string>>;
 class Transfer : public ::testing::Test {
 protected:
     explicit Transfer(int spanish = 0) : t(options()) {
+        // Mouse mode 0 is already stored, so the clicks that drive the buttons store nothing.
         t.write_save(0, "[General]\nLang=" + std::to_string(spanish) +
-                            "\nfx_volume=0.5\nambience_volume=0.8\nTessbrook.Quillmoor=1\n");
+                            "\nfx_volume=0.5\nambience_volume=0.8\nMouseMode=0\nTessbrook.Quillmoor=1\n");
         t.write_save(1, "[Savefile]\nTotalLeaves=12\nleaf_id3=1\n[General]\nTessbrook.Quillmoor=1\n");
         t.write_save(7, "[Savefile]\nTutorialComplete=1\n[General]\nTessbrook.Quillmoor=1\n");
         t.start_in(room_settings);
