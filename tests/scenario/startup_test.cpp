@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "audio/sounds.hpp"
 #include "frame/global_controller.hpp"
+#include "frame/intro_bug.hpp"
+#include "platform/headless/recording_audio.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -58,6 +65,79 @@ TEST(Startup, SkippingTheIntroWithAClickStoresMouseMode) {
         EXPECT_EQ(t.room_name(), "main_menu") << stored;
         EXPECT_EQ(t.g().mouse_mode, 0) << stored;
         EXPECT_EQ(t.save_number(0, "General", "MouseMode", -9), 0) << stored;
+    }
+}
+
+// The intro plays over the real room: the caterpillar walks into its friend, lifts it over
+// itself with a lift sound in every frame of contact, laughs 30 frames after the last one, and
+// walks on once the friend is 26 px behind it. With the effects volume at 0 all of it is silent.
+TEST(Startup, TheIntroAnimationAndItsSounds) {
+    for (const char* fx : {"1", "0"}) {
+        test::TestGame t;
+        t.write_save(0, std::string("[General]\nLang=0\nfx_volume=") + fx + "\n");
+        t.start();
+        auto& audio = static_cast<RecordingAudio&>(*t.platform.audio);
+        std::vector<int> lifts, laughs, walks;
+        bool stopped_once = false, walked_on = false;
+        for (int f = 1; f < 200; ++f) {
+            audio.clear_calls();
+            t.frames(1);
+            Instance* bug = t.first(intro_bug);
+            Instance* friend_ = t.first(intro);
+            ASSERT_TRUE(bug && friend_) << "frame " << f;
+            for (const std::string& c : audio.calls()) {
+                if (c.rfind("play intro_lift_up", 0) == 0) lifts.push_back(f);
+                if (c.rfind("play intro_lauph", 0) == 0) laughs.push_back(f);
+                if (c.rfind("play_at intro_bug", 0) == 0) walks.push_back(f);
+            }
+            if (bug->hspeed == 0) {
+                stopped_once = true;
+                EXPECT_EQ(bug->image_speed, 0) << "frame " << f;
+                EXPECT_EQ(friend_->hspeed, -kIntroWalk) << "frame " << f;
+            } else if (stopped_once && !walked_on) {
+                walked_on = true;
+                EXPECT_LT(friend_->x - friend_->hspeed, bug->x - bug->hspeed - 26) << "frame " << f;
+                EXPECT_EQ(friend_->hspeed, kIntroWalk);
+                EXPECT_EQ(bug->hspeed, kIntroWalk);
+            }
+        }
+        EXPECT_TRUE(stopped_once && walked_on);
+        if (std::string(fx) == "0") {
+            EXPECT_TRUE(lifts.empty() && laughs.empty() && walks.empty()) << "silent";
+            continue;
+        }
+        ASSERT_GE(lifts.size(), 1u);
+        ASSERT_EQ(laughs.size(), 1u);
+        EXPECT_EQ(laughs[0] - lifts.back(), 30);
+        ASSERT_GE(walks.size(), 2u);
+        EXPECT_EQ(walks[0], 1) << "the footsteps start with the walk";
+    }
+}
+
+// On the Windows store platform the intro registers the two charm entries and two shares.
+TEST(Startup, TheWindowsStoreIntroRegistersItsCharmsAndShares) {
+    for (Os os : {Os::win8native, Os::windows}) {
+        HeadlessOptions o;
+        o.strict_content = false;
+        o.os = os;
+        test::TestGame t(o);
+        t.start();
+        std::vector<std::string> entries;
+        for (const std::string& l : t.host().log)
+            if (l.rfind("settings_charm", 0) == 0 || l.rfind("share", 0) == 0) entries.push_back(l);
+        if (os != Os::win8native) {
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        const std::string& site = t.game().build.web_host;
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(entries[0], "settings_charm Privacy Policy Webpage " + site + "/other/privacy.html");
+        EXPECT_EQ(entries[1], "settings_charm Developer Website " + site + "/index.html");
+        EXPECT_NE(entries[2].find("Screenshot"), std::string::npos);
+        EXPECT_NE(entries[2].find("Share a screenshot of the game."), std::string::npos);
+        EXPECT_NE(entries[3].find(site + "/qlr"), std::string::npos);
+        EXPECT_NE(entries[3].find("Game Webpage"), std::string::npos);
+        EXPECT_NE(entries[3].find("Share the game's webpage."), std::string::npos);
     }
 }
 
