@@ -157,3 +157,56 @@ TEST(Camera, MovesHalfWayWhenCloseAndJumpsWhenFar) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// The stored "Fullscreen" reaches the window only on windowed systems: on Linux one frame after
+// the start, elsewhere at once. The window may not shrink below 600 x 440 except on the
+// Windows store platform.
+TEST(Startup, StoredFullscreenAndTheSmallestWindow) {
+    struct Case {
+        Os os;
+        bool at_start, after_a_frame;
+        int min_w;
+    } cases[] = {{Os::linux, false, true, 600}, {Os::windows, true, true, 600},
+                 {Os::ios, false, false, 600}, {Os::win8native, false, false, 0}};
+    for (const Case& c : cases) {
+        HeadlessOptions o = on(c.os);
+        test::TestGame t(o);
+        t.write_save(0, "[General]\nLang=0\nFullscreen=1\n");
+        t.start();
+        EXPECT_EQ(t.window().is_fullscreen, c.at_start) << os_name(c.os);
+        t.frames(1);
+        EXPECT_EQ(t.window().is_fullscreen, c.after_a_frame) << os_name(c.os);
+        EXPECT_EQ(t.window().min_w, c.min_w) << os_name(c.os);
+        EXPECT_EQ(t.window().min_h, c.min_w ? 440 : 0) << os_name(c.os);
+    }
+}
+
+// The global controller follows the window: a new size gives a new logical screen, a shape
+// outside 1.333 .. 1.9 goes through the frame image and back.
+TEST(Startup, TheLogicalScreenAndTheFrameImageFollowTheWindow) {
+    test::TestGame t(on(Os::linux));
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start();
+    t.frames(1);
+    EXPECT_FALSE(t.eng().frame_image);
+    struct Step {
+        int w, h;
+        double want_w, want_h;
+        bool frame_image;
+    } steps[] = {{2200, 1000, 1366, 719, true}, {1600, 1000, 1366, 854, false},
+                 {800, 600, 1024, 768, false}};
+    for (const Step& s : steps) {
+        t.window().resize(s.w, s.h);
+        t.frames(1);
+        EXPECT_EQ(t.g().width, s.want_w) << s.w << "x" << s.h;
+        EXPECT_EQ(t.g().height, s.want_h) << s.w << "x" << s.h;
+        EXPECT_EQ(t.eng().overlay_w, s.want_w);
+        EXPECT_EQ(t.eng().frame_image, s.frame_image) << s.w << "x" << s.h;
+    }
+}
+
+}  // namespace
+}  // namespace qm
