@@ -73,12 +73,11 @@ def intro():
              ["decor_daisy", "decor_tulip", "decor_bluebell", "decor_sunflower", "decor_dandelion",
               "decor_fern", "decor_clover", "decor_mushroom_red"], 22, 7)
     objects = m.object_layer("objects")
+    # The input-mode tracker comes first: it lives for the whole run and acts before
+    # everything else in every frame.
+    m.add(objects, "input_mode", 32, 32, point=True)
     m.add(objects, "intro_bug", 560, 432, point=True)
     m.add(objects, "intro", 700, 448, point=True)
-    # The input-mode tracker lives for the whole run and acts before everything made after
-    # it. Here it follows the two friends: a click that skips the intro must store mouse
-    # mode before the tracker's own look at the pointer sets it without storing.
-    m.add(objects, "input_mode", 32, 32, point=True)
     front = m.object_layer("scenery in front")
     decorate(m, front, tiles, 448, 440, 940, ["decor_grass_a", "decor_grass_b", "decor_grass_c",
                                               "decor_pebbles", "decor_moss"], 14, 11, depth=-50)
