@@ -46,6 +46,8 @@ void GlobalController::on_step() {
 void GlobalController::on_room_end() {
     destroy_particles(game());
     g().leafies = 0;
+    // After Hours keeps blending on for the whole room, and only for that room.
+    allow_alpha(game(), 0);
 }
 
 void GlobalController::visit_fields(FieldVisitor& v) {

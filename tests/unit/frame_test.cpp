@@ -210,3 +210,21 @@ TEST(Startup, TheLogicalScreenAndTheFrameImageFollowTheWindow) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(RoomFlow, BlendingSwitchedOnForAfterHoursGoesOffWithTheRoom) {
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame t(o);
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start_in(room_after_hours);
+    EXPECT_TRUE(t.eng().draw.blend);
+    t.eng().goto_room(room_main_menu);
+    t.frames(1);
+    EXPECT_FALSE(t.eng().draw.blend);
+}
+
+}  // namespace
+}  // namespace qm
