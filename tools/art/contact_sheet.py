@@ -71,13 +71,13 @@ def main():
     fonts_json = os.path.join(FONTS, "fonts.json")
     font_rows = []
     if os.path.exists(fonts_json):
-        for role, spec in json.load(open(fonts_json, encoding="utf-8"))["fonts"].items():
-            f = ImageFont.truetype(os.path.join(FONTS, spec["file"]), spec["size"])
+        for role, entry in json.load(open(fonts_json, encoding="utf-8"))["fonts"].items():
+            f = ImageFont.truetype(os.path.join(FONTS, entry["file"]), entry["size"])
             a, dsc = f.getmetrics()
             w = int(f.getlength(SAMPLE)) + 4
             line = Image.new("RGBA", (w, a + dsc), (0, 0, 0, 0))
             ImageDraw.Draw(line).text((2, 0), SAMPLE, font=f, fill=(30, 24, 30, 255))
-            font_rows.append((f"{role}: {spec['file']} {spec['size']} pt, line {a + dsc} px", line))
+            font_rows.append((f"{role}: {entry['file']} {entry['size']} pt, line {a + dsc} px", line))
     # lay the cards out in rows
     x = y = 8
     row_h = 0

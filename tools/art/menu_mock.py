@@ -28,8 +28,8 @@ def put(img, name, x, y, f=0, scale=1):
 
 
 def text(img, role, s, cx, cy, scale, color=(255, 255, 255, 255), center=True):
-    spec = fonts[role]
-    f = ImageFont.truetype(os.path.join(FON, spec["file"]), spec["size"])
+    entry = fonts[role]
+    f = ImageFont.truetype(os.path.join(FON, entry["file"]), entry["size"])
     a, d = f.getmetrics()
     lines = s.split("#")
     w = max(int(f.getlength(l)) for l in lines) + 2

@@ -41,7 +41,7 @@ def band_noise(n, lo, hi, rng, tilt=0.0, edge=0.15):
 
     The result is periodic in n (circular filtering), so it loops without a seam. tilt is the
     spectral slope in dB per octave (-3 gives pink noise)."""
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1 / RATE)
     w = np.zeros_like(f)
     lo_e, hi_e = lo * (1 - edge), hi * (1 + edge)
@@ -54,16 +54,16 @@ def band_noise(n, lo, hi, rng, tilt=0.0, edge=0.15):
     if tilt:
         ref = max(lo, 1.0)
         w *= (np.maximum(f, 1.0) / ref) ** (tilt / 6.0206)
-    out = np.fft.irfft(spec * w, n)
+    out = np.fft.irfft(spectrum * w, n)
     return out / (np.sqrt(np.mean(out ** 2)) + 1e-12)
 
 
 def slow_curve(n, max_hz, rng, lo=0.0, hi=1.0):
     """A smooth random curve of n samples between lo and hi, periodic in n."""
     k = max(1, int(max_hz * n / RATE))
-    spec = np.zeros(n // 2 + 1, complex)
-    spec[1:k + 1] = (rng.standard_normal(k) + 1j * rng.standard_normal(k)) / np.arange(1, k + 1)
-    c = np.fft.irfft(spec, n)
+    spectrum = np.zeros(n // 2 + 1, complex)
+    spectrum[1:k + 1] = (rng.standard_normal(k) + 1j * rng.standard_normal(k)) / np.arange(1, k + 1)
+    c = np.fft.irfft(spectrum, n)
     c = (c - c.min()) / (c.max() - c.min() + 1e-12)
     return lo + (hi - lo) * c
 
