@@ -297,6 +297,14 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                 bool now = std::find(m.args.begin(), m.args.end(), "now") != m.args.end();
                 int n = 0;
                 bool left_ground = false;
+                // From the ground only: first let the hero come down from wherever it is.
+                for (set_keys({});;) {
+                    Instance* h = t_.eng().first(player);
+                    if (!h) return fail("no hero");
+                    if (!t_.eng().place_free(*h, h->x, h->y + 1) && h->vspeed == 0) break;
+                    if (!step()) return fail(failure_);
+                    if (++n > limit) return fail("never came down to jump");
+                }
                 for (;;) {
                     Instance* h = t_.eng().first(player);
                     if (!h) return fail("no hero");

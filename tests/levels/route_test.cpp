@@ -64,5 +64,13 @@ TEST(LevelRoutes, TheGardenIsFinishedAndTheEndingPlays) {
     EXPECT_EQ(t.save_number(1, "Savefile", "TotalLeaves", 0), 72);
 }
 
+TEST(LevelRoutes, AfterHoursIsFinishedInTheRain) {
+    auto t = make_game();
+    t.write_save(0, "[General]\nLang=0\n");
+    play("after_hours", room_after_hours, 10, t);
+    EXPECT_EQ(t.g().leaves, 80);
+    EXPECT_EQ(t.save_number(10, "Savefile", "TotalLeaves", 0), 80);
+}
+
 }  // namespace
 }  // namespace qm
