@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -105,7 +106,14 @@ void Autopilot::set_keys(const std::vector<std::string>& keys) {
 }
 
 bool Autopilot::step() {
+    bool shot = !shot_dir.empty() && shot_every > 0 && frames_ % shot_every == 0;
+    if (shot) t_.platform.capture_next_frame();
     t_.frames(1);
+    if (shot) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/%06ld.png", frames_);
+        t_.platform.save_capture(shot_dir + name);
+    }
     ++frames_;
     Instance* h = t_.eng().first(player);
     if (!h) return true;

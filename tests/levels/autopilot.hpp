@@ -55,6 +55,9 @@ public:
     // When set, every frame is logged there: frame, route line, held keys, hero position.
     std::ostream* trace = nullptr;
     KindId trace_kind = -1;  // ... with the position of the nearest instance of this kind
+    // When set, a screenshot every `shot_every` frames goes there (needs screenshots on).
+    std::string shot_dir;
+    int shot_every = 0;
 
 private:
     bool step();  // one frame with the held keys; false when the hero was sent back

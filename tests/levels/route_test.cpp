@@ -31,6 +31,11 @@ void play(const std::string& room, RoomId id, int profile, test::TestGame& t) {
         pilot.trace = &log;
         if (const char* k = std::getenv("QUILLMOOR_ROUTE_TRACE_KIND")) pilot.trace_kind = t.eng().kinds.by_name(k);
     }
+    if (const char* dir = std::getenv("QUILLMOOR_ROUTE_SHOTS")) {
+        pilot.shot_dir = std::string(dir) + "/" + room;
+        std::filesystem::create_directories(pilot.shot_dir);
+        pilot.shot_every = 300;
+    }
     std::string failure = pilot.run(test::load_route(route_path(room)));
     if (!failure.empty()) {
         std::string dir = std::string(QUILLMOOR_TEST_DIR) + "/../out/levels";

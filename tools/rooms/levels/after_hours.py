@@ -20,11 +20,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 from kit import T  # noqa: E402
-from garden import bed, brambles, crawl_hole, plant  # noqa: E402
+from garden import PLATFORM_DECOR, banks, bed, brambles, crawl_hole, plant, rocks  # noqa: E402
 
 M = 22
 W_TILES = 206
-H_TILES = 36
+H_TILES = 44
 G = 24                   # the ground's top row (768)
 GY = G * T
 WATER_TOP = GY + 16      # 784
@@ -49,8 +49,7 @@ def build():
     def floor(x0, x1, row=G, style="grass_night", **settings):
         lv.ground(x0 * T, row * T, (x1 - x0) * T, H - row * T, style, **settings)
 
-    lv.ground(-M * T, 6 * T, M * T, H - 6 * T, "grass_night")
-    lv.ground(W_TILES * T, 6 * T, M * T, H - 6 * T, "grass_night")
+    banks(lv, 0, W_TILES, G, [(3, 3), (5, 3), (6, 5), (8, 6)], style="grass_night")
 
     # ---- A: the rain pond [0, 34) ---------------------------------------------------------
     floor(0, 10, **BUG)
@@ -208,6 +207,7 @@ def build():
 
     for (frame, x, ground, flip) in sorted(bugs, key=lambda b: [3, 1, 2, 4].index(b[0])):
         lv.bug(frame, x, ground, flip=flip)
+    rocks(lv, -M, W_TILES + M, G + 3, H_TILES - 2, style="stone_night")
     decorate(lv)
     return lv
 
@@ -224,6 +224,8 @@ def decorate(lv):
                front_share=0.1, avoid=avoid)
     lv.scatter(114 * T, 154 * T, NIGHT_WOOD + ["decor_mushroom_glow"] * 4, every=40,
                styles=("grass_night",), front_share=0.1, avoid=avoid)
+    lv.scatter(-M * T, (W_TILES + M) * T, PLATFORM_DECOR, every=90,
+               styles=("leaf", "wood", "mushroom", "stone_night"), avoid=avoid)
     lv.scatter(154 * T, (W_TILES + M) * T, NIGHT_FLOWERS + ["decor_dandelion"] * 3,
                every=48, styles=("grass_night",), front_share=0.12, avoid=avoid)
 

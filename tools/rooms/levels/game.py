@@ -23,12 +23,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 from kit import T  # noqa: E402
-from garden import (FLOWER_DECOR, FRONT_DECOR, GRASS_DECOR, SHORE_DECOR,  # noqa: E402
-                    WOOD_DECOR, bed, brambles, crawl_hole, plant)
+from garden import (FLOWER_DECOR, GRASS_DECOR, PLATFORM_DECOR, SHORE_DECOR,  # noqa: E402
+                    WOOD_DECOR, banks, bed, brambles, crawl_hole, plant, rocks)
 
 M = 22                 # filler tiles beyond each end
 W_TILES = 328          # the garden between them
-H_TILES = 100
+H_TILES = 108
 G = 88                 # row of the ground's top in most places (2816)
 GY = G * T
 BUG = {"bug_collides": 1}
@@ -47,8 +47,7 @@ def build():
         lv.ground(x0 * T, row * T, (x1 - x0) * T, H - row * T, style, **settings)
 
     # ---- filler beyond both ends: high grassy banks ---------------------------------------
-    lv.ground(-M * T, 66 * T, M * T, H - 66 * T, "grass")
-    lv.ground(W_TILES * T, 66 * T, M * T, H - 66 * T, "grass")
+    banks(lv, 0, W_TILES, G, [(3, 3), (5, 3), (6, 5), (8, 8)])
 
     # ---- A: the meadow [0, 40) ------------------------------------------------------------
     for x0 in (0, 10, 20, 30):
@@ -275,6 +274,7 @@ def build():
     lv.checkpoint(319 * T, 86 * T)
     lv.food_row(322 * T, 84 * T - 28, 2, 48)
 
+    rocks(lv, -M, W_TILES + M, G + 3, H_TILES - 2)
     decorate(lv)
     return lv
 
@@ -291,6 +291,8 @@ def decorate(lv):
                front_share=0.1, avoid=avoid)
     lv.scatter(186 * T, 215 * T, SHORE_DECOR + GRASS_DECOR, every=48, styles=("grass",),
                front_share=0.1, avoid=avoid)
+    lv.scatter(-M * T, (W_TILES + M) * T, PLATFORM_DECOR, every=90,
+               styles=("leaf", "wood", "mushroom", "stone"), avoid=avoid)
     lv.scatter(215 * T, (W_TILES + M) * T, FLOWER_DECOR + ["decor_dandelion"] * 4 + GRASS_DECOR,
                every=44, styles=("grass",), front_share=0.12, avoid=avoid)
 

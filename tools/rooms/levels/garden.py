@@ -47,3 +47,38 @@ def crawl_hole(lv, x0, x1, floor_px, height_px, top_px, style="wood"):
     bottom = floor_px - height_px
     rows = max(1, round((bottom - top_px) / T))
     lv.ground(x0 * T, bottom - rows * T, (x1 - x0) * T, rows * T, style, edges="t")
+
+
+def banks(lv, left_x, right_x, ground_row, steps, style="grass"):
+    """Grassy banks rising in steps beyond both ends of the garden, so that the first and
+    last screens show a hillside instead of a wall. steps = [(width, rise), ...] from the
+    garden outwards; the last step runs to the room's edge."""
+    H = lv.h
+    x, row = left_x, ground_row
+    for (w, rise) in steps:
+        row -= rise
+        lv.ground((x - w) * T, row * T, w * T, H - row * T, style)
+        x -= w
+    x, row = right_x, ground_row
+    for (w, rise) in steps:
+        row -= rise
+        lv.ground(x * T, row * T, w * T, H - row * T, style)
+        x += w
+
+
+def rocks(lv, x0, x1, row0, row1, every=9, style="stone"):
+    """Stones buried in the soil between rows row0 and row1 (drawn in front of it, no
+    blocks: the soil around them is solid anyway)."""
+    for x in range(x0, x1, every):
+        dx = lv.rng.randrange(0, max(1, every - 3))
+        row = lv.rng.randrange(row0, row1)
+        w, h = lv.rng.choice([(2, 1), (2, 2), (3, 2), (1, 1)])
+        # only inside solid soil, a tile away from its edges
+        main = lv.cells.get("main", {})
+        gx = x + dx + lv.ox // T
+        if all((gx + i, row + j) in main for i in range(-1, w + 1) for j in range(-1, h + 1)):
+            lv.ground((x + dx) * T, row * T, w * T, h * T, style, layer="rocks", depth=999,
+                      block=False)
+
+
+PLATFORM_DECOR = ["decor_dew", "decor_moss", "decor_dew", "decor_grass_b"]
