@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
+from garden import FLOWER_DECOR, GRASS_DECOR, PLATFORM_DECOR, banks, rocks  # noqa: E402
 from kit import T  # noqa: E402
 
 G = 26 * T            # the ground's top (832)
@@ -46,10 +47,11 @@ def build():
 
     # Walls at both ends; the ground, broken where the lessons need it. Ground pieces next
     # to the creatures are turning blocks; the two under the dripping leaf catch its drops.
-    # Beyond the walls the garden goes on as high hedges of stone, so the camera never
-    # looks out of the room.
-    lv.ground(-M * T, 0, (M + 2) * T, H, "stone")
-    lv.ground(W - 2 * T, 0, (M + 2) * T, H, "stone")
+    # Beyond both ends the garden rises in grassy banks, so the camera never looks out of
+    # the room; the last platform leans on the right-hand bank.
+    banks(lv, 2, W // T - 2, G // T, [(3, 3), (5, 3), (6, 5), (8, 8)])
+    lv.ground(W - 2 * T, 10 * T, 2 * T, H - 10 * T, "grass")
+    lv.background("hills_day.png", parallax=(0.4, 1.0), y=G - 448)
     trench_l, trench_r = 36 * T, 41 * T
     pit_l, pit_r = 88 * T, 99 * T
     for (a, b, top, style, settings) in [
@@ -160,8 +162,12 @@ def build():
         else:
             lv.rect("tutorial_message", x, y, w, h, tutorial_message=text)
 
-    lv.scatter(2 * T, W - 2 * T, GRASS, every=70, styles=("grass",), front_share=0.15,
-               avoid=[b for (k, *_r, b, _s) in _boxes(lv)])
+    rocks(lv, -M, W // T + M, 29, 38)
+    avoid = [b for (k, *_r, b, _s) in _boxes(lv)]
+    lv.scatter(-M * T, W + M * T, GRASS + FLOWER_DECOR, every=48, styles=("grass",),
+               front_share=0.15, avoid=avoid)
+    lv.scatter(-M * T, W + M * T, PLATFORM_DECOR, every=90, styles=("leaf", "wood", "stone"),
+               avoid=avoid)
     return lv
 
 
