@@ -487,6 +487,15 @@ class Level:
             if kind in ("food", "player", "checkpoint", "character") + tuple(ITEM_KINDS):
                 if not self.free_box((box[0] + 1, box[1] + 1, box[2] - 1, box[3] - 1)):
                     problems.append(f"{kind} at {x},{y} is inside solid ground")
+        # A meteorite stays awake wherever the hero is; landing and turning blocks sleep
+        # far from the hero, so one resting on them would fall through.
+        blocks = [(o, b) for (k, _x, _y, _s, b, o) in self.placed if k == "block"]
+        for (kind, x, y, sprite, box, st) in self.placed:
+            if kind != "meteorite" or st.get("leave"):
+                continue
+            for (settings, b) in blocks:
+                if b[1] == box[3] and b[0] < box[2] and box[0] < b[2] and settings:
+                    problems.append(f"meteorite at {x},{y} rests on a block with {settings}")
         if problems:
             raise LevelError(f"{self.name}: " + "; ".join(problems))
 
