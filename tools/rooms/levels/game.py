@@ -275,6 +275,8 @@ def build():
     lv.food_row(322 * T, 84 * T - 28, 2, 48)
 
     rocks(lv, -M, W_TILES + M, G + 3, H_TILES - 2)
+    # the friendly bugs in the order the game lists them: meteorites, apples, dung, leaves
+    lv.pending["bugs"].sort(key=lambda o: [2, 1, 4, 3].index(o["settings"].get("image_index", 0)))
     decorate(lv)
     return lv
 
