@@ -21,8 +21,13 @@ constexpr double kActiveMargin = 96;      // px the active square reaches beyond
 constexpr double kTutorialProfile = 7;
 
 // Kinds that must work wherever the hero is.
-constexpr KindId kAlwaysActive[] = {block,  checkpoint, sky,   cloud,     hud,       thread,
-                                    mouse,  global_controller, leaf, meteorite, input_mode};
+// The kinds the activation refresh never switches off. The blocks' two forms belong with
+// the rafts and meteorites that stay awake: a raft far from the hero turns at its
+// turning blocks and a meteorite rests on a block, so those must not sleep under them.
+constexpr KindId kAlwaysActive[] = {block,      block_collide, block_bug_collide, checkpoint,
+                                    sky,        cloud,         hud,               thread,
+                                    mouse,      global_controller, leaf,          meteorite,
+                                    input_mode};
 }  // namespace
 
 Player* the_player(Game& game) { return static_cast<Player*>(game.eng.first(player)); }
