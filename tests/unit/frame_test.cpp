@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/capabilities.hpp"
+#include "frame/kinds.hpp"
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
 #include "support/test_game.hpp"
@@ -118,10 +119,12 @@ TEST(RoomFlow, LeavingARoomReleasesEveryParticleSystemEvenBeyondId99) {
         p.type_create();
     }
     ASSERT_EQ(p.highest_id(), 129);
+    t.g().leafies = 5;  // as if the room left had numbered five pieces of food
     t.eng().goto_room(room_main_menu);
     t.frames(1);
     EXPECT_EQ(p.highest_id(), -1);
-    EXPECT_EQ(t.g().leafies, 0);
+    // The main menu's own food is numbered from 0 again.
+    EXPECT_EQ(t.g().leafies, t.eng().count(food));
 }
 
 }  // namespace

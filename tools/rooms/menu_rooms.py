@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels"))
 import kit  # noqa: E402
+import menu_levels  # noqa: E402
 from kit import ROOT, T  # noqa: E402
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
@@ -225,22 +226,24 @@ def stats_level():
 
 
 BACKGROUNDS = {
-    "main_menu": main_menu_level, "settings": settings_level, "bonus_levels": bonus_levels_level,
+    "main_menu": None, "settings": settings_level, "bonus_levels": bonus_levels_level,
     "credits": credits_level, "stats": stats_level,
 }
 
 
 def build(room):
-    lv, path = BACKGROUNDS[room]()
-    lv.check({})
+    if room in menu_levels.BUILDERS:
+        lv, path, expect = menu_levels.BUILDERS[room]()
+    else:
+        lv, path = BACKGROUNDS[room]()
+        expect = {}
+    lv.check(expect)
     m = lv.to_map()
     print(lv.report())
-    # The menu layer comes first: its frame sets the profile that the level's things read,
-    # and its cursor moves before the buttons test it.
-    menu = menu_layer(m, room, path[0])
-    m.layers.remove(menu)
-    first = next(i for i, l in enumerate(m.layers) if l["type"] == "objectgroup")
-    m.layers.insert(first, menu)
+    # The menu layer comes after the level: its frame's creation sets the profile and
+    # loads the level's progress, counting the food and friendly bugs that exist by then.
+    # Its cursor moves before the buttons test it.
+    menu_layer(m, room, path[0])
     write_path(PATH_NAMES[room], path)
     return m
 
