@@ -74,5 +74,9 @@ TEST(MenuRoutes, BonusLevel2TheMoonlitPondsBehindTheSettings) {
     play_bonus({"settings", room_settings, 5, 11});
 }
 
+TEST(MenuRoutes, BonusLevel3TheRainBarrelBehindTheBonusLevelsMenu) {
+    play_bonus({"bonus_levels", room_bonus_levels, 6, 25});
+}
+
 }  // namespace
 }  // namespace qm

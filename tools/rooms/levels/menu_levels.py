@@ -268,4 +268,90 @@ def settings_level():
     return lv, m.path(path), expect
 
 
-BUILDERS = {"main_menu": main_menu_level, "settings": settings_level}
+
+# ---- Bonus Level 3: the rain barrel --------------------------------------------------------
+
+def bonus_levels_level():
+    m = Menu("bonus_levels", 108, 28, 37, "hills_day.png")
+    lv, g, gy = m.lv, m.g, m.gy
+    steps(lv, 0, g, [(3, 3), (4, 3), (6, 5), (9, 8)], -1)
+    steps(lv, 108, g - 3, [(3, 3), (5, 4), (14, 8)], 1)
+    # the start: a mound in the meadow
+    m.floor(0, 14)
+    m.floor(14, 24, **LAND)
+    lv.checkpoint(3 * T, gy)
+    m.hero(11 * T, gy)
+    lv.ground(5 * T, (g - 1) * T, 4 * T, T, "grass")
+    lv.food_row(6 * T - 8, (g - 1) * T - 28, 2, 48)             # 1, 2
+    # the rain barrel: crates up to its lid; its spout drips into a trough where two beetles
+    # keep away from the falling water
+    lv.ground(14 * T, (g - 3) * T, 2 * T, 3 * T, "wood")
+    lv.ground(16 * T, (g - 6) * T, 2 * T, 6 * T, "wood")
+    lv.ground(18 * T, (g - 9) * T, 6 * T, 9 * T, "wood")
+    lv.food(14 * T + 24, (g - 3) * T - 28)                      # 3
+    lv.food(16 * T + 24, (g - 6) * T - 28)                      # 4
+    lv.food_row(19 * T + 8, (g - 9) * T - 28, 2, 96)            # 5, 6: on the lid
+    lv.ground(24 * T, (g - 6) * T, 5 * T, T, "wood")            # the spout
+    lv.put("water_spawn", 29 * T - 12, (g - 5) * T + 8, has_phy=1, my_floor=607)
+    m.floor(24, 28, g + 1, **LAND)
+    m.floor(28, 30, **LAND)                                     # the stone the water falls on
+    m.floor(30, 36, g + 1, **LAND)
+    lv.beetle(25 * T + 16, (g + 1) * T, right=True, collides_water_drop=1)
+    lv.beetle(33 * T, (g + 1) * T, collides_water_drop=1)
+    lv.food(28 * T + 4, gy - 24)                                # 7, 8: where the water falls
+    lv.food(29 * T + 12, gy - 24)
+    # the thorn bed: a ladybug walks between two turning stones and carries the hero over
+    m.floor(36, 40, **LAND)
+    lv.checkpoint(37 * T, gy)
+    lv.ground(39 * T, (g - 1) * T, T, T, "stone", **BUG)
+    m.floor(40, 53, g + 1)
+    for x in range(40, 53):
+        lv.put("thorn", x * T, gy)
+    lv.put("ladybug", 40 * T + 36, gy - 2, collides=1)
+    lv.ground(53 * T, (g - 1) * T, T, T, "stone", **BUG)
+    m.floor(53, 58, **LAND)
+    lv.food_row(44 * T, gy - 44, 3, 96)                         # 9, 10, 11
+    # the dandelion meadow: a seed up to two mushroom caps, a banana on each
+    m.floor(58, 108)
+    lv.checkpoint(56 * T, gy)
+    lv.put("dandelion_seed", 60 * T, gy - 60)
+    cap_a = mushroom(lv, 66, g, 8, 3)
+    cap_b = mushroom(lv, 72, g, 11, 5)
+    lv.food(65 * T + 8, cap_a - 28)                             # 12
+    lv.item("banana", 67 * T + 8, cap_a)
+    lv.food_row(71 * T + 8, cap_b - 28, 2, 48)                  # 13, 14
+    lv.item("banana", 74 * T + 8, cap_b)
+    lv.food(62 * T - 8, gy - 120)                               # 15: up with the first seed
+    # crumbling steps up to a ledge; the friendly bug waits under its far end
+    for (x, row) in ((79, g - 3), (82, g - 6), (79, g - 9)):
+        lv.put("big_old_platform", x * T, row * T)
+        lv.food(x * T + 8, row * T - 28)                        # 16, 17, 18
+    lv.ground(83 * T, (g - 11) * T, 6 * T, T, "wood")
+    lv.food(84 * T, (g - 11) * T - 28)                          # 19
+    lv.item("banana", 86 * T, (g - 11) * T)
+    lv.food(88 * T, (g - 11) * T - 28)                          # 20
+    lv.bug(0, 88 * T, gy)
+    # the bee's field: two leaves at the height of a jump, where the bee flies; the last hill
+    lv.checkpoint(92 * T, gy)
+    lv.put("bee", 98 * T, gy - 96)
+    lv.food_on_jump(92 * T + 4, gy, 2, step=10, skip=6)         # 21, 22
+    lv.item("banana", 103 * T, gy)
+    lv.ground(105 * T, (g - 3) * T, 3 * T, 3 * T, "grass")
+    lv.food_row(105 * T + 8, (g - 3) * T - 28, 2, 40)           # 23, 24
+    lv.item("banana", 107 * T + 8, (g - 3) * T)
+    rocks(lv, -M, 108 + M, g + 5, g + DEEP - 2)
+    avoid = avoid_boxes(lv)
+    lv.scatter(-M * T, (108 + M) * T, FLOWER_DECOR + GRASS_DECOR + WOOD_DECOR[:2], every=36,
+               styles=("grass",), front_share=0.12, avoid=avoid)
+    expect = {"total_food": 25, "bug_collides=1": 2, "collides=1": 7,
+              "collides_water_drop=1": 2, "has_phy=1": 1, "my_floor=607": 1,
+              "kind:character": 1, "kind:banana": 5, "kind:player_prop": 1}
+    # lower than elsewhere: the hint's banner covers the bottom of this screen
+    cam = gy - 64
+    path = [(10 * T, cam), (30 * T, cam - 40), (50 * T, cam), (72 * T, cam - 60),
+            (100 * T, cam)]
+    return lv, m.path(path), expect
+
+
+BUILDERS = {"main_menu": main_menu_level, "settings": settings_level,
+            "bonus_levels": bonus_levels_level}
