@@ -63,7 +63,7 @@ int main(int, char**) {
         qm::DesktopHost host(qm::build_os());
         std::string data = find_data_folder();
         qm::DiskFileStore files(data);
-        qm::TtfFonts fonts(content + "/fonts/fonts.json");
+        qm::TtfFonts fonts(content + "/fonts/fonts.json", true);
         qm::SdlRenderer renderer(window.sdl_renderer(), &fonts);
         qm::SdlGamepads pads(data);
         qm::OpenAlAudio audio;
@@ -78,7 +78,7 @@ int main(int, char**) {
         s.pads = &pads;
         qm::Engine engine(s);
         engine.rng.seed(SDL_GetPerformanceCounter());
-        qm::Game game(engine, content);
+        qm::Game game(engine, content);  // checks every content file first
         game.start();
 
         // Logic and drawing step at the room speed with a fixed step.

@@ -1,5 +1,7 @@
 #include "audio/sounds.hpp"
 
+#include "frame/content_files.hpp"
+
 namespace qm {
 
 namespace {
@@ -33,6 +35,7 @@ void load_sounds(Game& game) {
         f.name = sound_name(id);
         f.path = game.content_dir + "/sounds/" + f.name + ".ogg";
         f.stream = id == snd_music;
+        if (game.checks_content()) check_ogg_vorbis_file(f.path);
         game.eng.audio().load(f);  // a sound that cannot be read stays silent
     }
 }

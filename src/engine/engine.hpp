@@ -71,6 +71,9 @@ public:
     int room_count() const { return static_cast<int>(rooms_.size()); }
     // Registers every sheet of the sprite bank with the renderer.
     void load_sprite_images();
+    // Registers an image file with the renderer (once per path): its id, or -1 when the
+    // renderer cannot read it.
+    int preload_image(const std::string& path) { return image_for(path); }
 
     // ---- services ------------------------------------------------------------------------
     Input input;

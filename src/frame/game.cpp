@@ -1,9 +1,11 @@
 #include "frame/game.hpp"
 
 #include <filesystem>
+#include <set>
 
 #include "audio/sounds.hpp"
 #include "engine/content_error.hpp"
+#include "frame/content_files.hpp"
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "frame/room_flow.hpp"
@@ -17,6 +19,28 @@ const char* room_file_name(RoomId id) {
     static_assert(sizeof(names) / sizeof(names[0]) == kRoomCount, "every room has a file");
     return id >= 0 && id < kRoomCount ? names[id] : "";
 }
+
+namespace {
+
+// Every image a room draws: the tiles its tile layers use and its image layers.
+void add_room_images(const RoomData& room, std::set<std::string>& images) {
+    for (const TileLayer& layer : room.tile_layers) {
+        for (std::uint32_t gid : layer.gids) {
+            if ((gid & kTileGidMask) == 0) continue;
+            const TileSource* src = room.tile(gid);
+            if (!src)
+                throw ContentError(room.file, "tile layer \"" + layer.name + "\" uses tile " +
+                                                  std::to_string(gid & kTileGidMask) + ", which no tileset has");
+            images.insert(src->image_path);
+        }
+    }
+    for (const ImageLayer& layer : room.image_layers) {
+        if (layer.image_path.empty()) throw ContentError(room.file, "image layer \"" + layer.name + "\" has no image");
+        images.insert(layer.image_path);
+    }
+}
+
+}  // namespace
 
 Game::Game(Engine& engine, std::string dir, GameOptions opts)
     : eng(engine), saves(engine.files(), g), content_dir(std::move(dir)), options(opts) {
@@ -43,12 +67,33 @@ void Game::load_content() {
         throw ContentError(manifest, "sprite \"" #name "\" needs at least " #min_frames " frames");
     QM_SPRITES(QM_SPRITE_LOAD)
 #undef QM_SPRITE_LOAD
+    // Broken content stops the game here rather than in the middle of play: every sheet is
+    // checked before the renderer decodes it, and every room is read now (the engine keeps
+    // the maps) with the images it draws.
+    const bool check = checks_content();
+    std::set<std::string> images;
+    if (check) {
+        for (std::size_t i = 0; i < eng.sprites.size(); ++i)
+            images.insert(eng.sprites.get(static_cast<SpriteId>(i))->image_path);
+        for (const std::string& image : images) check_png_file(image);
+    }
     eng.load_sprite_images();
+    for (const std::string& image : images)
+        if (eng.preload_image(image) < 0) throw ContentError(image, "cannot be read as an image");
     std::string paths = content_dir + "/paths";
     if (strict || fs::is_directory(paths)) eng.paths.load_folder(paths);
     for (RoomId r = 0; r < kRoomCount; ++r) {
         std::string path = content_dir + "/rooms/" + room_file_name(r) + ".tmj";
         eng.add_room(room_file_name(r), path);
+    }
+    if (check) {
+        std::set<std::string> room_images;
+        for (RoomId r = 0; r < kRoomCount; ++r) add_room_images(eng.room_map(r), room_images);
+        for (const std::string& image : room_images) {
+            if (images.count(image)) continue;
+            check_png_file(image);
+            if (eng.preload_image(image) < 0) throw ContentError(image, "cannot be read as an image");
+        }
     }
     load_sounds(*this);
 }

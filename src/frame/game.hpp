@@ -52,6 +52,10 @@ struct GameOptions {
     // False: missing sprites or paths are left out instead of stopping the game (tools and
     // tests that do not need them).
     bool strict_content = true;
+    // With strict content: read every room map and check every image, sound and font file
+    // at start-up, so that broken content stops the game at once, naming the file, instead
+    // of in the middle of play (the game and the runner; scenario tests leave it off).
+    bool check_content = true;
 };
 
 class Game {
@@ -73,6 +77,8 @@ public:
     std::string content_dir;
     GameOptions options;
 
+    // Whether start-up checks every content file (strict content with check_content).
+    bool checks_content() const { return options.strict_content && options.check_content; }
     Os os() const { return eng.host().os(); }
     RoomId room() const { return eng.room(); }
     bool in_room(RoomId r) const { return eng.room() == r; }

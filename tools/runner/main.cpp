@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         std::cerr << qm::kRunnerUsage;
         return 2;
     }
+    // Like the game: broken content stops the run at start-up, naming the file (exit 2).
+    options.platform.check_content = true;
     std::vector<qm::ScriptEvent> script;
     if (!options.script_file.empty()) {
         std::ifstream in(options.script_file, std::ios::binary);

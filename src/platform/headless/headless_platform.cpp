@@ -33,7 +33,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
     }
     files = std::make_unique<DiskFileStore>(data_dir);
     audio = std::make_unique<RecordingAudio>();
-    auto fonts = std::make_unique<TtfFonts>(options.content_dir + "/fonts/fonts.json");
+    auto fonts = std::make_unique<TtfFonts>(options.content_dir + "/fonts/fonts.json",
+                                            options.strict_content && options.check_content);
     if (options.screenshots) renderer = std::make_unique<ShotRenderer>(fonts.get());
     else renderer = std::make_unique<NullRenderer>();
     metrics = std::move(fonts);
@@ -50,6 +51,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
     engine->rng.seed(options.seed);
     GameOptions go;
     go.strict_content = options.strict_content;
+    go.check_content = options.check_content;
     game = std::make_unique<Game>(*engine, options.content_dir, go);
 }
 

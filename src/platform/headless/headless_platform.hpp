@@ -26,6 +26,9 @@ struct HeadlessOptions {
     std::string data_dir;  // empty: a fresh temporary folder, removed afterwards
     std::string content_dir = QUILLMOOR_CONTENT_DIR;
     bool strict_content = true;
+    // Check every content file at start-up as the game does (the runner); the scenario
+    // tests, which start hundreds of games over content checked by its own tests, skip it.
+    bool check_content = false;
     bool screenshots = false;  // able to render frames into images
 };
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content_error.hpp"
+#include "frame/content_files.hpp"
 #include "frame/game.hpp"
 
 namespace qm {
@@ -58,28 +60,45 @@ SDL_Surface* threshold_alpha(SDL_Surface* src, Uint8 threshold) {
 
 // ---- fonts --------------------------------------------------------------------------------
 
-TtfFonts::TtfFonts(const std::string& fonts_json) {
-    namespace fs = std::filesystem;
+TtfFonts::TtfFonts(const std::string& fonts_json, bool strict) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) report(std::string("cannot start the font renderer: ") + TTF_GetError());
+    try {
+        load(fonts_json, strict);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void TtfFonts::load(const std::string& fonts_json, bool strict) {
+    namespace fs = std::filesystem;
+    // A problem of the list or of a font file: reported once and the game goes on, or, when
+    // strict, the game stops naming the file.
+    auto problem = [strict](const std::string& file, const std::string& what, const std::string& consequence) {
+        if (strict) throw ContentError(file, what);
+        report(file + ": " + what + consequence);
+    };
 
     nlohmann::json doc;
     {
         std::ifstream in(fonts_json);
+        std::error_code ec;
         if (!in) {
-            report(fonts_json + ": cannot read the font list; text is measured but not drawn");
+            problem(fonts_json, fs::exists(fonts_json, ec) ? "cannot be read" : "is missing",
+                    "; text is measured but not drawn");
         } else {
             try {
                 in >> doc;
             } catch (const std::exception& e) {
-                report(fonts_json + ": not valid JSON (" + e.what() + ")");
+                problem(fonts_json, std::string("is not valid JSON: ") + e.what(), "");
                 doc = nlohmann::json();
             }
         }
     }
     const nlohmann::json* list = nullptr;
     if (doc.is_object() && doc.contains("fonts") && doc["fonts"].is_object()) list = &doc["fonts"];
-    else if (!doc.is_null()) report(fonts_json + ": no \"fonts\" object");
+    else if (!doc.is_null()) problem(fonts_json, "has no \"fonts\" object", "");
 
     fs::path folder = fs::path(fonts_json).parent_path();
     for (const char* name : kFontNames) {
@@ -87,7 +106,7 @@ TtfFonts::TtfFonts(const std::string& fonts_json) {
         f.name = name;
         const nlohmann::json* e = nullptr;
         if (list && list->contains(name) && (*list)[name].is_object()) e = &(*list)[name];
-        else if (list) report(fonts_json + ": no font \"" + name + "\"");
+        else if (list) problem(fonts_json, std::string("has no font \"") + name + "\"", "");
         if (e) {
             const auto& sz = e->value("size", nlohmann::json());
             if (sz.is_number() && sz.get<double>() >= 1 && sz.get<double>() <= 512) {
@@ -100,24 +119,31 @@ TtfFonts::TtfFonts(const std::string& fonts_json) {
             if (file.is_string() && !file.get<std::string>().empty()) {
                 f.file = (folder / file.get<std::string>()).string();
             } else {
-                report(fonts_json + ": font \"" + name + "\" has no file");
+                problem(fonts_json, std::string("font \"") + name + "\" has no file", "");
             }
         }
+        if (strict && !f.file.empty()) check_font_file(f.file);
         if (ttf_ && !f.file.empty()) {
             f.base = TTF_OpenFont(f.file.c_str(), f.size);
-            if (!f.base) report(f.file + ": cannot load font \"" + name + "\" (" + TTF_GetError() + ")");
+            if (!f.base)
+                problem(f.file, std::string("cannot be read as a font (") + TTF_GetError() + ")",
+                        std::string("; \"") + name + "\" draws nothing");
         }
         fonts_.push_back(std::move(f));
     }
 }
 
-TtfFonts::~TtfFonts() {
+TtfFonts::~TtfFonts() { release(); }
+
+void TtfFonts::release() {
     for (Face& f : fonts_) {
         for (auto& [px, font] : f.by_px)
             if (font != f.base) TTF_CloseFont(font);
         if (f.base) TTF_CloseFont(f.base);
     }
+    fonts_.clear();
     if (ttf_) TTF_Quit();
+    ttf_ = false;
 }
 
 const TtfFonts::Face* TtfFonts::face(FontId font) const {

@@ -4,7 +4,8 @@
 // "file" is relative to the folder of fonts.json; "size" is the point size at scale 1 (one
 // point is one pixel). A font that cannot be loaded measures as `size` / 2 per character and
 // `size` high (16 when no size is known) and draws nothing; the problem is reported once on
-// stderr, naming the file.
+// stderr, naming the file. Strict (the game's start-up): the list and every font file are
+// checked whole, and the first problem throws ContentError naming the file instead.
 //
 // TtfFonts measures text for the layout and rasterises lines at any pixel size for the
 // SDL renderer; TextCache keeps the textures of rasterised lines for one SDL_Renderer.
@@ -27,7 +28,7 @@ namespace qm {
 
 class TtfFonts final : public FontMetrics {
 public:
-    explicit TtfFonts(const std::string& fonts_json);
+    explicit TtfFonts(const std::string& fonts_json, bool strict = false);
     ~TtfFonts() override;
     TtfFonts(const TtfFonts&) = delete;
     TtfFonts& operator=(const TtfFonts&) = delete;
@@ -57,6 +58,8 @@ private:
         mutable std::map<int, TTF_Font*> by_px;    // opened on demand for rendering
         mutable std::list<int> px_order;           // oldest first
     };
+    void load(const std::string& fonts_json, bool strict);
+    void release();
     const Face* face(FontId font) const;
     TTF_Font* at_px(const Face& f, int px) const;
 
