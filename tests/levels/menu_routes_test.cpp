@@ -78,5 +78,13 @@ TEST(MenuRoutes, BonusLevel3TheRainBarrelBehindTheBonusLevelsMenu) {
     play_bonus({"bonus_levels", room_bonus_levels, 6, 25});
 }
 
+TEST(MenuRoutes, BonusLevel4TheMushroomWoodBehindTheCredits) {
+    play_bonus({"credits", room_credits, 8, 14});
+}
+
+TEST(MenuRoutes, BonusLevel5TheWindyHillBehindTheStats) {
+    play_bonus({"stats", room_stats, 9, 9});
+}
+
 }  // namespace
 }  // namespace qm

@@ -26,8 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 from kit import T  # noqa: E402
-from garden import (FLOWER_DECOR, GRASS_DECOR, SHORE_DECOR, WOOD_DECOR,  # noqa: E402
-                    rocks)
+from garden import FLOWER_DECOR, GRASS_DECOR, WOOD_DECOR, rocks  # noqa: E402
 
 BUG = {"bug_collides": 1}
 LAND = {"collides": 1}
@@ -36,6 +35,9 @@ DEEP = 16             # rows of ground under the main ground's top
 
 NIGHT_DECOR = ["decor_moonflower", "decor_mushroom_glow", "decor_grass_a", "decor_grass_c",
                "decor_moss", "decor_grass_b", "decor_fern"]
+CREDITS_DECOR = ["decor_tulip", "decor_bluebell", "decor_clover", "decor_grass_a",
+                 "decor_grass_b", "decor_grass_c", "decor_fern", "decor_reeds",
+                 "decor_mushroom_red", "decor_mushroom_brown"]
 DUSK_DECOR = ["decor_grass_a", "decor_grass_b", "decor_grass_c", "decor_twig",
               "decor_acorn", "decor_mushroom_brown", "decor_fern", "decor_dandelion"]
 
@@ -353,5 +355,114 @@ def bonus_levels_level():
     return lv, m.path(path), expect
 
 
+
+# ---- Bonus Level 4: the mushroom wood ------------------------------------------------------
+
+def credits_level():
+    m = Menu("credits", 90, 28, 41, "hills_day.png")
+    lv, g, gy = m.lv, m.g, m.gy
+    steps(lv, 0, g, [(3, 3), (4, 3), (6, 5), (9, 8)], -1)
+    steps(lv, 90, g - 2, [(3, 3), (5, 4), (14, 8)], 1)
+    # the start, and a ditch where a beetle marches
+    m.floor(0, 12)
+    lv.checkpoint(3 * T, gy)
+    m.hero(8 * T, gy)
+    m.floor(12, 17, g + 2)
+    lv.beetle(14 * T + 16, (g + 2) * T)
+    lv.food_on_jump(11 * T + 4, gy, 2, step=10, skip=8)         # 1, 2: over it
+    # the grasshopper's meadow under the caps: from cap to cap above its leaps
+    m.floor(17, 44)
+    lv.checkpoint(20 * T, gy)
+    lv.put("grasshopper", 27 * T + 16, gy - 16)
+    for (col, height, cap) in ((27, 2, 3), (32, 5, 3), (37, 3, 3), (41, 6, 3)):
+        top = mushroom(lv, col, g, height, cap)
+        lv.food(col * T + 8, top - 28)                          # 3, 4, 5, 6
+    # a thorn patch that a ladybug crosses
+    lv.checkpoint(43 * T, gy)
+    m.floor(44, 56, g + 1)
+    for x in range(44, 56):
+        lv.put("thorn", x * T, gy)
+    lv.put("ladybug", 44 * T + 36, gy - 2)
+    lv.food_row(47 * T, gy - 44, 3, 96)                         # 7, 8, 9
+    # the old stump: crumbling shelves up its side
+    m.floor(56, 90)
+    lv.checkpoint(57 * T, gy)
+    lv.ground(62 * T, (g - 9) * T, 6 * T, 9 * T, "wood")
+    for (x, row) in ((59, g - 3), (61, g - 6)):
+        lv.put("old_platform", x * T, row * T)
+        lv.put("old_platform", x * T + 16, row * T)
+        lv.food(x * T + 8, row * T - 28)                        # 10, 11
+    lv.food_row(63 * T + 8, (g - 9) * T - 28, 2, 96)            # 12, 13: on the stump
+    # a seed up to a cap in the sky
+    lv.checkpoint(72 * T, gy)
+    lv.put("dandelion_seed", 74 * T, gy - 60)
+    top = mushroom(lv, 83, g, 11, 5)
+    lv.food(83 * T + 8, top - 28)                               # 14
+    rocks(lv, -M, 90 + M, g + 5, g + DEEP - 2)
+    avoid = avoid_boxes(lv)
+    # no white flowers: the credits' white lines run over this ground
+    lv.scatter(-M * T, (90 + M) * T, CREDITS_DECOR, every=36, styles=("grass",),
+               front_share=0.12, avoid=avoid)
+    expect = {"total_food": 14, "bug_collides=1": 0, "collides=1": 0, "kind:player_prop": 1}
+    low, high = gy - 112, gy - 200
+    path = [(10 * T, low), (78 * T, low), (78 * T, high), (10 * T, high), (10 * T, low)]
+    return lv, m.path(path), expect
+
+
+
+# ---- Bonus Level 5: the windy hill at dusk -------------------------------------------------
+
+def stats_level():
+    m = Menu("stats", 80, 28, 53, "hills_dusk.png")
+    lv, g, gy = m.lv, m.g, m.gy
+    steps(lv, 0, g, [(3, 3), (4, 3), (6, 5), (9, 8)], -1)
+    steps(lv, 80, g - 2, [(3, 3), (5, 4), (14, 8)], 1)
+    # the foot of the hill
+    m.floor(0, 10)
+    lv.checkpoint(3 * T, gy)
+    m.hero(7 * T, gy)
+    m.floor(10, 14, g - 2)
+    m.floor(14, 20, g - 4)
+    lv.food(12 * T, (g - 2) * T - 28)                           # 1
+    lv.food(17 * T, (g - 4) * T - 28)                           # 2
+    # a hollow where a grasshopper leaps, under a bridge of crumbling planks
+    lv.checkpoint(18 * T, (g - 4) * T)
+    m.floor(20, 31, g + 1)
+    lv.put("grasshopper", 20 * T + 20, (g + 1) * T - 16)
+    for x in range(20, 31):
+        lv.put("big_old_platform", x * T, (g - 4) * T)
+    lv.food(23 * T + 8, (g - 4) * T - 24)                       # 3
+    lv.food(28 * T + 8, (g - 4) * T - 24)                       # 4
+    m.floor(31, 50, g - 4)
+    # a seed up to the great leaf over the hilltop, where a bee keeps watch
+    lv.checkpoint(32 * T, (g - 4) * T)
+    lv.put("dandelion_seed", 36 * T, (g - 4) * T - 60)
+    lv.food(37 * T + 4, (g - 4) * T - 200)                      # 5: on the way up
+    stem(lv, 48, g - 4, g - 13, [(g - 14, -1, 6, {}), (g - 14, 1, 6, {})], flower=None)
+    lv.ground(48 * T, (g - 14) * T, T, T, "leaf")
+    ledge = (g - 14) * T
+    lv.put("bee", 51 * T, ledge - 18)
+    lv.food(44 * T, ledge - 28)                                 # 6
+    lv.food(46 * T, ledge - 28)                                 # 7
+    # down the far side to the old log
+    m.floor(50, 54, g - 2)
+    m.floor(54, 80)
+    lv.food(52 * T, (g - 2) * T - 28)                           # 8
+    lv.checkpoint(56 * T, gy)
+    lv.ground(62 * T, (g - 3) * T, 9 * T, T, "wood")
+    lv.ground(63 * T, (g - 2) * T, T, 2 * T, "wood")
+    lv.ground(69 * T, (g - 2) * T, T, 2 * T, "wood")
+    lv.food(66 * T, (g - 3) * T - 28)                           # 9: on the log
+    rocks(lv, -M, 80 + M, g + 5, g + DEEP - 2)
+    avoid = avoid_boxes(lv)
+    lv.scatter(-M * T, (80 + M) * T, DUSK_DECOR, every=34, styles=("grass",),
+               front_share=0.12, avoid=avoid)
+    expect = {"total_food": 9, "bug_collides=1": 0, "collides=1": 0, "kind:player_prop": 1}
+    low = gy - 112
+    path = [(10 * T, low), (22 * T, low - 96), (50 * T, low - 150), (72 * T, low),
+            (72 * T, low - 60), (50 * T, low - 210), (22 * T, low - 150), (10 * T, low)]
+    return lv, m.path(path), expect
+
+
 BUILDERS = {"main_menu": main_menu_level, "settings": settings_level,
-            "bonus_levels": bonus_levels_level}
+            "bonus_levels": bonus_levels_level, "credits": credits_level, "stats": stats_level}
