@@ -1,11 +1,18 @@
-// The content checker over the game's own rooms, and over a map with one fault of each kind.
+// The content checker over the game's own rooms, and over small maps with one fault each.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "content_check.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
 namespace {
+
+std::string fixture(const std::string& name) {
+    return std::string(QUILLMOOR_TEST_DIR) + "/content/rooms/" + name + ".tmj";
+}
 
 TEST(ContentCheck, EveryRoomOfTheGameIsValid) {
     test::TestGame t;
@@ -35,6 +42,63 @@ TEST(ContentCheck, NamesTheFileTheObjectAndTheReason) {
         EXPECT_EQ(r.problems[i].reason, expect[i].reason);
     }
     EXPECT_EQ(r.problems[0].text(), file + ": object 1: unknown object type \"no_such_thing\"");
+}
+
+// Each fixture breaks one rule of the room it is read as (tests/content/make_check_rooms.py).
+TEST(ContentCheck, EachRoomRuleFailsOnItsFixture) {
+    struct Expect {
+        int object;
+        std::string reason;
+    };
+    struct Case {
+        const char* fixture;
+        const char* room;
+        std::vector<Expect> problems;
+    };
+    const Case cases[] = {
+        {"check_menu_ok", "stats", {}},
+        {"check_played_ok", "tutorial", {}},
+        {"check_menu_totals", "stats",
+         {{-1, "total_food is 8 (8 food + 0 friendly bugs), the game counts on 9"}}},
+        {"check_menu_settings", "stats",
+         {{-1, "beatle can_fall=1 on 1 instance, the game counts on 0"},
+          {-1, "bug_collides=1 on 1 instance, the game counts on 0"}}},
+        {"check_menu_no_prop", "stats",
+         {{-1, "0 player_props (a menu room hides exactly one)"},
+          {-1, "1 player (a menu room has none; its player_prop becomes the hero)"}}},
+        {"check_food_in_ground", "stats", {{6, "food inside solid ground (block 1)"}}},
+        {"check_repeated_number", "stats", {{3, "instance number 3 is used twice"}}},
+        {"check_menu_frame_first", "stats",
+         {{1, "the menu_view comes before food 4 (its creation loads the level's food, bugs and items)"}}},
+        {"check_played_no_checkpoint", "tutorial", {{-1, "no checkpoint (the hero restarts at one)"}}},
+        {"check_played_hud_first", "tutorial",
+         {{16, "the hud comes before the player (it reads the hero when it is created)"}}},
+        {"check_played_two_players", "tutorial",
+         {{-1, "2 players (a played room has exactly one)"},
+          {-1, "0 huds (a played room has exactly one)"}}},
+    };
+    test::TestGame t;
+    for (const Case& c : cases) {
+        ContentReport r;
+        check_room(t.game(), load_room(fixture(c.fixture), c.room), r);
+        ASSERT_EQ(r.problems.size(), c.problems.size()) << c.fixture << ":\n" << r.text();
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            EXPECT_EQ(r.problems[i].object, c.problems[i].object) << c.fixture;
+            EXPECT_EQ(r.problems[i].reason, c.problems[i].reason) << c.fixture;
+        }
+    }
+}
+
+TEST(ContentCheck, CountsOnlyTheLevelSettings) {
+    SettingValue one{true, 1, ""}, frame{true, 2, ""}, floor{true, 607.0, ""}, no{true, 0, ""};
+    EXPECT_EQ(setting_key("block", "collides", one), "collides=1");
+    EXPECT_EQ(setting_key("ladybug", "collides", one), "collides=1");
+    EXPECT_EQ(setting_key("water_spawn", "visible", no), "visible=0");
+    EXPECT_EQ(setting_key("water_spawn", "my_floor", floor), "water_spawn my_floor=607");
+    EXPECT_EQ(setting_key("character", "image_index", frame), "character image_index=2");
+    EXPECT_EQ(setting_key("decor", "image_index", frame), "");  // a look, not a level setting
+    EXPECT_EQ(setting_key("decor", "depth", one), "");
+    EXPECT_EQ(setting_key("button", "button_text", SettingValue{false, 0, "Back"}), "");
 }
 
 TEST(ContentCheck, AMapThatCannotBeReadIsOneProblemOfItsFile) {

@@ -1,7 +1,10 @@
 #include "content_check.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
+#include <unordered_map>
 
 #include "engine/content_error.hpp"
 #include "engine/instance.hpp"
@@ -9,6 +12,31 @@
 namespace qm {
 
 namespace {
+
+using RoomRole = RoomRules::Role;
+
+// The level settings whose per-room counts are fixed, and the objects they are counted on
+// ("" for any object; the key then names no object).
+struct Counted {
+    const char* name;
+    const char* only;  // counted only on this object, "" for every object
+    bool keyed_by_type;
+};
+constexpr Counted kCounted[] = {
+    {"collides", "", false},       {"bug_collides", "", false},   {"visible", "", false},
+    {"has_phy", "", true},         {"my_floor", "", true},        {"length", "", true},
+    {"image_index", "character", true}, {"collides_water_drop", "", true},
+    {"can_fall", "", true},        {"stopping", "", true},        {"leave", "", true},
+};
+
+std::string value_text(const SettingValue& v) {
+    if (!v.is_number) return "\"" + v.text + "\"";
+    if (std::isfinite(v.number) && v.number == std::round(v.number) && std::abs(v.number) < 1e15)
+        return std::to_string(static_cast<long long>(v.number));
+    std::ostringstream o;
+    o << v.number;
+    return o.str();
+}
 
 // Settings whose meaning depends on the object.
 void check_required(const PlacedObject& obj, const RoomData& room, ContentReport& report) {
@@ -21,7 +49,191 @@ void check_required(const PlacedObject& obj, const RoomData& room, ContentReport
         report.problems.push_back({room.file, obj.id, "vine_spawn \"length\" must be a number of frames, 1 or more"});
 }
 
+// The collision box the instance placed by `obj` has at room start, as the room builder
+// places it: the tile's sprite (or the kind's), scaled over a rectangle or tile.
+Box placed_box(Engine& e, KindId kind, const PlacedObject& obj) {
+    SpriteId sprite = e.kinds.sprite(kind);
+    if (obj.is_tile && !obj.tile_sprite.empty()) {
+        SpriteId s = e.sprites.id(obj.tile_sprite);
+        if (s >= 0) sprite = s;
+    }
+    const SpriteInfo* s = e.sprites.get(sprite);
+    if (!s || s->width <= 0 || s->height <= 0) return Box{obj.x, obj.y, obj.x, obj.y};
+    double xs = 1, ys = 1, x = obj.x, y = obj.y;
+    if (!obj.is_point) {
+        if (obj.width > 0) xs = obj.width / s->width;
+        if (obj.height > 0) ys = obj.height / s->height;
+        double top = obj.is_tile && !obj.top_aligned ? obj.y - s->height * ys : obj.y;
+        x = obj.flip_x ? obj.x + (s->width - s->origin_x) * xs : obj.x + s->origin_x * xs;
+        y = obj.flip_y ? top + (s->height - s->origin_y) * ys : top + s->origin_y * ys;
+        if (obj.flip_x) xs = -xs;
+        if (obj.flip_y) ys = -ys;
+    }
+    double l = x + (s->bbox.l - s->origin_x) * xs, r = x + (s->bbox.r - s->origin_x) * xs;
+    double t = y + (s->bbox.t - s->origin_y) * ys, b = y + (s->bbox.b - s->origin_y) * ys;
+    return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+bool is_block(const std::string& type) {
+    return type == "block" || type == "block_collide" || type == "block_bug_collide";
+}
+
+// Food placed inside solid ground can never be eaten.
+void check_food_in_ground(Game& game, const RoomData& room, ContentReport& report) {
+    Engine& e = game.eng;
+    KindId food_kind = e.kinds.by_name("food");
+    std::vector<std::pair<int, Box>> blocks;
+    for (const PlacedObject& o : room.objects) {
+        KindId k = e.kinds.by_name(o.type);
+        if (k >= 0 && is_block(o.type)) blocks.push_back({o.id, placed_box(e, k, o)});
+    }
+    if (food_kind < 0) return;
+    for (const PlacedObject& o : room.objects) {
+        if (o.type != "food") continue;
+        Box f = placed_box(e, food_kind, o);
+        for (const auto& [id, b] : blocks)
+            if (f.overlaps(b)) {
+                report.problems.push_back(
+                    {room.file, o.id, "food inside solid ground (block " + std::to_string(id) + ")"});
+                break;
+            }
+    }
+}
+
+void check_numbers(const RoomData& room, ContentReport& report) {
+    std::unordered_map<int, int> seen;
+    for (const PlacedObject& o : room.objects)
+        if (++seen[o.id] == 2)
+            report.problems.push_back({room.file, o.id,
+                                       "instance number " + std::to_string(o.id) + " is used twice"});
+}
+
+int count_type(const RoomData& room, const std::string& type) {
+    return static_cast<int>(std::count_if(room.objects.begin(), room.objects.end(),
+                                          [&](const PlacedObject& o) { return o.type == type; }));
+}
+
+// What loading a level's progress counts, numbers or removes.
+bool counts_at_load(const std::string& type) {
+    for (const char* t : {"food", "character", "banana", "apple", "meteorite", "dry_leaf", "dung"})
+        if (type == t) return true;
+    return false;
+}
+
+std::string counted(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& report) {
+    auto problem = [&](int object, std::string reason) {
+        report.problems.push_back({room.file, object, std::move(reason)});
+    };
+    if (rules.total_food >= 0) {
+        int food = count_type(room, "food"), bugs = count_type(room, "character");
+        if (food + bugs != rules.total_food)
+            problem(-1, "total_food is " + std::to_string(food + bugs) + " (" + std::to_string(food) +
+                            " food + " + counted(bugs, "friendly bug", "friendly bugs") +
+                            "), the game counts on " + std::to_string(rules.total_food));
+    }
+    std::map<std::string, int> have;
+    for (const PlacedObject& o : room.objects)
+        for (const auto& [name, value] : o.settings) {
+            std::string key = setting_key(o.type, name, value);
+            if (!key.empty()) ++have[key];
+        }
+    std::map<std::string, int> keys = have;
+    for (const auto& [k, n] : rules.settings) keys.emplace(k, 0);
+    for (const auto& [key, ignored] : keys) {
+        auto h = have.find(key);
+        auto w = rules.settings.find(key);
+        int n = h == have.end() ? 0 : h->second, want = w == rules.settings.end() ? 0 : w->second;
+        if (n != want)
+            problem(-1, key + " on " + counted(n, "instance", "instances") + ", the game counts on " +
+                            std::to_string(want));
+    }
+
+    if (rules.role == RoomRole::played) {
+        int players = count_type(room, "player"), huds = count_type(room, "hud");
+        if (players != 1) problem(-1, counted(players, "player", "players") + " (a played room has exactly one)");
+        if (huds != 1) problem(-1, counted(huds, "hud", "huds") + " (a played room has exactly one)");
+        if (players == 1 && huds == 1) {
+            auto order = [&](const char* type) {
+                return std::find_if(room.objects.begin(), room.objects.end(),
+                                    [&](const PlacedObject& o) { return o.type == type; });
+            };
+            auto hud = order("hud");
+            if (hud < order("player"))
+                problem(hud->id, "the hud comes before the player (it reads the hero when it is created)");
+        }
+        if (count_type(room, "checkpoint") == 0) problem(-1, "no checkpoint (the hero restarts at one)");
+    } else {
+        // The menu frame's creation loads the level's progress: what is placed after it is
+        // neither counted nor restored.
+        auto frame = std::find_if(room.objects.begin(), room.objects.end(),
+                                  [](const PlacedObject& o) { return o.type == "menu_view"; });
+        if (frame != room.objects.end())
+            for (auto o = frame; o != room.objects.end(); ++o)
+                if (counts_at_load(o->type)) {
+                    problem(frame->id, "the menu_view comes before " + o->type + " " + std::to_string(o->id) +
+                                           " (its creation loads the level's food, bugs and items)");
+                    break;
+                }
+        int props = count_type(room, "player_prop"), players = count_type(room, "player");
+        if (props != 1)
+            problem(-1, counted(props, "player_prop", "player_props") + " (a menu room hides exactly one)");
+        if (players != 0)
+            problem(-1, counted(players, "player", "players") + " (a menu room has none; its player_prop becomes the hero)");
+    }
+}
+
 }  // namespace
+
+std::string setting_key(const std::string& type, const std::string& name, const SettingValue& v) {
+    for (const Counted& c : kCounted) {
+        if (name != c.name) continue;
+        if (*c.only && type != c.only) return "";
+        return (c.keyed_by_type ? type + " " : std::string()) + name + "=" + value_text(v);
+    }
+    return "";
+}
+
+const std::vector<RoomRules>& room_rules() {
+    static const std::vector<RoomRules> rules = {
+        {"game", RoomRole::played, 72,
+         {{"bug_collides=1", 34}, {"collides=1", 14},
+          {"water_spawn has_phy=0", 1}, {"water_spawn my_floor=2831", 1},
+          {"vine_spawn length=70", 1},
+          {"character image_index=1", 1}, {"character image_index=2", 1},
+          {"character image_index=3", 1}, {"character image_index=4", 1},
+          {"beatle collides_water_drop=1", 4}, {"beatle can_fall=1", 4},
+          {"beatle stopping=1", 6}}},
+        {"tutorial", RoomRole::played, -1,
+         {{"bug_collides=1", 8}, {"collides=1", 2},
+          {"vine_spawn length=40", 1},
+          {"water_spawn has_phy=1", 1}, {"water_spawn my_floor=591", 1},
+          {"character image_index=4", 1}}},
+        {"after_hours", RoomRole::played, 80,
+         {{"bug_collides=1", 27}, {"collides=1", 2},
+          {"character image_index=1", 1}, {"character image_index=2", 1},
+          {"character image_index=3", 1}, {"character image_index=4", 1},
+          {"meteorite leave=1", 2}, {"visible=0", 1}}},
+        {"main_menu", RoomRole::menu, 7, {{"bug_collides=1", 4}, {"collides=1", 1}}},
+        {"settings", RoomRole::menu, 11, {{"bug_collides=1", 8}}},
+        {"bonus_levels", RoomRole::menu, 25,
+         {{"bug_collides=1", 2}, {"collides=1", 7},
+          {"beatle collides_water_drop=1", 2},
+          {"water_spawn has_phy=1", 1}, {"water_spawn my_floor=607", 1}}},
+        {"credits", RoomRole::menu, 14, {}},
+        {"stats", RoomRole::menu, 9, {}},
+    };
+    return rules;
+}
+
+const RoomRules* rules_for(const std::string& room) {
+    for (const RoomRules& r : room_rules())
+        if (r.room == room) return &r;
+    return nullptr;
+}
 
 std::string ContentProblem::text() const {
     std::string s = file;
@@ -56,6 +268,9 @@ void check_room(Game& game, const RoomData& room, ContentReport& report) {
                 {room.file, obj.id, obj.type + " does not take the setting \"" + name + "\""});
         check_required(obj, room, report);
     }
+    check_numbers(room, report);
+    check_food_in_ground(game, room, report);
+    if (const RoomRules* rules = rules_for(room.name)) check_rules(*rules, room, report);
 }
 
 ContentReport check_rooms(Game& game, const std::string& folder) {
