@@ -87,7 +87,8 @@ class Menu:
         lv, g = self.lv, self.g
         bed = g + depth
         lv.ground(x0 * T, bed * T, (x1 - x0) * T, 2 * T, bed_style, **bed_settings)
-        lv.ground(x0 * T, (bed + 2) * T, (x1 - x0) * T, lv.h - (bed + 2) * T, self.style)
+        lv.ground(x0 * T, (bed + 2) * T, (x1 - x0) * T, lv.h - (bed + 2) * T, self.style,
+                  edges="t")
         top = self.gy + 16
         lv.rect("water", x0 * T, top, (x1 - x0) * T, bed * T - top)
         if raft:
@@ -110,7 +111,7 @@ def island(lv, x, g, rows, style="stone_night", **settings):
     `rows` under the ground's top, soil under it."""
     lv.ground(x * T, g * T, 2 * T, rows * T, style, **settings)
     soil = "grass_night" if style.endswith("_night") else "grass"
-    lv.ground(x * T, (g + rows) * T, 2 * T, lv.h - (g + rows) * T, soil)
+    lv.ground(x * T, (g + rows) * T, 2 * T, lv.h - (g + rows) * T, soil, edges="t")
 
 
 def mushroom(lv, col, base_row, height, cap, settings=None, style="mushroom"):
