@@ -10,6 +10,7 @@ packages=(
   libopenal-dev libstb-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  appstream desktop-file-utils
 )
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)

@@ -19,17 +19,24 @@
 
 namespace {
 
-// The content next to the build tree, or installed beside the program.
+#ifndef QUILLMOOR_INSTALLED_CONTENT
+#define QUILLMOOR_INSTALLED_CONTENT "../share/quillmoor"  // relative to the program's folder
+#endif
+
+// The content installed beside the program comes first, so that an installed game never
+// reads a source tree; else the content of the source tree the program was built from.
 std::string find_content() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::is_directory(QUILLMOOR_CONTENT_DIR "/rooms", ec)) return QUILLMOOR_CONTENT_DIR;
+    std::string installed = QUILLMOOR_INSTALLED_CONTENT;
     if (char* base = SDL_GetBasePath()) {
-        std::string installed = std::string(base) + "../share/quillmoor";
+        installed = (fs::path(base) / QUILLMOOR_INSTALLED_CONTENT).lexically_normal().string();
         SDL_free(base);
+        if (!installed.empty() && installed.back() == '/') installed.pop_back();
         if (fs::is_directory(installed + "/rooms", ec)) return installed;
     }
-    return QUILLMOOR_CONTENT_DIR;
+    if (fs::is_directory(QUILLMOOR_CONTENT_DIR "/rooms", ec)) return QUILLMOOR_CONTENT_DIR;
+    throw qm::ContentError(installed, "is missing: the game's content is neither installed there nor in " QUILLMOOR_CONTENT_DIR);
 }
 
 // The per-user data folder where the save files live.
