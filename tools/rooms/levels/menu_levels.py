@@ -188,6 +188,7 @@ def main_menu_level():
     lv.food(57 * T - 8, gy - 16)                                # 6: in the crawl hole
     lv.food(65 * T, 18 * T - 28)                                # 7: in the nook
     lv.ground(67 * T, (g - 4) * T, 5 * T, 4 * T, "grass")       # the last hill
+    lv.ground(68 * T, (g - 7) * T, 2 * T, 3 * T, "wood")        # a crate: the way back
     rocks(lv, -M, 72 + M, g + 5, g + DEEP - 2)
     avoid = avoid_boxes(lv)
     lv.scatter(-M * T, (72 + M) * T, FLOWER_DECOR + GRASS_DECOR, every=34, styles=("grass",),
@@ -286,16 +287,16 @@ def bonus_levels_level():
     m.hero(11 * T, gy)
     lv.ground(5 * T, (g - 1) * T, 4 * T, T, "grass")
     lv.food_row(6 * T - 8, (g - 1) * T - 28, 2, 48)             # 1, 2
-    # the rain barrel: crates up to its lid; its spout drips into a trough where two beetles
-    # keep away from the falling water
-    lv.ground(14 * T, (g - 3) * T, 2 * T, 3 * T, "wood")
-    lv.ground(16 * T, (g - 6) * T, 2 * T, 6 * T, "wood")
-    lv.ground(18 * T, (g - 9) * T, 6 * T, 9 * T, "wood")
-    lv.food(14 * T + 24, (g - 3) * T - 28)                      # 3
-    lv.food(16 * T + 24, (g - 6) * T - 28)                      # 4
-    lv.food_row(19 * T + 8, (g - 9) * T - 28, 2, 96)            # 5, 6: on the lid
-    lv.ground(24 * T, (g - 6) * T, 5 * T, T, "wood")            # the spout
-    lv.put("water_spawn", 29 * T - 12, (g - 5) * T + 8, has_phy=1, my_floor=607)
+    # the rain barrel: crates up to its lid; its spout drips onto a stone in a trough where
+    # two beetles keep away from the water; from the stone the spout leads back up
+    lv.ground(14 * T, (g - 2) * T, 2 * T, 2 * T, "wood")
+    lv.ground(16 * T, (g - 4) * T, 2 * T, 4 * T, "wood")
+    lv.ground(18 * T, (g - 6) * T, 6 * T, 6 * T, "wood")
+    lv.food(14 * T + 24, (g - 2) * T - 28)                      # 3
+    lv.food(16 * T + 24, (g - 4) * T - 28)                      # 4
+    lv.food_row(19 * T + 8, (g - 6) * T - 28, 2, 96)            # 5, 6: on the lid
+    lv.ground(24 * T, (g - 3) * T, 5 * T, T, "wood")            # the spout
+    lv.put("water_spawn", 29 * T - 12, (g - 2) * T + 8, has_phy=1, my_floor=607)
     m.floor(24, 28, g + 1, **LAND)
     m.floor(28, 30, **LAND)                                     # the stone the water falls on
     m.floor(30, 36, g + 1, **LAND)
@@ -385,7 +386,7 @@ def credits_level():
         lv.put("thorn", x * T, gy)
     lv.put("ladybug", 44 * T + 36, gy - 2)
     lv.food_row(47 * T, gy - 44, 3, 96)                         # 7, 8, 9
-    # the old stump: crumbling shelves up its side
+    # the old crate: crumbling shelves up both its sides
     m.floor(56, 90)
     lv.checkpoint(57 * T, gy)
     lv.ground(62 * T, (g - 9) * T, 6 * T, 9 * T, "wood")
@@ -393,6 +394,9 @@ def credits_level():
         lv.put("old_platform", x * T, row * T)
         lv.put("old_platform", x * T + 16, row * T)
         lv.food(x * T + 8, row * T - 28)                        # 10, 11
+    for (x, row) in ((71, g - 3), (69, g - 6)):                # and the way back
+        lv.put("old_platform", x * T, row * T)
+        lv.put("old_platform", x * T + 16, row * T)
     lv.food_row(63 * T + 8, (g - 9) * T - 28, 2, 96)            # 12, 13: on the stump
     # a seed up to a cap in the sky
     lv.checkpoint(72 * T, gy)
