@@ -48,3 +48,7 @@ if(QUILLMOOR_TESTS)
             "${QUILLMOOR_APP_ID}" "${PROJECT_VERSION}" "${QUILLMOOR_CONTENT_DIR}")
   set_tests_properties(InstallSmoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+
+# The licence, beside the other documentation.
+install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" "${CMAKE_SOURCE_DIR}/README.md"
+  DESTINATION "${CMAKE_INSTALL_DOCDIR}")
