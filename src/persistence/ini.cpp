@@ -12,6 +12,17 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A value is written in quotes when its bare line would read back as something else: blanks
+// at its ends would be trimmed, quotes around it dropped, and "[key=value]" is a section header.
+bool needs_quotes(std::string_view key, std::string_view value) {
+    if (value.empty()) return false;
+    if (blank(value.front()) || blank(value.back())) return true;
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return true;
+    return !key.empty() && key.front() == '[' && value.back() == ']';
+}
 }  // namespace
 
 std::string number_text(double v) {
@@ -83,7 +94,13 @@ std::string IniDocument::serialize() const {
         for (const auto& [k, v] : s.keys) {
             out += k;
             out += '=';
-            out += v;
+            if (needs_quotes(k, v)) {
+                out += '"';
+                out += v;
+                out += '"';
+            } else {
+                out += v;
+            }
             out += '\n';
         }
     }
