@@ -1,6 +1,10 @@
 #include "engine/room.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -18,17 +22,83 @@ const TileSource* RoomData::tile(std::uint32_t gid) const {
 
 namespace {
 
+// Limits on the sizes a map gives, far above any room of the game; past them a map is refused
+// rather than overflow the arithmetic that places its tiles.
+constexpr long long kMaxTiles = 1 << 16;       // per layer side, and per tileset
+constexpr long long kMaxTilePixels = 1 << 12;  // a map's tile size
+constexpr long long kMaxImagePixels = 1 << 16; // a tileset's tiles, margins and spacing
+constexpr long long kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMaxNesting = 100;               // arrays and objects inside each other
+
+// A whole number of the JSON in lo..hi; json::type_error when it is not one, so that the
+// loaders report it with the file like any other malformed field.
+long long whole_number(const json& v, const char* what, long long lo, long long hi) {
+    bool ok = false;
+    long long n = 0;
+    if (v.is_number_unsigned()) {
+        ok = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+        if (ok) n = static_cast<long long>(v.get<std::uint64_t>());
+    } else if (v.is_number_integer()) {
+        n = v.get<long long>();
+        ok = true;
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        ok = d == std::floor(d) && d >= static_cast<double>(lo) && d <= static_cast<double>(hi);
+        if (ok) n = static_cast<long long>(d);
+    }
+    if (!ok || n < lo || n > hi)
+        throw json::type_error::create(302, std::string(what) + " must be a whole number from " +
+                                                std::to_string(lo) + " to " + std::to_string(hi) +
+                                                ", not " + v.dump(),
+                                       &v);
+    return n;
+}
+
+int whole_field(const json& owner, const char* key, long long lo, long long hi) {
+    return static_cast<int>(whole_number(owner.at(key), key, lo, hi));
+}
+
+int whole_field(const json& owner, const char* key, long long lo, long long hi, int def) {
+    if (!owner.is_object() || !owner.contains(key)) return def;
+    return whole_field(owner, key, lo, hi);
+}
+
 std::string folder_of(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The deepest nesting of arrays and objects in a JSON text, strings left out.
+int nesting(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 json read_json(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw ContentError(path, "cannot be opened");
+    std::stringstream text;
+    text << in.rdbuf();
+    // Copying and walking the values recurse; a map nests a handful of levels.
+    if (nesting(text.str()) > kMaxNesting)
+        throw ContentError(path, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) + " levels");
     try {
         json j;
-        in >> j;
+        text >> j;
         return j;
     } catch (const json::exception& e) {
         throw ContentError(path, std::string("is not valid JSON: ") + e.what());
@@ -70,7 +140,7 @@ double number_property(const json& owner, const std::string& name, double def) {
 }
 
 void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path) {
-    int firstgid = ts_in.at("firstgid").get<int>();
+    int firstgid = whole_field(ts_in, "firstgid", 1, kTileGidMask);
     json ts = ts_in;
     std::string base = folder_of(map_path);
     std::string ts_file = map_path;
@@ -80,7 +150,8 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
         base = folder_of(ts_file);
     }
     try {
-        int tw = ts.at("tilewidth").get<int>(), th = ts.at("tileheight").get<int>();
+        int tw = whole_field(ts, "tilewidth", 1, kMaxImagePixels);
+        int th = whole_field(ts, "tileheight", 1, kMaxImagePixels);
         // Tiled places tile objects by their bottom-left corner unless the tileset says
         // otherwise; only the top alignments matter here.
         std::string align = ts.value("objectalignment", "unspecified");
@@ -89,7 +160,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
         std::unordered_map<int, const json*> tile_entries;
         if (ts.contains("tiles")) {
             for (const auto& t : ts["tiles"]) {
-                int id = t.at("id").get<int>();
+                int id = whole_field(t, "id", 0, kTileGidMask - firstgid);
                 tile_entries[id] = &t;
                 std::string sprite;
                 if (const json* s = property(t, "sprite"); s && s->is_string()) sprite = s->get<std::string>();
@@ -100,16 +171,20 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
         if (ts.contains("image")) {
             // One image cut into a grid.
             std::string image = base + ts["image"].get<std::string>();
-            int columns = ts.at("columns").get<int>();
-            int count = ts.at("tilecount").get<int>();
-            int margin = ts.value("margin", 0), spacing = ts.value("spacing", 0);
+            int columns = whole_field(ts, "columns", 1, kMaxTiles);
+            int count = whole_field(ts, "tilecount", 0, std::min<long long>(kMaxTiles, kTileGidMask - firstgid + 1));
+            int margin = whole_field(ts, "margin", 0, kMaxImagePixels, 0);
+            int spacing = whole_field(ts, "spacing", 0, kMaxImagePixels, 0);
             for (int i = 0; i < count; ++i) {
                 TileSource src;
                 src.image_path = image;
                 src.sw = tw;
                 src.sh = th;
-                src.sx = margin + (i % columns) * (tw + spacing);
-                src.sy = margin + (i / columns) * (th + spacing);
+                long long sx = margin + static_cast<long long>(i % columns) * (tw + spacing);
+                long long sy = margin + static_cast<long long>(i / columns) * (th + spacing);
+                if (sx > kMaxInt || sy > kMaxInt) throw ContentError(ts_file, "has tiles too far into its image");
+                src.sx = static_cast<int>(sx);
+                src.sy = static_cast<int>(sy);
                 if (auto it = props.find(i); it != props.end()) {
                     src.sprite = it->second.first;
                     src.type = it->second.second;
@@ -122,8 +197,8 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
             for (const auto& [id, t] : tile_entries) {
                 TileSource src;
                 src.image_path = base + t->at("image").get<std::string>();
-                src.sw = t->at("imagewidth").get<int>();
-                src.sh = t->at("imageheight").get<int>();
+                src.sw = whole_field(*t, "imagewidth", 1, kMaxImagePixels);
+                src.sh = whole_field(*t, "imageheight", 1, kMaxImagePixels);
                 src.sprite = props[id].first;
                 src.type = props[id].second;
                 src.top_aligned = top_aligned;
@@ -146,8 +221,8 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
         if (type == "tilelayer") {
             TileLayer tl;
             tl.name = lname;
-            tl.columns = layer.at("width").get<int>();
-            tl.rows = layer.at("height").get<int>();
+            tl.columns = whole_field(layer, "width", 0, kMaxTiles);
+            tl.rows = whole_field(layer, "height", 0, kMaxTiles);
             tl.tile_w = room.tile_w;
             tl.tile_h = room.tile_h;
             tl.offset_x = layer.value("offsetx", 0.0);
@@ -159,7 +234,8 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             tl.depth = number_property(layer, "depth", 1000);
             if (!layer.contains("data") || !layer["data"].is_array())
                 throw ContentError(path, "tile layer \"" + lname + "\" must store its data as a JSON array");
-            for (const auto& g : layer["data"]) tl.gids.push_back(g.get<std::uint32_t>());
+            for (const auto& g : layer["data"])
+                tl.gids.push_back(static_cast<std::uint32_t>(whole_number(g, "a tile", 0, 0xffffffffLL)));
             if (tl.gids.size() != static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows))
                 throw ContentError(path, "tile layer \"" + lname + "\" has the wrong number of tiles");
             room.tile_layers.push_back(std::move(tl));
@@ -182,7 +258,7 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             for (const auto& o : layer["objects"]) {
                 PlacedObject po;
                 po.layer = lname;
-                po.id = o.at("id").get<int>();
+                po.id = whole_field(o, "id", 0, kMaxInt);
                 po.type = o.value("type", o.value("class", ""));
                 po.x = o.value("x", 0.0);
                 po.y = o.value("y", 0.0);
@@ -190,7 +266,7 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
                 po.height = o.value("height", 0.0);
                 po.is_point = o.value("point", false);
                 if (o.contains("gid")) {
-                    auto gid = o["gid"].get<std::uint32_t>();
+                    auto gid = static_cast<std::uint32_t>(whole_number(o["gid"], "gid", 0, 0xffffffffLL));
                     po.is_tile = true;
                     po.flip_x = (gid & kTileFlipX) != 0;
                     po.flip_y = (gid & kTileFlipY) != 0;
@@ -220,10 +296,10 @@ RoomData load_room(const std::string& path, const std::string& name) {
         if (j.value("orientation", "orthogonal") != "orthogonal")
             throw ContentError(path, "is not an orthogonal map");
         if (j.value("infinite", false)) throw ContentError(path, "is an infinite map; rooms have a fixed size");
-        room.tile_w = j.at("tilewidth").get<int>();
-        room.tile_h = j.at("tileheight").get<int>();
-        room.width = j.at("width").get<int>() * room.tile_w;
-        room.height = j.at("height").get<int>() * room.tile_h;
+        room.tile_w = whole_field(j, "tilewidth", 1, kMaxTilePixels);
+        room.tile_h = whole_field(j, "tileheight", 1, kMaxTilePixels);
+        room.width = whole_field(j, "width", 0, kMaxTiles) * room.tile_w;
+        room.height = whole_field(j, "height", 0, kMaxTiles) * room.tile_h;
         room.speed = number_property(j, "speed", 60);
         room.view1 = number_property(j, "view1", 0) > 0.5;
         if (const json* a = property(j, "actions"); a && a->is_string()) {
