@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   appstream desktop-file-utils
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)

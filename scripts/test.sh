@@ -1,7 +1,58 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quillmoor and runs every test.
+# Installs what is missing, builds Quillmoor and runs every test. Then builds the tests once more
+# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs them all again, and
+# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# ---- the tests with AddressSanitizer and UndefinedBehaviorSanitizer -------------------------
+# Only what the tests run: the test program, the game and the runner (for the window, install
+# and content tests); clang at -O1 with line tables is the cheapest build that still reports
+# every finding with its source line.
+checked=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only -Wno-unknown-warning-option"
+         -DQUILLMOOR_BENCH=OFF)
+CC=clang CXX=clang++ cmake -S . -B build-asan "${checked[@]}" -DQUILLMOOR_SANITIZE=ON > /dev/null
+cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The tests that open a real window load the system's display and sound drivers, whose memory
+# at exit is not the game's to free: they run without the leak check, every other one with it.
+windowed='^(WindowSmoke|InstallSmoke)$'
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$windowed"
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R "$windowed"
+
+# ---- fuzzing: 30 seconds per target, all at once ---------------------------------------------
+CC=clang CXX=clang++ cmake -S . -B build-fuzz "${checked[@]}" -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_FUZZ=ON > /dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzz
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pids=()
+targets=()
+for seeds in fuzz/corpus/*/; do
+    name=$(basename "$seeds")
+    mkdir -p "$work/$name/corpus" "$work/$name/found"
+    cp "$seeds"* "$work/$name/corpus/"
+    # The corpus copy grows in the temporary folder; the repository's seeds stay as they are.
+    build-fuzz/fuzz/fuzz_"$name" -max_total_time=30 -timeout=10 -max_len=16384 -print_final_stats=1 \
+        -artifact_prefix="$work/$name/found/" "$work/$name/corpus" > "$work/$name/log" 2>&1 &
+    pids+=($!)
+    targets+=("$name")
+done
+failed=0
+for i in "${!pids[@]}"; do
+    name=${targets[$i]}
+    if wait "${pids[$i]}"; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name/log")
+        echo "fuzz_$name: ${runs:-?} inputs in 30 s, nothing found"
+    else
+        failed=1
+        echo "fuzz_$name FOUND A FAULT:"
+        tail -n 60 "$work/$name/log"
+        mkdir -p build-fuzz/found
+        cp "$work/$name/found/"* build-fuzz/found/ 2>/dev/null || true
+        echo "(the input is in build-fuzz/found/; rerun it with build-fuzz/fuzz/fuzz_$name FILE)"
+    fi
+done
+exit "$failed"
