@@ -3,7 +3,8 @@
 //
 // Rules: nothing crashes; a bundle without every tag is refused; an accepted one replaces all
 // twelve saves with its sections, or none when the folder cannot be written; the game then
-// reads every imported save without trouble, and exporting the folder gives a valid bundle.
+// reads and writes every imported save, which then exists and gives back what was written;
+// exporting the folder gives a valid bundle.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,15 +48,19 @@ void import(const std::string& bundle, bool full) {
     }
     FUZZ_CHECK(folder.files["Other_File"] == "kept", "an import touched a file that is not a save");
 
-    // The restarted game reads every save.
+    // The restarted game reads every save and writes it back; from then on the save exists.
     qm::Globals g;
     qm::SaveStore store(folder, g);
     for (int i = 0; i < qm::kSaveFiles; ++i) {
-        double marker = store.savefile_exists(i);
-        FUZZ_CHECK(marker == marker, "a marker that is not a number");
+        (void)store.savefile_exists(i);
         store.open_savefile(qm::SaveStore::file_name(i));
-        (void)store.read_number("Savefile", "Leaves", 0);
+        double leaves = store.read_number("Savefile", "Leaves", 0);
+        store.save_write_number("Savefile", "Leaves", leaves + 1);
         store.close_savefile(1);
+        FUZZ_CHECK(store.savefile_exists(i) == 1, "a save the game has written does not exist");
+        store.open_savefile(qm::SaveStore::file_name(i));
+        FUZZ_CHECK(store.read_number("Savefile", "Leaves", 0) == leaves + 1, "a written number did not come back");
+        store.close_savefile(0);
     }
     FUZZ_CHECK(qm::bundle_valid(qm::build_bundle(folder)), "the imported folder exports an invalid bundle");
 }
