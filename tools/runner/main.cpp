@@ -6,6 +6,7 @@
 #include "engine/content_error.hpp"
 #include "runner.hpp"
 #include "script.hpp"
+#include "soak.hpp"
 
 int main(int argc, char** argv) {
     qm::RunnerOptions options;
@@ -15,6 +16,17 @@ int main(int argc, char** argv) {
         if (*e.what()) std::cerr << "quillmoor-run: " << e.what() << "\n";
         std::cerr << qm::kRunnerUsage;
         return 2;
+    }
+    if (options.soak) {
+        qm::SoakOptions so;
+        so.seed = options.soak_seed;
+        so.frames = options.frames;
+        so.visit_frames = options.soak_visit;
+        so.data_dir = options.platform.data_dir;
+        so.progress = &std::cerr;
+        qm::SoakReport report = qm::run_soak(so);
+        std::cout << report.summary() << std::endl;
+        return report.ok ? 0 : 1;
     }
     // Like the game: broken content stops the run at start-up, naming the file (exit 2).
     options.platform.check_content = true;

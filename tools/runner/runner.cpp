@@ -27,7 +27,9 @@ const char* kRunnerUsage =
     "  --dump F1,F2,...      the game's state as one JSON line after each of these frames\n"
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
-    "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n";
+    "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
+    "  --soak SEED           play every room with random input from SEED for N frames\n"
+    "  --soak-visit N        ... about N frames per room visit (default 1500)\n";
 
 namespace {
 
@@ -106,6 +108,11 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             o.platform.screenshots = true;
         } else if (a == "--room") {
             o.start_room = value();
+        } else if (a == "--soak") {
+            o.soak = true;
+            o.soak_seed = static_cast<std::uint64_t>(whole(value(), "seed"));
+        } else if (a == "--soak-visit") {
+            o.soak_visit = whole(value(), "visit length");
         } else if (a == "--help" || a == "-h") {
             throw UsageError("");
         } else {

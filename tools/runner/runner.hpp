@@ -2,6 +2,7 @@
 // scripted input; dumps its state as JSON lines and writes screenshots.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -21,6 +22,10 @@ struct RunnerOptions {
     long dump_every = 0;
     std::vector<std::pair<long, std::string>> shots;
     std::string start_room;  // go there at the end of frame 0
+    // The soak (see soak.hpp): seeded random input through every room for `frames` frames.
+    bool soak = false;
+    std::uint64_t soak_seed = 1;
+    long soak_visit = 1500;
 };
 
 class UsageError : public std::runtime_error {
