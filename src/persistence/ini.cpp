@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <unordered_map>
 
 namespace qm {
 
@@ -49,34 +50,35 @@ std::optional<double> parse_number(std::string_view text) {
 
 IniDocument IniDocument::parse(std::string_view text) {
     IniDocument doc;
-    Section* current = nullptr;
+    // Sections and keys are found through indexes while parsing, so that a file of a million
+    // keys (a save replaced by something huge) reads in linear time.
+    std::unordered_map<std::string, std::size_t> section_at;
+    std::vector<std::unordered_map<std::string, std::size_t>> key_at;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t current = kNone;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         std::string_view line = trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (!line.empty() && line.front() == '[' && line.back() == ']') {
             std::string name(trim(line.substr(1, line.size() - 2)));
-            current = nullptr;
-            for (auto& s : doc.sections_)
-                if (s.name == name) current = &s;
-            if (!current) {
-                doc.sections_.push_back({name, {}});
-                current = &doc.sections_.back();
+            auto [at, added] = section_at.try_emplace(name, doc.sections_.size());
+            if (added) {
+                doc.sections_.push_back({std::move(name), {}});
+                key_at.emplace_back();
             }
-        } else if (current && !line.empty() && line.front() != ';' && line.front() != '#') {
+            current = at->second;
+        } else if (current != kNone && !line.empty() && line.front() != ';' && line.front() != '#') {
             std::size_t eq = line.find('=');
             if (eq != std::string_view::npos && eq > 0) {
                 std::string key(trim(line.substr(0, eq)));
                 std::string value(trim(line.substr(eq + 1)));
                 if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                     value = value.substr(1, value.size() - 2);
-                bool replaced = false;
-                for (auto& kv : current->keys)
-                    if (kv.first == key) {
-                        kv.second = value;
-                        replaced = true;
-                    }
-                if (!replaced) current->keys.emplace_back(std::move(key), std::move(value));
+                auto& keys = doc.sections_[current].keys;
+                auto [at, added] = key_at[current].try_emplace(key, keys.size());
+                if (added) keys.emplace_back(std::move(key), std::move(value));
+                else keys[at->second].second = std::move(value);
             }
         }
         if (end == std::string_view::npos) break;
