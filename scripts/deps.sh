@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillmoor needs, and only those that are missing.
-#   scripts/deps.sh            what building, playing and testing need
+#   scripts/deps.sh            what building and playing need
+#   scripts/deps.sh test       also what the tests need (GoogleTest, Google Benchmark, a virtual
+#                              display, the desktop-file and AppStream validators, clang with
+#                              its sanitizer and fuzzer runtimes)
 #   scripts/deps.sh content    also the tools that rebuild art, sounds and level previews
 set -euo pipefail
 
@@ -9,10 +12,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libstb-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
-  appstream desktop-file-utils
-  clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "test" ]; then
+  packages+=(xvfb xauth appstream desktop-file-utils clang libclang-rt-14-dev)
+fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)
 fi

@@ -4,7 +4,7 @@
 # runs each fuzz target for a short while on a copy of its seeds (build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
