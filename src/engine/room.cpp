@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -89,6 +90,10 @@ int nesting(const std::string& text) {
 }
 
 json read_json(const std::string& path) {
+    // Only plain files: a path that names a device or a pipe would block the loader.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw ContentError(path, "is not a plain file");
     std::ifstream in(path);
     if (!in) throw ContentError(path, "cannot be opened");
     std::stringstream text;

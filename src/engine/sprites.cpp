@@ -9,6 +9,20 @@
 namespace qm {
 
 namespace {
+// A whole number of pixels in a sane range; anything else is a broken manifest.
+int pixels(const nlohmann::json& v, const std::string& file, const std::string& what) {
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 65536) ||
+        v.get<double>() != static_cast<double>(static_cast<int>(v.get<double>())))
+        throw ContentError(file, what + " is not a whole number of pixels from 0 to 65536");
+    return static_cast<int>(v.get<double>());
+}
+
+double coordinate(const nlohmann::json& v, const std::string& file, const std::string& what) {
+    if (!v.is_number() || !(v.get<double>() >= -65536 && v.get<double>() <= 65536))
+        throw ContentError(file, what + " is not a number from -65536 to 65536");
+    return v.get<double>();
+}
+
 std::string folder_of(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -41,7 +55,9 @@ void SpriteBank::load(const std::string& manifest_path) {
                 if (!f.is_array() || f.size() != 4)
                     throw ContentError(manifest_path,
                                        "sprite \"" + name + "\" has a frame that is not [x,y,w,h]");
-                FrameRect r{f[0].get<int>(), f[1].get<int>(), f[2].get<int>(), f[3].get<int>()};
+                std::string what = "sprite \"" + name + "\" frame";
+                FrameRect r{pixels(f[0], manifest_path, what), pixels(f[1], manifest_path, what),
+                            pixels(f[2], manifest_path, what), pixels(f[3], manifest_path, what)};
                 if (r.w <= 0 || r.h <= 0)
                     throw ContentError(manifest_path,
                                        "sprite \"" + name + "\" has an empty frame");
@@ -50,13 +66,15 @@ void SpriteBank::load(const std::string& manifest_path) {
             info.width = info.frames[0].w;
             info.height = info.frames[0].h;
             if (s.contains("origin")) {
-                info.origin_x = s["origin"].at(0).get<double>();
-                info.origin_y = s["origin"].at(1).get<double>();
+                std::string what = "sprite \"" + name + "\" origin";
+                info.origin_x = coordinate(s["origin"].at(0), manifest_path, what);
+                info.origin_y = coordinate(s["origin"].at(1), manifest_path, what);
             }
             if (s.contains("bbox")) {
                 auto& b = s["bbox"];
-                info.bbox = Box{b.at(0).get<double>(), b.at(1).get<double>(),
-                                b.at(2).get<double>(), b.at(3).get<double>()};
+                std::string what = "sprite \"" + name + "\" bbox";
+                info.bbox = Box{coordinate(b.at(0), manifest_path, what), coordinate(b.at(1), manifest_path, what),
+                                coordinate(b.at(2), manifest_path, what), coordinate(b.at(3), manifest_path, what)};
             } else {
                 info.bbox = Box{0, 0, static_cast<double>(info.width),
                                 static_cast<double>(info.height)};

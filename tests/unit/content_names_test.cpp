@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
+#include "engine/room.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -69,6 +70,39 @@ TEST(ContentNames, AMissingSpriteOrTooFewFramesStopsTheGameNamingIt) {
 
     std::ofstream(c.dir / "sprites" / "manifest.json") << "{ not json";
     EXPECT_NE(start_error(c).find("manifest.json: is not valid JSON"), std::string::npos) << start_error(c);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(ContentNames, AManifestWithImpossibleNumbersIsAClearError) {
+    for (const char* frame : {"[0, 0, 1e30, 16]", "[0.5, 0, 16, 16]", "[-4, 0, 16, 16]", "[0, 0, \"x\", 16]"}) {
+        ContentCopy c;
+        nlohmann::json j = real_manifest();
+        j["sprites"]["food"]["frames"][0] = nlohmann::json::parse(frame);
+        c.write_manifest(j);
+        std::string err = start_error(c);
+        EXPECT_NE(err.find("sprite \"food\" frame"), std::string::npos) << frame << ": " << err;
+    }
+}
+
+TEST(ContentNames, ATilesetThatIsNotAPlainFileIsRefused) {
+    fs::path dir = fs::temp_directory_path();
+    std::string map = (dir / ("qm-devmap-" + std::to_string(::getpid()) + ".tmj")).string();
+    std::string device = fs::relative("/dev/zero", dir).string();  // tileset paths are relative
+    std::ofstream(map) << R"({"width": 2, "height": 2, "tilewidth": 32, "tileheight": 32,
+        "orientation": "orthogonal", "layers": [],
+        "tilesets": [{"firstgid": 1, "source": ")" << device << R"("}]})";
+    try {
+        load_room(map, "devmap");
+        ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("dev/zero: is not a plain file"), std::string::npos) << e.what();
+    }
+    fs::remove(map);
 }
 
 }  // namespace
