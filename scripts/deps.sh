@@ -2,8 +2,9 @@
 # Installs the Debian packages Quillmoor needs, and only those that are missing.
 #   scripts/deps.sh            what building and playing need
 #   scripts/deps.sh test       also what the tests need (GoogleTest, Google Benchmark, a virtual
-#                              display, the desktop-file and AppStream validators, clang with
-#                              its sanitizer and fuzzer runtimes)
+#                              display with X input and screenshots, the desktop-file and
+#                              AppStream validators, clang with its sanitizer and fuzzer
+#                              runtimes)
 #   scripts/deps.sh content    also the tools that rebuild art, sounds and level previews
 set -euo pipefail
 
@@ -14,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "test" ]; then
-  packages+=(xvfb xauth appstream desktop-file-utils clang libclang-rt-14-dev)
+  packages+=(xvfb xauth xdotool x11-apps appstream desktop-file-utils clang libclang-rt-14-dev)
 fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)

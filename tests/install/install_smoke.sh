@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and checks the installed game: the layout, the
 # desktop entry and the AppStream entry (with their validators), and a run of the installed
-# program from / on a virtual display, which must read the installed content (never the
-# source tree's), write its settings into the per-user data folder and quit on SIGTERM.
+# program from / on a virtual display, which must show the intro, read the installed content
+# (never the source tree's), write its settings into the per-user data folder and quit on
+# SIGTERM.
 #   install_smoke.sh BUILD_DIR APP_ID VERSION SOURCE_CONTENT_DIR
 # QM_SHOW=1 also prints the game's open files, its log and the installed tree.
 set -u
 build=$1 id=$2 version=$3 source_content=$4
-for tool in xvfb-run desktop-file-validate appstreamcli; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in xvfb-run xwd desktop-file-validate appstreamcli; do
     if ! command -v "$tool" > /dev/null; then
         echo "$tool is missing (scripts/deps.sh installs it); skipping"
         exit 77
@@ -63,14 +65,18 @@ home=$work/home
 mkdir -p "$home"
 cat > "$work/play.sh" <<PLAY
 #!/usr/bin/env bash
+source "$here/../support/screen.sh"
 cd /
 env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/quillmoor" > "$work/game.log" 2>&1 &
 pid=\$!
 save="$home/.local/share/Tessbrook/Quillmoor/Quillmoor_Save_0"
 for i in \$(seq 100); do [ -f "\$save" ] && break; kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-sleep 0.5
 if ! kill -0 \$pid 2>/dev/null; then echo "the installed game stopped by itself"; cat "$work/game.log"; exit 1; fi
 [ -f "\$save" ] || { echo "the installed game wrote no settings file"; kill -9 \$pid; exit 1; }
+# The intro of a first start: the language question's panel in the middle of the 1366 x 768
+# screen, the intro's sky dimmed behind it.
+screen_wait 20 "$work/intro.xwd" 683 250 51 102 74  10 10 0 127 127 ||
+    { echo "the installed game does not show the intro"; kill -9 \$pid; exit 1; }
 # The fonts stay open while the game runs: they show which content it reads.
 ls -l /proc/\$pid/fd > "$work/fds" 2>&1
 kill -TERM \$pid

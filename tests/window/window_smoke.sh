@@ -1,32 +1,56 @@
 #!/usr/bin/env bash
-# Starts the real game in a window on a virtual X display, checks that it is still running
-# after a few seconds and that it quits cleanly when the window system asks it to.
+# Plays the real game in a window on a virtual X display with real X input, as a new player
+# does: the first start asks for the language, a click on "English" stores it and starts the
+# intro, Space skips to the main menu; then the game must quit cleanly when the window system
+# asks it to. Each step is checked on a screenshot of the display.
 #   window_smoke.sh PATH/TO/quillmoor
+# QM_SHOW=DIR keeps the screenshots (XWD files) in DIR.
 set -u
 game=$1
-if ! command -v xvfb-run >/dev/null; then
-    echo "xvfb-run is missing; skipping"
-    exit 77
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in xvfb-run xdotool xwd; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "$tool is missing (scripts/deps.sh test installs it); skipping"
+        exit 77
+    fi
+done
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-inner=$(mktemp)
-cat > "$inner" <<INNER
+shots=${QM_SHOW:-$home}
+mkdir -p "$shots"
+cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
+source "$here/../support/screen.sh"
+save="$home/.local/share/Tessbrook/Quillmoor/Quillmoor_Save_0"
 HOME="$home" "$game" > "$home/log" 2>&1 &
 pid=\$!
-sleep 3
-if ! kill -0 \$pid 2>/dev/null; then echo "the game stopped by itself"; cat "$home/log"; exit 1; fi
+step() { echo "step: \$*"; }
+fail() { echo "FAIL \$*"; cat "$home/log"; kill -9 \$pid 2> /dev/null; exit 1; }
+
+# The screen is 1366 x 768, so the game shows the intro at a scale of 1 (its dialog panel in
+# the middle, the sky dimmed behind it) and the menu's title banner at the top.
+step "the language question"
+screen_wait 20 "$shots/1_language.xwd" 683 250 51 102 74  10 10 0 127 127 ||
+    fail "the first start does not ask for the language"
+kill -0 \$pid 2> /dev/null || fail "the game stopped by itself"
+
+step "a click on English"
+xdotool mousemove 547 464 click 1
+for i in \$(seq 50); do base64 -d "\$save" 2> /dev/null | grep -qx 'Lang=0' && break; sleep 0.1; done
+base64 -d "\$save" | grep -qx 'Lang=0' || fail "choosing English did not store the language"
+screen_wait 10 "$shots/2_intro.xwd" 10 10 0 255 255 || fail "the intro did not start after the choice"
+
+step "Space skips the intro"
+xdotool key space
+screen_wait 10 "$shots/3_menu.xwd" 683 40 63 138 58 || fail "Space did not open the main menu"
+
+step "the window system asks the game to quit"
 kill -TERM \$pid
-for i in \$(seq 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 \$pid 2>/dev/null; then echo "the game did not quit"; kill -9 \$pid; exit 1; fi
+for i in \$(seq 50); do kill -0 \$pid 2> /dev/null || break; sleep 0.1; done
+kill -0 \$pid 2> /dev/null && fail "the game did not quit"
 wait \$pid; code=\$?
 cat "$home/log"
-[ -f "$home/.local/share/Tessbrook/Quillmoor/Quillmoor_Save_0" ] || { echo "no settings file in the data folder"; exit 1; }
 exit \$code
-INNER
-chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1366x768x24" "$inner"
-code=$?
-rm -f "$inner"
-exit $code
+PLAY
+chmod +x "$home/play.sh"
+xvfb-run -a -s "-screen 0 1366x768x24" "$home/play.sh"
