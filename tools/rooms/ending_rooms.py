@@ -19,83 +19,24 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tiled import ROOT, Map  # noqa: E402
+from tiled import OBJECTS_GID, ROOT, Map, Tiles, object_tiles  # noqa: E402
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
 PATHS = os.path.join(ROOT, "content", "paths")
-SPRITES = os.path.join(ROOT, "content", "sprites")
-TERRAIN_GID = 1    # first tile id of the terrain tileset
-OBJECTS_GID = 129  # first tile id of the object tileset
 TILE = 32
 COLS, ROWS = 43, 24  # both rooms: 1376 x 768 px
 
 FLOWERS = ["decor_daisy", "decor_tulip", "decor_bluebell", "decor_clover", "decor_dandelion",
            "decor_mushroom_red", "decor_fern"]
-TALL = ["decor_sunflower", "decor_reeds", "decor_dandelion"]
 FRONT = ["decor_grass_a", "decor_grass_b", "decor_grass_c", "decor_pebbles", "decor_moss"]
 
-
-def load_json(*parts):
-    with open(os.path.join(*parts), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def object_tiles():
-    """Sprite name -> (tile id, width, height) of the object tileset."""
-    out = {}
-    for t in load_json(SPRITES, "objects.tsj")["tiles"]:
-        name = next(p["value"] for p in t["properties"] if p["name"] == "sprite")
-        out[name] = (t["id"], t["imagewidth"], t["imageheight"])
-    return out
-
-
-STYLES = load_json(SPRITES, "terrain.json")["styles"]
 TILES = object_tiles()
 
 
 def new_room():
     m = Map(COLS, ROWS, tile=TILE, properties={"speed": 60})
-    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../sprites/terrain.tsj"},
-                  {"firstgid": OBJECTS_GID, "source": "../sprites/objects.tsj"}]
+    m.use_game_tilesets()
     return m
-
-
-class Tiles:
-    """One tile layer being painted, cell by cell."""
-
-    def __init__(self, m, name, depth):
-        self.m = m
-        self.data = [0] * (m.w * m.h)
-        layer = {"id": m.next_layer, "name": name, "type": "tilelayer", "visible": True,
-                 "opacity": 1, "x": 0, "y": 0, "width": m.w, "height": m.h, "data": self.data,
-                 "properties": [{"name": "depth", "type": "float", "value": float(depth)}]}
-        m.next_layer += 1
-        m.layers.append(layer)
-
-    def put(self, col, row, style, role):
-        if 0 <= col < self.m.w and 0 <= row < self.m.h:
-            self.data[row * self.m.w + col] = TERRAIN_GID + STYLES[style][role]
-
-    def ground(self, top_row, style="grass"):
-        """Soil with a grassy top from top_row to the bottom of the room, wall to wall."""
-        for r in range(top_row, self.m.h):
-            for c in range(self.m.w):
-                self.put(c, r, style, "t" if r == top_row else "c")
-
-    def stem(self, col, top_row, bottom_row, leaves=()):
-        """A green plant stem; leaves maps a row to "l" or "r" (a leaf on that side)."""
-        for r in range(top_row, bottom_row + 1):
-            role = "c"
-            if r in leaves:
-                role = "c_leaf_" + leaves[r]
-            elif r == bottom_row:
-                role = "b"
-            self.put(col, r, "stem", role)
-
-    def leaf(self, col, row, length):
-        """A flat leaf platform: left tip, middle, right tip."""
-        for i in range(length):
-            self.put(col + i, row, "leaf", "l" if i == 0 else "r" if i == length - 1 else "m")
 
 
 def backdrop(m, ground_y):

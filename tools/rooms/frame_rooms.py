@@ -2,54 +2,14 @@
 
     python3 tools/rooms/frame_rooms.py
 """
-import json
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tiled import ROOT, Map  # noqa: E402
+from tiled import OBJECTS_GID, ROOT, Map, Tiles, object_tiles  # noqa: E402
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
-SPRITES = os.path.join(ROOT, "content", "sprites")
-TERRAIN_GID = 1    # first tile id of the terrain tileset
-OBJECTS_GID = 129  # first tile id of the object tileset
-
-
-def tilesets(m):
-    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../sprites/terrain.tsj"},
-                  {"firstgid": OBJECTS_GID, "source": "../sprites/objects.tsj"}]
-
-
-def object_tiles():
-    """Sprite name -> (tile id, width, height) of the object tileset."""
-    with open(os.path.join(SPRITES, "objects.tsj"), encoding="utf-8") as f:
-        ts = json.load(f)
-    out = {}
-    for t in ts["tiles"]:
-        name = next(p["value"] for p in t["properties"] if p["name"] == "sprite")
-        out[name] = (t["id"], t["imagewidth"], t["imageheight"])
-    return out
-
-
-def terrain_roles(style):
-    with open(os.path.join(SPRITES, "terrain.json"), encoding="utf-8") as f:
-        return json.load(f)["styles"][style]
-
-
-def ground_layer(m, top_row, style="grass", depth=1000):
-    """A tile layer with a band of ground from top_row to the bottom of the room."""
-    roles = terrain_roles(style)
-    data = [0] * (m.w * m.h)
-    for r in range(top_row, m.h):
-        for c in range(m.w):
-            role = "t" if r == top_row else "c"
-            data[r * m.w + c] = TERRAIN_GID + roles[role]
-    layer = {"id": m.next_layer, "name": "ground", "type": "tilelayer", "visible": True,
-             "opacity": 1, "x": 0, "y": 0, "width": m.w, "height": m.h, "data": data,
-             "properties": [{"name": "depth", "type": "float", "value": float(depth)}]}
-    m.next_layer += 1
-    m.layers.append(layer)
 
 
 def decorate(m, layer, tiles, ground_y, x0, x1, names, count, seed, **settings):
@@ -64,9 +24,9 @@ def decorate(m, layer, tiles, ground_y, x0, x1, names, count, seed, **settings):
 
 def intro():
     m = Map(43, 24, properties={"speed": 60})
-    tilesets(m)
+    m.use_game_tilesets()
     tiles = object_tiles()
-    ground_layer(m, 14)
+    Tiles(m, "ground", 1000).ground(14)
     behind = m.object_layer("scenery behind")
     m.add(behind, "sky", 0, 0, point=True)
     decorate(m, behind, tiles, 448, 440, 940,

@@ -3,10 +3,34 @@
 A room script builds a Map, adds objects and tile layers, and saves it. The files open in
 Tiled 1.8 and render with tmxrasterizer.
 """
+import functools
 import json
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SPRITES = os.path.join(ROOT, "content", "sprites")
+TERRAIN_GID = 1    # first tile id of the terrain tileset
+OBJECTS_GID = 129  # first tile id of the object tileset (after the terrain's 128 tiles)
+
+
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def object_tiles():
+    """Sprite name -> (tile id, width, height) of the object tileset."""
+    out = {}
+    for t in load_json(os.path.join(SPRITES, "objects.tsj"))["tiles"]:
+        name = next(p["value"] for p in t["properties"] if p["name"] == "sprite")
+        out[name] = (t["id"], t["imagewidth"], t["imageheight"])
+    return out
+
+
+@functools.lru_cache(maxsize=None)
+def terrain_styles():
+    """Style -> role -> tile id of the terrain tileset (content/sprites/terrain.json)."""
+    return load_json(os.path.join(SPRITES, "terrain.json"))["styles"]
 
 
 def prop(name, value):
@@ -30,12 +54,28 @@ class Map:
         self.next_layer = 1
         self.properties = properties or {}
 
+    def use_game_tilesets(self):
+        """The terrain and the object tileset, at TERRAIN_GID and OBJECTS_GID."""
+        self.tilesets = [{"firstgid": TERRAIN_GID, "source": "../sprites/terrain.tsj"},
+                         {"firstgid": OBJECTS_GID, "source": "../sprites/objects.tsj"}]
+
     def object_layer(self, name):
         layer = {"id": self.next_layer, "name": name, "type": "objectgroup", "visible": True,
                  "opacity": 1, "x": 0, "y": 0, "draworder": "topdown", "objects": []}
         self.next_layer += 1
         self.layers.append(layer)
         return layer
+
+    def tile_layer(self, name, depth):
+        """An empty tile layer drawn at `depth`; returns its cells (row by row) to paint."""
+        data = [0] * (self.w * self.h)
+        self.layers.append({"id": self.next_layer, "name": name, "type": "tilelayer",
+                            "visible": True, "opacity": 1, "x": 0, "y": 0, "width": self.w,
+                            "height": self.h, "data": data,
+                            "properties": [{"name": "depth", "type": "float",
+                                            "value": float(depth)}]})
+        self.next_layer += 1
+        return data
 
     def add(self, layer, kind, x, y, width=0, height=0, point=False, gid=None, **settings):
         obj = {"id": self.next_object, "name": "", "type": kind, "x": x, "y": y,
@@ -64,3 +104,37 @@ class Map:
         with open(path, "w", encoding="utf-8") as f:
             json.dump(self.to_json(), f, indent=1, ensure_ascii=False)
             f.write("\n")
+
+
+class Tiles:
+    """One tile layer of the terrain tileset being painted, cell by cell: ground, plant
+    stems and leaf platforms."""
+
+    def __init__(self, m, name, depth):
+        self.m = m
+        self.data = m.tile_layer(name, depth)
+
+    def put(self, col, row, style, role):
+        if 0 <= col < self.m.w and 0 <= row < self.m.h:
+            self.data[row * self.m.w + col] = TERRAIN_GID + terrain_styles()[style][role]
+
+    def ground(self, top_row, style="grass"):
+        """Soil with a grassy top from top_row to the bottom of the room, wall to wall."""
+        for r in range(top_row, self.m.h):
+            for c in range(self.m.w):
+                self.put(c, r, style, "t" if r == top_row else "c")
+
+    def stem(self, col, top_row, bottom_row, leaves=()):
+        """A green plant stem; leaves maps a row to "l" or "r" (a leaf on that side)."""
+        for r in range(top_row, bottom_row + 1):
+            role = "c"
+            if r in leaves:
+                role = "c_leaf_" + leaves[r]
+            elif r == bottom_row:
+                role = "b"
+            self.put(col, r, "stem", role)
+
+    def leaf(self, col, row, length):
+        """A flat leaf platform: left tip, middle, right tip."""
+        for i in range(length):
+            self.put(col + i, row, "leaf", "l" if i == 0 else "r" if i == length - 1 else "m")

@@ -21,17 +21,15 @@ rectangle objects. The object layers come in a fixed order that is the instance 
 solid and dangerous things first (the hero's creation checks its restart point against
 them), then the world, items, food, friendly bugs, checkpoints, the hero and its HUD.
 """
-import json
 import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from tiled import ROOT, Map  # noqa: E402
+from tiled import ROOT, SPRITES, Map, load_json, object_tiles  # noqa: E402
 
 T = 32
-SPRITES = os.path.join(ROOT, "content", "sprites")
 ROOMS = os.path.join(ROOT, "content", "rooms")
 BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
@@ -67,23 +65,12 @@ class LevelError(Exception):
     pass
 
 
-def load_json(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
-
-
 class Sprites:
     """Sprite geometry from content/sprites/manifest.json and tile ids from objects.tsj."""
 
     def __init__(self):
         self.manifest = load_json(os.path.join(SPRITES, "manifest.json"))["sprites"]
-        tsj = load_json(os.path.join(SPRITES, "objects.tsj"))
-        self.tile_of = {}
-        for t in tsj["tiles"]:
-            for p in t.get("properties", []):
-                if p["name"] == "sprite":
-                    self.tile_of[p["value"]] = t["id"]
-        self.tile_count = max(self.tile_of.values()) + 1 if self.tile_of else 0
+        self.tile_of = {name: tid for name, (tid, _w, _h) in object_tiles().items()}
 
     def geometry(self, name):
         s = self.manifest.get(name)
