@@ -112,27 +112,20 @@ void Button::on_end_step() {
 void Button::sync_fullscreen_label() {
     bool full = eng().window().fullscreen();
     if (button_text == "Fullscreen: On" && !full) {
-        store_setting("Fullscreen", 0);
+        game().saves.write_setting("Fullscreen", 0);
         button_text = fullscreen_label(false);
         display_text = fullscreen_display(game(), false);
     } else if (button_text == "Fullscreen: Off" && full) {
-        store_setting("Fullscreen", 1);
+        game().saves.write_setting("Fullscreen", 1);
         button_text = fullscreen_label(true);
         display_text = fullscreen_display(game(), true);
     }
 }
 
-void Button::store_setting(const char* key, double value) {
-    SaveStore& s = game().saves;
-    s.open_savefile(SaveStore::file_name(0));
-    s.save_write_number("General", key, value);
-    s.close_savefile(1);
-}
-
 void Button::set_language(double value) {
     g().is_spanish = value;
     if (game().os() == Os::android) eng().host().android_set_language(static_cast<int>(value));
-    store_setting("Lang", value);
+    game().saves.write_setting("Lang", value);
 }
 
 void Button::perform_action() {
@@ -189,7 +182,7 @@ void Button::perform_action() {
         bool on = label == "Fullscreen: Off";
         eng().window().set_fullscreen(on);
         button_text = fullscreen_label(on);
-        store_setting("Fullscreen", on ? 1 : 0);
+        game().saves.write_setting("Fullscreen", on ? 1 : 0);
         display_text = fullscreen_display(gm, on);
     } else if (label == "Cancel") {
         timer[3] = 2;

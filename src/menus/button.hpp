@@ -55,7 +55,6 @@ public:
 
 private:
     void sync_fullscreen_label();
-    void store_setting(const char* key, double value);
     void set_language(double spanish);
     bool set_up_ = false;
 };

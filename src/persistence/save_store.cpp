@@ -63,6 +63,12 @@ double SaveStore::savefile_exists(double n) {
     return v;
 }
 
+void SaveStore::write_setting(const std::string& key, double value) {
+    open_savefile(file_name(0));
+    save_write_number("General", key, value);
+    close_savefile(1);
+}
+
 void SaveStore::delete_profile(const std::string& n) {
     std::string name = kSavePrefix + n;
     if (files_.exists(name)) files_.remove(name);

@@ -33,6 +33,8 @@ public:
     void close_savefile(double write);
     // 1 when save file n carries the marker key (an empty file is left behind when missing).
     double savefile_exists(double n);
+    // Writes one setting into section "General" of save file 0 (opened, written and closed).
+    void write_setting(const std::string& key, double value);
     // Deletes save file n (given as text) if it exists.
     void delete_profile(const std::string& n);
 
