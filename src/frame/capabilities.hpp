@@ -15,6 +15,8 @@ bool device_has_touchscreen(Game& game);
 bool device_can_quit_game(Game& game);
 bool device_is_windowed(Game& game);
 bool device_can_have_custom_cursor(Game& game);
+// Android with the Storage Access Framework: saves can be exported and imported.
+bool device_has_saf(Game& game);
 // The highest connected gamepad index, or -1.
 int device_gamepad_last(Game& game);
 

@@ -17,8 +17,6 @@ namespace qm {
 
 namespace {
 
-bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 // "Save File 1" to "Save File 4": the number, else 0.
 int save_file_number(const std::string& label) {
     static const char* names[] = {"Save File 1", "Save File 2", "Save File 3", "Save File 4"};
@@ -37,8 +35,6 @@ RoomId bonus_level_room(const std::string& label) {
         if (label == names[i]) return rooms[i];
     return -1;
 }
-
-bool has_saf(Game& game) { return game.os() == Os::android && game.eng.host().should_have_SAF(); }
 
 // The host's yes/no answers reach every button; the first button of the room takes them.
 void hand_out_dialog_answers(Game& game) {
@@ -170,11 +166,11 @@ void Button::perform_action() {
         G.profile = 10;
     } else if (label == "Ending") {
         gm.goto_room(room_animation_1);
-    } else if (starts_with(label, "Ambient")) {
+    } else if (label.starts_with("Ambient")) {
         ambient_button(gm);
         button_text = ambient_label(G.ambience_volume);
         display_text = ambient_display(gm, G.ambience_volume);
-    } else if (starts_with(label, "Sound")) {
+    } else if (label.starts_with("Sound")) {
         sound_button(gm);
         button_text = sound_label(G.fx_volume);
         display_text = sound_display(gm, G.fx_volume);
@@ -188,14 +184,14 @@ void Button::perform_action() {
         timer[3] = 2;
     } else if (label == "Delete") {
         timer[4] = 2;
-    } else if (starts_with(label, "Erase Save")) {
+    } else if (label.starts_with("Erase Save")) {
         delete_message(gm, label.substr(label.size() - 1));
     } else if (label == "Erase All") {
         delete_message(gm, "5");
     } else if (label == "Export Saves") {
-        if (has_saf(gm)) start_export(gm, *this);
+        if (device_has_saf(gm)) start_export(gm, *this);
     } else if (label == "Import Saves") {
-        if (has_saf(gm)) start_import(gm, *this);
+        if (device_has_saf(gm)) start_import(gm, *this);
     } else if (label == "Language") {
         set_language(truthy(G.is_spanish) ? 0 : 1);
         eng().restart_room();
@@ -226,7 +222,7 @@ void Button::on_timer(int n) {
         }
         for (Instance* i : eng().list(button)) {
             auto& b = static_cast<Button&>(*i);
-            if (starts_with(b.button_text, "Erase Save")) b.disabled = 1;
+            if (b.button_text.starts_with("Erase Save")) b.disabled = 1;
         }
         for (int p = 0; p < kSaveFiles; ++p) s.delete_profile(std::to_string(p));
         s.open_savefile(SaveStore::file_name(7));

@@ -12,16 +12,12 @@ namespace qm {
 
 namespace {
 
-bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 // The digit that ends a label such as "Save File 3" or "Erase Save 3", else 0.
 int last_digit(const std::string& label) {
     if (label.empty()) return 0;
     char c = label.back();
     return c >= '1' && c <= '9' ? c - '0' : 0;
 }
-
-bool has_saf(Game& game) { return game.os() == Os::android && game.eng.host().should_have_SAF(); }
 
 struct Shown {
     std::string text;
@@ -37,7 +33,7 @@ void show(Button& b, const Game& game, const Shown& en, const Shown& es) {
 // False when the button does not belong on this device.
 bool main_menu_button(Game& game, Button& b) {
     const std::string& l = b.button_text;
-    if (starts_with(l, "Save File")) {
+    if (l.starts_with("Save File")) {
         int n = last_digit(l);
         b.set_button_label(l);
         bool exists = truthy(game.saves.savefile_exists(n));
@@ -69,31 +65,31 @@ bool settings_button(Game& game, Button& b) {
     Globals& G = game.g;
     const std::string& l = b.button_text;
     bool windowed = device_is_windowed(game);
-    if (starts_with(l, "Erase Save")) {
+    if (l.starts_with("Erase Save")) {
         int n = last_digit(l);
         show(b, game, {l, 1}, {"Eliminar#archivo " + std::to_string(n), 0.7});
         if (!truthy(game.saves.savefile_exists(n))) b.disabled = 1;
     } else if (l == "Erase All") {
         show(b, game, {l, 1}, {"Eliminar todos", 0.8});
-    } else if (starts_with(l, "Ambient")) {
+    } else if (l.starts_with("Ambient")) {
         b.button_text = ambient_label(G.ambience_volume);
         show(b, game, {"", 0.85}, {ambient_display(game, G.ambience_volume), 0.75});
-    } else if (starts_with(l, "Sound")) {
+    } else if (l.starts_with("Sound")) {
         b.button_text = sound_label(G.fx_volume);
         show(b, game, {"", 0.95}, {sound_display(game, G.fx_volume), 0.95});
     } else if (l == "Export Saves") {
-        if (!has_saf(game)) return false;
+        if (!device_has_saf(game)) return false;
         show(b, game, {l, 0.9}, {"Exportar#archivos", 0.7});
-    } else if (starts_with(l, "Fullscreen")) {
-        if (has_saf(game) || !windowed) return false;
+    } else if (l.starts_with("Fullscreen")) {
+        if (device_has_saf(game) || !windowed) return false;
         bool on = game.eng.window().fullscreen();
         b.button_text = fullscreen_label(on);
         show(b, game, {"", 0.85}, {fullscreen_display(game, on), 0.68});
     } else if (l == "Import Saves") {
-        if (!has_saf(game)) return false;
+        if (!device_has_saf(game)) return false;
         show(b, game, {l, 0.9}, {"Importar#archivos", 0.7});
     } else if (l == "Back") {
-        b.v_possition = has_saf(game) ? 5 : windowed ? 4 : 3;
+        b.v_possition = device_has_saf(game) ? 5 : windowed ? 4 : 3;
         show(b, game, {l, 1}, {"Volver", 1});
     }
     return true;
