@@ -1,5 +1,6 @@
-"""Building blocks of the garden rooms, shared by game.py and after_hours.py: plants with leaf
-platforms, planter beds, bramble runs that only a ladybug crosses, ponds and crawl holes.
+"""Building blocks of the garden rooms, shared by the level scripts: plants with leaf
+platforms, planter beds, bramble runs that only a ladybug crosses, crawl holes, banks rising
+in steps and stones buried in the soil.
 
 All take tile columns and rows (32 px) unless a name says px.
 """
@@ -49,21 +50,22 @@ def crawl_hole(lv, x0, x1, floor_px, height_px, top_px, style="wood"):
     lv.ground(x0 * T, bottom - rows * T, (x1 - x0) * T, rows * T, style, edges="t")
 
 
-def banks(lv, left_x, right_x, ground_row, steps, style="grass"):
+def steps(lv, x, row, widths, direction, style="grass"):
+    """Banks rising in steps from column x outwards (direction -1 to the left, +1 to the
+    right): widths = [(width, rise), ...]; the last step reaches the room's edge."""
+    for (w, rise) in widths:
+        row -= rise
+        x0 = x - w if direction < 0 else x
+        lv.ground(x0 * T, row * T, w * T, lv.h - row * T, style)
+        x = x0 if direction < 0 else x + w
+
+
+def banks(lv, left_x, right_x, ground_row, widths, style="grass"):
     """Grassy banks rising in steps beyond both ends of the garden, so that the first and
-    last screens show a hillside instead of a wall. steps = [(width, rise), ...] from the
-    garden outwards; the last step runs to the room's edge."""
-    H = lv.h
-    x, row = left_x, ground_row
-    for (w, rise) in steps:
-        row -= rise
-        lv.ground((x - w) * T, row * T, w * T, H - row * T, style)
-        x -= w
-    x, row = right_x, ground_row
-    for (w, rise) in steps:
-        row -= rise
-        lv.ground(x * T, row * T, w * T, H - row * T, style)
-        x += w
+    last screens show a hillside instead of a wall: the same steps outwards from left_x and
+    from right_x."""
+    steps(lv, left_x, ground_row, widths, -1, style)
+    steps(lv, right_x, ground_row, widths, 1, style)
 
 
 def rocks(lv, x0, x1, row0, row1, every=9, style="stone"):

@@ -26,7 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 from kit import T  # noqa: E402
-from garden import FLOWER_DECOR, GRASS_DECOR, WOOD_DECOR, rocks  # noqa: E402
+from garden import FLOWER_DECOR, GRASS_DECOR, WOOD_DECOR, plant, rocks, steps  # noqa: E402
 
 BUG = {"bug_collides": 1}
 LAND = {"collides": 1}
@@ -54,13 +54,6 @@ class Menu:
         self.lv.map.properties["view1"] = True
         self.lv.point("sky", 0, 0)
         self.lv.background(hills, parallax=(0.5, 1.0), y=self.gy - 440)
-        self.width = width
-
-    def banks(self, left_row, right_row, style=None):
-        """High banks beyond both ends: the hero cannot leave, the camera sees ground."""
-        lv, style = self.lv, style or self.style
-        lv.ground(-M * T, left_row * T, M * T, lv.h - left_row * T, style)
-        lv.ground(self.width * T, right_row * T, M * T, lv.h - right_row * T, style)
 
     def floor(self, x0, x1, row=None, style=None, **settings):
         row = self.g if row is None else row
@@ -96,16 +89,6 @@ class Menu:
         return top, bed * T
 
 
-def steps(lv, x, row, widths, direction, style="grass"):
-    """Banks rising in steps from column x outwards (direction -1 to the left, +1 to the
-    right): widths = [(width, rise), ...]; the last step reaches the room's edge."""
-    for (w, rise) in widths:
-        row -= rise
-        x0 = x - w if direction < 0 else x
-        lv.ground(x0 * T, row * T, w * T, lv.h - row * T, style)
-        x = x0 if direction < 0 else x + w
-
-
 def island(lv, x, g, rows, style="stone_night", **settings):
     """A stony island two columns wide between two basins: rock from the water down to
     `rows` under the ground's top, soil under it."""
@@ -122,17 +105,6 @@ def mushroom(lv, col, base_row, height, cap, settings=None, style="mushroom"):
     left = col - cap // 2
     lv.ground(left * T, (top - 1) * T, cap * T, T, style, **(settings or {}))
     return (top - 1) * T
-
-
-def stem(lv, col, base_row, top_row, leaves, flower="decor_sunflower"):
-    """A tall stem (scenery) with solid leaves [(row, side, width, settings)]."""
-    lv.ground(col * T, top_row * T, T, (base_row - top_row) * T, "stem", block=False,
-              depth=1100)
-    for (row, side, width, settings) in leaves:
-        x0 = col - width if side < 0 else col + 1
-        lv.ground(x0 * T, row * T, width * T, T, "leaf", **settings)
-    if flower:
-        lv.decor(flower, col * T + 16, top_row * T + 10)
 
 
 def avoid_boxes(lv):
@@ -174,7 +146,8 @@ def main_menu_level():
     lv.food(36 * T - 8, gy + 4)                                 # 4
     m.floor(39, 44, **BUG)
     # the sunflower: leaves up to a dripping tip; its dew lands on a flat stone
-    stem(lv, 47, g, 16, [(25, -1, 2, {}), (22, 1, 2, {}), (19, -1, 2, {}), (17, 1, 3, {})])
+    plant(lv, 47, g, [(25, -1, 2, {}), (22, 1, 2, {}), (19, -1, 2, {}), (17, 1, 3, {})],
+          top_row=16)
     lv.food(49 * T + 16, 17 * T - 28)                           # 5: at the top
     m.floor(44, 72)
     lv.ground(48 * T, (g - 1) * T, 5 * T, T, "stone", **LAND)
@@ -443,7 +416,8 @@ def stats_level():
     lv.checkpoint(32 * T, (g - 4) * T)
     lv.put("dandelion_seed", 36 * T, (g - 4) * T - 60)
     lv.food(37 * T + 4, (g - 4) * T - 200)                      # 5: on the way up
-    stem(lv, 48, g - 4, g - 13, [(g - 14, -1, 6, {}), (g - 14, 1, 6, {})], flower=None)
+    plant(lv, 48, g - 4, [(g - 14, -1, 6, {}), (g - 14, 1, 6, {})], top_row=g - 13,
+          flower=None)
     lv.ground(48 * T, (g - 14) * T, T, T, "leaf")
     ledge = (g - 14) * T
     lv.put("bee", 51 * T, ledge - 18)
