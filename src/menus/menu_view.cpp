@@ -113,7 +113,7 @@ void MenuView::on_step() {
         timer[0] = 1;
     else if (menu_back_keys_released(gm))
         timer[0] = 1;
-    on_user_event(0);
+    on_user_event(0);  // the rows of "Back" on tall screens, after any resize
 }
 
 // The menu camera stays centred on the frame, which has moved along its path by now.
@@ -163,7 +163,6 @@ void MenuView::on_draw_overlay() {
         d.text(w / 2, h - 66, str_unlock_bonus_levels, st);
     }
     if (gm.in_room(room_credits)) {
-        if (tall) on_user_event(0);
         TextStyle st = block_style(block_font, 15 * spacing);
         st.wrap = w;
         d.text(w / 2, h / 8 + 32, str_credits, st);
