@@ -2,7 +2,6 @@
 // folder; no room is entered, so each test drives the sound rules directly.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,16 +10,14 @@
 #include "frame/game.hpp"
 #include "platform/headless/headless_host.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "support/temp_dir.hpp"
 
 namespace qm::test {
 
 class AudioGame {
 public:
     AudioGame() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillmoor-audio-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-        files_ = std::make_unique<DiskFileStore>(dir_);
+        files_ = std::make_unique<DiskFileStore>(dir_.path);
         Services s;
         s.renderer = &renderer_;
         s.audio = &audio;
@@ -31,12 +28,6 @@ public:
         engine_ = std::make_unique<Engine>(s);
         game_ = std::make_unique<Game>(*engine_, QUILLMOOR_CONTENT_DIR,
                                        GameOptions{.strict_content = false});
-    }
-    ~AudioGame() {
-        game_.reset();
-        engine_.reset();
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }
 
     Game& game() { return *game_; }
@@ -55,7 +46,7 @@ public:
     RecordingAudio audio;
 
 private:
-    std::string dir_;
+    TempDir dir_;  // goes last, after the game
     NullRenderer renderer_;
     HeadlessWindow window_;
     HeadlessHost host_;

@@ -9,40 +9,21 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "platform/openal/openal_audio.hpp"
+#include "support/temp_dir.hpp"
 
 namespace qm {
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string kTones = std::string(QUILLMOOR_TEST_DIR) + "/audio/tones/";
 
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quillmoor-openal-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    std::string path;
-};
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test::read_file;
+using test::TempDir;
 
 // Runs body in a child process whose OpenAL Soft reads `config`; its stderr goes to a file.
 // Returns the child's exit code (or -1 when it died) and fills err with what it printed.
@@ -61,7 +42,7 @@ int run_scene(const TempDir& dir, const std::string& config, const std::function
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    err = read_text(err_path);
+    err = read_file(err_path);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -83,7 +64,7 @@ std::uint16_t le16(const std::string& s, size_t at) {
 // 16-bit PCM, plain or extensible.
 Wav read_wav(const std::string& path) {
     Wav w;
-    std::string s = read_text(path);
+    std::string s = read_file(path);
     if (s.size() < 12 || s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0) return w;
     size_t at = 12;
     int bits = 0;

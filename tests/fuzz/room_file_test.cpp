@@ -2,28 +2,20 @@
 // the file, where before they overflowed, divided by zero or ran out of stack.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/content_error.hpp"
 #include "engine/room.hpp"
+#include "support/temp_dir.hpp"
 
 namespace qm {
 namespace {
 
 class RoomFileFound : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("qm-room-found-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     std::string write(const std::string& text) {
-        std::string path = (dir / "room.tmj").string();
+        std::string path = dir.file("room.tmj");
         std::ofstream(path, std::ios::trunc) << text;
         return path;
     }
@@ -37,7 +29,7 @@ protected:
         return R"({"firstgid":1,"image":"t.png","tilewidth":32,"tileheight":32,)" + fields + "}";
     }
 
-    std::filesystem::path dir;
+    test::TempDir dir;
 };
 
 TEST_F(RoomFileFound, NumbersOutOfRangeAreRefused) {

@@ -5,42 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/input.hpp"
 
 namespace qm::hostile {
-
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "quillmoor-hostile-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (path.empty()) return;
-    // Folders a test made read-only must be opened up again before they can go.
-    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 int in_child(const std::function<int()>& body, std::string& err) {
     // stderr goes through a pipe, not a file: a child may run under a file-size limit.

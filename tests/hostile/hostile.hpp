@@ -1,25 +1,15 @@
-// Helpers for the hostile-environment scenarios: folders of their own, raw files, a game
-// played in a child process (for what only a process can have: its own limits, user, audio
-// configuration), and the rooms entered the way the game's buttons do it.
+// Helpers for the hostile-environment scenarios: a game played in a child process (for what
+// only a process can have: its own limits, user, audio configuration), and the rooms entered
+// the way the game's buttons do it. Their folders and raw files come from support/temp_dir.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
 
 namespace qm::hostile {
-
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;
-};
-
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, const std::string& bytes);
 
 // Runs body in a child process; returns the child's exit code (-1 when it died) and fills err
 // with what it printed on stderr.

@@ -14,9 +14,9 @@ namespace qm {
 namespace {
 
 TEST(HostileAudio, WithoutADeviceTheGamePlaysOnSilently) {
-    hostile::TempDir dir;
+    test::TempDir dir;
     std::string conf = dir.path + "/alsoft.conf";
-    hostile::write_file(conf, "[general]\ndrivers = wave\n[wave]\nfile =\n");
+    test::write_file(conf, "[general]\ndrivers = wave\n[wave]\nfile =\n");
     std::string err;
     int code = hostile::in_child([&] {
         setenv("ALSOFT_CONF", conf.c_str(), 1);

@@ -32,8 +32,8 @@ int play_a_while(test::TestGame& t) {
 }
 
 TEST(HostileFolder, AFolderThatCannotBeMadeKeepsTheDefaultsAndSaysSoOnce) {
-    hostile::TempDir dir;
-    hostile::write_file(dir.path + "/taken", "a file where the folder should be");
+    test::TempDir dir;
+    test::write_file(dir.path + "/taken", "a file where the folder should be");
     std::string data = dir.path + "/taken/saves";
     testing::internal::CaptureStderr();
     int step = 0;
@@ -53,12 +53,12 @@ TEST(HostileFolder, AFolderThatCannotBeMadeKeepsTheDefaultsAndSaysSoOnce) {
 }
 
 TEST(HostileFolder, AReadOnlyFolderKeepsItsGoodSavesAndSaysSoOnce) {
-    hostile::TempDir dir;
+    test::TempDir dir;
     std::string data = dir.path + "/saves";
     fs::create_directory(data);
     const std::string good = base64_encode(
         "[General]\nTessbrook.Quillmoor=1\nLang=0\nfx_volume=0.5\nambience_volume=0.3\nInputMode=0\n");
-    hostile::write_file(data + "/" + SaveStore::file_name(0), good);
+    test::write_file(data + "/" + SaveStore::file_name(0), good);
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir.path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
@@ -76,7 +76,7 @@ TEST(HostileFolder, AReadOnlyFolderKeepsItsGoodSavesAndSaysSoOnce) {
     EXPECT_EQ(code, 0) << err;
     EXPECT_EQ(hostile::line_count(err), 1) << err;
     EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
-    EXPECT_EQ(hostile::read_file(data + "/" + SaveStore::file_name(0)), good);
+    EXPECT_EQ(test::read_file(data + "/" + SaveStore::file_name(0)), good);
     EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1)
         << "nothing was added to the folder";
 }

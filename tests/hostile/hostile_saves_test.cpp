@@ -15,7 +15,7 @@
 namespace qm {
 namespace {
 
-using hostile::TempDir;
+using test::TempDir;
 
 std::string save_path(const TempDir& d, int n) { return d.path + "/" + SaveStore::file_name(n); }
 
@@ -70,9 +70,9 @@ TEST(HostileSaves, DefaultsAreReadAndTheNextWriteReplacesTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        hostile::write_file(save_path(dir, 0), c.bytes);
-        hostile::write_file(save_path(dir, 1), c.bytes);
-        hostile::write_file(save_path(dir, 2), kGoodSave2);
+        test::write_file(save_path(dir, 0), c.bytes);
+        test::write_file(save_path(dir, 1), c.bytes);
+        test::write_file(save_path(dir, 2), kGoodSave2);
         test::TestGame t(hostile::options_for(dir.path));
         t.start();
         t.frames(2);
@@ -89,7 +89,7 @@ TEST(HostileSaves, DefaultsAreReadAndTheNextWriteReplacesTheFile) {
         // A change of input mode writes save 0: it is replaced by a clean save.
         hostile::use_pad(t);
         ASSERT_EQ(t.g().input_mode, 1);
-        std::string save0 = hostile::read_file(save_path(dir, 0));
+        std::string save0 = test::read_file(save_path(dir, 0));
         EXPECT_EQ(check_save_text(save0), "");
         EXPECT_EQ(t.save_number(0, "General", "InputMode", -1), 1);
 
@@ -98,11 +98,11 @@ TEST(HostileSaves, DefaultsAreReadAndTheNextWriteReplacesTheFile) {
         ASSERT_NE(t.first(player), nullptr);
         EXPECT_EQ(t.g().leaves, 0);
         EXPECT_EQ(t.g().level_already_finished, 0);
-        std::string save1 = hostile::read_file(save_path(dir, 1));
+        std::string save1 = test::read_file(save_path(dir, 1));
         EXPECT_NE(save1, c.bytes);
         EXPECT_EQ(check_save_text(save1), "");
 
-        EXPECT_EQ(hostile::read_file(save_path(dir, 2)), kGoodSave2) << "the good save is untouched";
+        EXPECT_EQ(test::read_file(save_path(dir, 2)), kGoodSave2) << "the good save is untouched";
     }
 }
 
@@ -112,7 +112,7 @@ TEST(HostileSaves, AFullDiskNeverDestroysAGoodSave) {
     TempDir dir;
     const std::string good = base64_encode(
         "[General]\nTessbrook.Quillmoor=1\nLang=0\nfx_volume=0.5\nambience_volume=0.3\nInputMode=0\n");
-    hostile::write_file(save_path(dir, 0), good);
+    test::write_file(save_path(dir, 0), good);
     std::string err;
     int code = hostile::in_child([&] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -130,7 +130,7 @@ TEST(HostileSaves, AFullDiskNeverDestroysAGoodSave) {
         return 0;
     }, err);
     EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(hostile::read_file(save_path(dir, 0)), good);
+    EXPECT_EQ(test::read_file(save_path(dir, 0)), good);
     EXPECT_EQ(hostile::line_count(err), 1) << err;
     EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))

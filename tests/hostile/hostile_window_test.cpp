@@ -21,7 +21,7 @@ TEST(HostileWindow, TinyAndMinimisedWindowsKeepTheLogicalScreenInBounds) {
         RoomId room;
         double profile;
     } rooms[] = {{room_game, 1}, {room_main_menu, 0}};
-    hostile::TempDir shots;
+    test::TempDir shots;
     for (const Room& r : rooms) {
         for (const Size& s : sizes) {
             SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h) + " in room " + std::to_string(r.room));

@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/sdl/sdl_gamepads.hpp"
+#include "support/temp_dir.hpp"
 
 namespace qm {
 namespace {
@@ -18,17 +16,8 @@ namespace {
 // way the window does.
 class SdlPads : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("qm-pads-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        pads_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     SdlGamepads& pads() {
-        if (!pads_) pads_ = std::make_unique<SdlGamepads>(folder_.string());
+        if (!pads_) pads_ = std::make_unique<SdlGamepads>(folder_.path);
         return *pads_;
     }
     // Attaches a virtual pad; `standard` asks SDL to present it as a game controller.
@@ -57,7 +46,7 @@ protected:
     }
     SDL_Joystick* joystick(SDL_JoystickID id) { return SDL_JoystickFromInstanceID(id); }
 
-    std::filesystem::path folder_;
+    test::TempDir folder_;  // goes after the pads
     std::unique_ptr<SdlGamepads> pads_;
 };
 
@@ -152,7 +141,7 @@ TEST_F(SdlPads, PadsAttachedBeforeTheLayerAreOpenedOnce) {
 TEST_F(SdlPads, ExtraMappingsComeFromTheDataFolder) {
     // A mapping for a made-up pad GUID, and a line SDL rejects.
     {
-        std::ofstream f(folder_ / SdlGamepads::kMappingsFile);
+        std::ofstream f(folder_.file(SdlGamepads::kMappingsFile));
         f << "03000000feca0000efbe000000000000,Quill Made-up Pad,a:b0,b:b1,x:b2,y:b3,platform:Linux,\n";
         f << "not a mapping\n";
     }

@@ -3,28 +3,12 @@
 
 #include <SDL_image.h>
 
-#include <filesystem>
-
 #include "platform/headless/shot_renderer.hpp"
+#include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
 
 namespace qm::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quillmoor-shot-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
 
 // A 3 × 2 red PNG.
 std::string red_png(const TempDir& dir) {

@@ -1,9 +1,6 @@
 // The export bundle: how it is built from the save files, checked, and cut back into them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +8,7 @@
 #include "engine/files.hpp"
 #include "persistence/save_store.hpp"
 #include "persistence/transfer.hpp"
+#include "support/temp_dir.hpp"
 
 namespace qm {
 namespace {
@@ -39,20 +37,11 @@ private:
 
 class BundleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() /
-               ("qm-bundle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                  .string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        files = std::make_unique<DiskFileStore>(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { files = std::make_unique<DiskFileStore>(dir.path); }
     void put(int n, const std::string& text) { files->write(SaveStore::file_name(n), text); }
     std::string get(int n) { return files->read(SaveStore::file_name(n)).value_or("<missing>"); }
 
-    std::string dir;
+    test::TempDir dir;
     std::unique_ptr<DiskFileStore> files;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/content_error.hpp"
 #include "engine/room.hpp"
+#include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -16,10 +17,9 @@ namespace fs = std::filesystem;
 
 // A copy of the real content whose manifest the test may spoil.
 struct ContentCopy {
-    fs::path dir;
+    test::TempDir folder;
+    fs::path dir = folder.path;
     ContentCopy() {
-        dir = fs::temp_directory_path() / ("qm-content-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "sprites");
         for (const auto& e : fs::directory_iterator(QUILLMOOR_CONTENT_DIR))
             if (e.path().filename() != "sprites") fs::create_directory_symlink(e.path(), dir / e.path().filename());
@@ -27,7 +27,6 @@ struct ContentCopy {
             if (e.path().filename() != "manifest.json")
                 fs::create_symlink(e.path(), dir / "sprites" / e.path().filename());
     }
-    ~ContentCopy() { fs::remove_all(dir); }
     void write_manifest(const nlohmann::json& j) { std::ofstream(dir / "sprites" / "manifest.json") << j.dump(); }
 };
 
@@ -90,9 +89,9 @@ TEST(ContentNames, AManifestWithImpossibleNumbersIsAClearError) {
 }
 
 TEST(ContentNames, ATilesetThatIsNotAPlainFileIsRefused) {
-    fs::path dir = fs::temp_directory_path();
-    std::string map = (dir / ("qm-devmap-" + std::to_string(::getpid()) + ".tmj")).string();
-    std::string device = fs::relative("/dev/zero", dir).string();  // tileset paths are relative
+    test::TempDir dir;
+    std::string map = dir.file("devmap.tmj");
+    std::string device = fs::relative("/dev/zero", dir.path).string();  // tileset paths are relative
     std::ofstream(map) << R"({"width": 2, "height": 2, "tilewidth": 32, "tileheight": 32,
         "orientation": "orthogonal", "layers": [],
         "tilesets": [{"firstgid": 1, "source": ")" << device << R"("}]})";
@@ -102,7 +101,6 @@ TEST(ContentNames, ATilesetThatIsNotAPlainFileIsRefused) {
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("dev/zero: is not a plain file"), std::string::npos) << e.what();
     }
-    fs::remove(map);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/files.hpp"
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
+#include "support/temp_dir.hpp"
 
 namespace qm {
 namespace {
@@ -13,18 +14,12 @@ namespace {
 class SaveStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() / ("qm-save-" + std::to_string(::getpid()) + "-" +
-                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                  .string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        files = std::make_unique<DiskFileStore>(dir);
+        files = std::make_unique<DiskFileStore>(dir.path);
         store = std::make_unique<SaveStore>(*files, g);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string raw(int n) { return files->read(SaveStore::file_name(n)).value_or("<missing>"); }
 
-    std::string dir;
+    test::TempDir dir;
     Globals g;
     std::unique_ptr<DiskFileStore> files;
     std::unique_ptr<SaveStore> store;
@@ -111,7 +106,7 @@ TEST_F(SaveStoreTest, AWriteNeverLeavesATornFileAndNoTemporaryFileStays) {
     store->open_savefile("Quillmoor_Save_0");
     store->save_write_number("General", "Lang", 0);
     store->close_savefile(1);
-    for (const auto& e : std::filesystem::directory_iterator(dir))
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
 }
 
