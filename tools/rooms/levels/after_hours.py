@@ -213,9 +213,8 @@ def build():
 
 
 def decorate(lv):
-    avoid = [b for (k, _x, _y, _s, b, _st) in lv.placed
-             if k in ("food", "checkpoint", "player", "character", "apple", "dung",
-                      "dry_leaf", "meteorite", "thorn")]
+    avoid = lv.boxes("food", "checkpoint", "player", "character", "apple", "dung", "dry_leaf",
+                     "meteorite", "thorn")
     lv.scatter(-M * T, 40 * T, NIGHT_GRASS, every=52, styles=("grass_night",),
                front_share=0.12, avoid=avoid)
     lv.scatter(40 * T, 74 * T, NIGHT_FLOWERS + NIGHT_GRASS, every=44,

@@ -282,9 +282,8 @@ def build():
 
 
 def decorate(lv):
-    avoid = [b for (k, _x, _y, _s, b, _st) in lv.placed
-             if k in ("food", "checkpoint", "player", "character", "apple", "dung",
-                      "dry_leaf", "meteorite", "thorn", "vine_spawn")]
+    avoid = lv.boxes("food", "checkpoint", "player", "character", "apple", "dung", "dry_leaf",
+                     "meteorite", "thorn", "vine_spawn")
     lv.scatter(-M * T, 40 * T, GRASS_DECOR + FLOWER_DECOR, every=48, styles=("grass",),
                front_share=0.12, avoid=avoid)
     lv.scatter(40 * T, 95 * T, FLOWER_DECOR + FLOWER_DECOR + GRASS_DECOR, every=40,

@@ -414,6 +414,10 @@ class Level:
                     n += 1
                 pos += every * (0.6 + 0.8 * self.rng.random())
 
+    def boxes(self, *kinds):
+        """The boxes of everything placed so far of these kinds (for scatter's `avoid`)."""
+        return [box for (kind, _x, _y, _s, box, _st) in self.placed if kind in kinds]
+
     def _supported(self, x, y, layer="main"):
         grid = self.cells.get(layer, {})
         return (int(x // T), int(y // T)) in grid

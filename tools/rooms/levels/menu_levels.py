@@ -108,9 +108,8 @@ def mushroom(lv, col, base_row, height, cap, settings=None, style="mushroom"):
 
 
 def avoid_boxes(lv):
-    return [b for (k, _x, _y, _s, b, _st) in lv.placed
-            if k in ("food", "checkpoint", "player_prop", "character", "banana", "rock",
-                     "thorn", "water_spawn", "leaf", "beatle", "bee")]
+    return lv.boxes("food", "checkpoint", "player_prop", "character", "banana", "rock",
+                    "thorn", "water_spawn", "leaf", "beatle", "bee")
 
 
 def loop_path(x0, x1, y, rise=40):

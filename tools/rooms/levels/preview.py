@@ -7,7 +7,6 @@ The real look comes from tmxrasterizer (tests/levels/render_previews.sh) and the
 screenshots; this one also shows the invisible things (blocks, turning and landing blocks,
 sign areas, paths' reach) that matter while designing.
 """
-import json
 import os
 
 from PIL import Image, ImageDraw

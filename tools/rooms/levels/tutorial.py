@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
-from garden import FLOWER_DECOR, GRASS_DECOR, PLATFORM_DECOR, banks, rocks  # noqa: E402
+from garden import FLOWER_DECOR, PLATFORM_DECOR, banks, rocks  # noqa: E402
 from kit import T  # noqa: E402
 
 G = 26 * T            # the ground's top (832)
@@ -163,17 +163,12 @@ def build():
             lv.rect("tutorial_message", x, y, w, h, tutorial_message=text)
 
     rocks(lv, -M, W // T + M, 29, 38)
-    avoid = [b for (k, *_r, b, _s) in _boxes(lv)]
+    avoid = lv.boxes("food", "checkpoint", "player", "character", "dung", "thorn")
     lv.scatter(-M * T, W + M * T, GRASS + FLOWER_DECOR, every=48, styles=("grass",),
                front_share=0.15, avoid=avoid)
     lv.scatter(-M * T, W + M * T, PLATFORM_DECOR, every=90, styles=("leaf", "wood", "stone"),
                avoid=avoid)
     return lv
-
-
-def _boxes(lv):
-    return [(k, x, y, s, b, st) for (k, x, y, s, b, st) in lv.placed
-            if k in ("food", "checkpoint", "player", "character", "dung", "thorn")]
 
 
 EXPECT = {"bug_collides=1": 8, "collides=1": 2, "length=40": 1, "has_phy=1": 1,
