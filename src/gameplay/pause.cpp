@@ -1,22 +1,11 @@
 #include "gameplay/pause.hpp"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "audio/sounds.hpp"
+#include "gameplay/cloud.hpp"
 #include "gameplay/player.hpp"
+#include "gameplay/sky.hpp"
 #include "input/actions.hpp"
 #include "input/touch_keys.hpp"
-
-#if __has_include("gameplay/cloud.hpp")
-#include "gameplay/cloud.hpp"
-#define QM_HAVE_CLOUD 1
-#endif
-#if __has_include("gameplay/sky.hpp")
-#include "gameplay/sky.hpp"
-#define QM_HAVE_SKY 1
-#endif
 
 namespace qm {
 
@@ -24,48 +13,6 @@ namespace {
 
 // What the pause switches off in every paused frame and back on when it ends.
 constexpr KindId kFrozenKinds[] = {par_hazerd, dandelion_seed, par_holdable, water_drop};
-
-// Reads or writes one named number of an instance through its fields.
-class NamedNumber final : public FieldVisitor {
-public:
-    NamedNumber(const char* name, double* write) : name_(name), write_(write) {}
-    void field(const char* name, double& v) override {
-        if (std::string_view(name) != name_) return;
-        found = true;
-        value = v;
-        if (write_) v = *write_;
-    }
-    void field(const char*, std::string&) override {}
-    void field(const char*, Ref&) override {}
-    void field(const char*, std::vector<double>&) override {}
-    void field(const char*, std::vector<std::string>&) override {}
-    bool found = false;
-    double value = 0;
-
-private:
-    std::string_view name_;
-    double* write_;
-};
-
-// A cloud's own drifting speed, kept while the pause holds it still.
-double cloud_old_hspeed(Instance& c) {
-#ifdef QM_HAVE_CLOUD
-    if (auto* cl = dynamic_cast<Cloud*>(&c)) return cl->old_hspeed;
-#endif
-    NamedNumber read("old_hspeed", nullptr);
-    c.visit_fields(read);
-    return read.found ? read.value : c.hspeed;
-}
-
-// The rain of after_hours stops while paused.
-void rain_pause(Game& game, bool paused) {
-#ifdef QM_HAVE_SKY
-    sky_rain_pause(game, paused);
-#else
-    (void)game;
-    (void)paused;
-#endif
-}
 
 void destroy_cursors(Game& game) {
     for (Instance* m : game.eng.list(mouse)) game.eng.destroy(*m);
@@ -91,7 +38,7 @@ void pause_game(Game& game) {
     ambience_pause(game);
     for (Instance* c : e.list(cloud)) c->hspeed = 0;
     for (Instance* c : e.list(checkpoint)) c->image_speed = 0;
-    if (game.in_room(room_after_hours)) rain_pause(game, true);
+    if (game.in_room(room_after_hours)) sky_rain_pause(game, true);
 }
 
 void unpause_game(Game& game) {
@@ -102,9 +49,9 @@ void unpause_game(Game& game) {
     destroy_cursors(game);
     enable_touch_buttons(game, 1);
     ambience_resume(game);
-    for (Instance* c : e.list(cloud)) c->hspeed = cloud_old_hspeed(*c);
+    for (Instance* c : e.list(cloud)) c->hspeed = static_cast<Cloud*>(c)->old_hspeed;
     for (Instance* c : e.list(checkpoint)) c->image_speed = 1;
-    if (game.in_room(room_after_hours)) rain_pause(game, false);
+    if (game.in_room(room_after_hours)) sky_rain_pause(game, false);
 }
 
 // The pause action released, or while paused the resume action: toggles one frame later.
