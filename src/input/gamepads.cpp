@@ -71,14 +71,6 @@ int last_slot(const Globals& g) {
     return std::clamp(static_cast<int>(g.gamepad_devices), -1, kPadSlots - 1);
 }
 
-bool stick_beyond(Game& game, int slot, double limit) {
-    if (std::abs(role_axis(game, slot, role_left_x)) > limit ||
-        std::abs(role_axis(game, slot, role_left_y)) > limit)
-        return true;
-    return game.os() == Os::macos && (std::abs(role_axis(game, slot, role_right_x)) > limit ||
-                                      std::abs(role_axis(game, slot, role_right_y)) > limit);
-}
-
 void android_overrides(Game& game, const std::string& d, std::array<int, kRoleCount>& roles) {
     auto set = [&roles](Role r, int v) { roles[static_cast<std::size_t>(r)] = v; };
     if (game.eng.host().android_gamepad_is_mapped(d)) {
@@ -117,6 +109,14 @@ void look_up(Game& game, PadName& name, PadSystem system, int slot, std::array<i
 }
 
 }  // namespace
+
+bool pad_stick_beyond(Game& game, int slot, double limit) {
+    if (std::abs(role_axis(game, slot, role_left_x)) > limit ||
+        std::abs(role_axis(game, slot, role_left_y)) > limit)
+        return true;
+    return game.os() == Os::macos && (std::abs(role_axis(game, slot, role_right_x)) > limit ||
+                                      std::abs(role_axis(game, slot, role_right_y)) > limit);
+}
 
 int standard_control(Role r) {
     switch (r) {
@@ -206,7 +206,7 @@ void gamepad_watch(Game& game) {
             if (!in.pad_connected(i)) continue;
             bool used = std::any_of(std::begin(kSelectRoles), std::end(kSelectRoles),
                                     [&](Role r) { return role_held(game, i, r); }) ||
-                        stick_beyond(game, i, kPadStickSelect);
+                        pad_stick_beyond(game, i, kPadStickSelect);
             if (!used) continue;
             g.gp = i;
             set_gp_type(game);

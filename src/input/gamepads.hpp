@@ -14,6 +14,9 @@ inline constexpr double kPadStickSelect = 0.35;
 inline constexpr double kPsTriggerThreshold = 0.13;
 inline constexpr double kPadTriggerThreshold = 0.5;
 
+// A stick of the slot is beyond limit either way: the left stick, on macOS also the right.
+bool pad_stick_beyond(Game& game, int slot, double limit);
+
 // The layer's standard identifier of a role (pad_face1 .. pad_axisrv).
 int standard_control(Role r);
 

@@ -32,9 +32,7 @@ bool pad_used(Game& game, int slot) {
                                       role_start};
     for (Role r : kRoles)
         if (role_held(game, slot, r)) return true;
-    auto beyond = [&](Role axis) { return std::abs(role_axis(game, slot, axis)) > kPadStickSelect; };
-    if (beyond(role_left_x) || beyond(role_left_y)) return true;
-    return game.os() == Os::macos && (beyond(role_right_x) || beyond(role_right_y));
+    return pad_stick_beyond(game, slot, kPadStickSelect);
 }
 
 }  // namespace
