@@ -180,8 +180,9 @@ class Level:
         self.terrain_info = Terrain()
         self.rng = random.Random(seed)
         self.image_layers = []        # (name, file, depth, parallax, y, repeat)
-        self.cells = {}               # layer key -> {(cx, cy): style}
+        self.cells = {}               # layer key -> {(cx, cy): (style, edges)}
         self.layer_depth = {}         # layer key -> depth
+        self.layer_offset = {}        # layer key -> (x, y) offset of its grid
         self.rects = []               # every terrain rectangle (x, y, w, h, style, layer)
         self.solids = []              # boxes of everything solid (for checks and decor)
         self.pending = {name: [] for name in LAYERS}
@@ -204,6 +205,7 @@ class Level:
             raise LevelError(f"terrain {x},{y} {w}x{h}: size must be whole tiles")
         key = layer if (ox, oy) == (0, 0) else f"{layer}_{ox}_{oy}"
         self.layer_depth.setdefault(key, depth)
+        self.layer_offset[key] = (ox, oy)
         grid = self.cells.setdefault(key, {})
         c0, r0 = (x - ox) // T, (y - oy) // T
         for cx in range(c0, c0 + w // T):
@@ -225,10 +227,6 @@ class Level:
         layers = []
         first = 1
         for key, grid in self.cells.items():
-            parts = key.split("_")
-            ox = oy = 0
-            if len(parts) >= 3 and parts[-1].isdigit() and parts[-2].isdigit():
-                ox, oy = int(parts[-2]), int(parts[-1])
             data = [0] * (self.cols * self.rows)
             for (cx, cy), (style, edges) in grid.items():
                 if not (0 <= cx < self.cols and 0 <= cy < self.rows):
@@ -249,7 +247,7 @@ class Level:
                     style, role_candidates(up, down, left, right), cx, cy)
                 if tile is not None:
                     data[cy * self.cols + cx] = first + tile
-            layers.append({"key": key, "data": data, "offset": (ox, oy),
+            layers.append({"key": key, "data": data, "offset": self.layer_offset[key],
                            "depth": self.layer_depth[key]})
         return layers
 
