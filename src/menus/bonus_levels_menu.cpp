@@ -7,13 +7,18 @@
 namespace qm {
 
 const BonusUnlock kBonusUnlocks[6] = {
-    {0, "Unlocked", "1 (Locked)", "Bonus Level 1", "Bonus Level 1", "Nivel#adicional 1", 0.9, 0.75},
-    {5, "Unlocked", "2 (Locked)", "Bonus Level 2", "Bonus Level 2", "Nivel#adicional 2", 0.9, 0.75},
-    {6, "Unlocked", "3 (Locked)", "Bonus Level 3", "Bonus Level 3", "Nivel#adicional 3", 0.9, 0.75},
-    {8, "Unlocked", "4 (Locked)", "Bonus Level 4", "Bonus Level 4", "Nivel#adicional 4", 0.9, 0.75},
-    {9, "Unlocked", "5 (Locked)", "Bonus Level 5", "Bonus Level 5", "Nivel#adicional 5", 0.9, 0.75},
+    {0, room_main_menu, "Unlocked", "1 (Locked)", "Bonus Level 1",
+     "Bonus Level 1", "Nivel#adicional 1", 0.9, 0.75},
+    {5, room_settings, "Unlocked", "2 (Locked)", "Bonus Level 2",
+     "Bonus Level 2", "Nivel#adicional 2", 0.9, 0.75},
+    {6, room_bonus_levels, "Unlocked", "3 (Locked)", "Bonus Level 3",
+     "Bonus Level 3", "Nivel#adicional 3", 0.9, 0.75},
+    {8, room_credits, "Unlocked", "4 (Locked)", "Bonus Level 4",
+     "Bonus Level 4", "Nivel#adicional 4", 0.9, 0.75},
+    {9, room_stats, "Unlocked", "5 (Locked)", "Bonus Level 5",
+     "Bonus Level 5", "Nivel#adicional 5", 0.9, 0.75},
     // The ending keeps the scale it has.
-    {0, "FinishedOnce", "(Locked)", "Ending", "Ending", "El fin", 1, 1},
+    {0, -1, "FinishedOnce", "(Locked)", "Ending", "Ending", "El fin", 1, 1},
 };
 
 bool bonus_unlocked(Game& game, const BonusUnlock& row) {

@@ -17,6 +17,7 @@ public:
 // One row of the unlock table.
 struct BonusUnlock {
     int save_file;
+    RoomId room;  // the menu room whose background the level is; -1 for the ending
     const char* key;  // in section "General"
     const char* locked_label;
     const char* unlocked_label;

@@ -6,6 +6,7 @@
 #include "frame/intro_bug.hpp"
 #include "frame/room_flow.hpp"
 #include "input/actions.hpp"
+#include "menus/bonus_levels_menu.hpp"
 #include "menus/menu_hooks.hpp"
 #include "menus/message.hpp"
 #include "menus/mouse.hpp"
@@ -27,12 +28,8 @@ int save_file_number(const std::string& label) {
 
 // "Bonus Level 1" to "Bonus Level 5": the menu room whose background it is, else -1.
 RoomId bonus_level_room(const std::string& label) {
-    static const char* names[] = {"Bonus Level 1", "Bonus Level 2", "Bonus Level 3",
-                                  "Bonus Level 4", "Bonus Level 5"};
-    static const RoomId rooms[] = {room_main_menu, room_settings, room_bonus_levels,
-                                   room_credits, room_stats};
-    for (int i = 0; i < 5; ++i)
-        if (label == names[i]) return rooms[i];
+    for (const BonusUnlock& row : kBonusUnlocks)
+        if (row.room >= 0 && label == row.unlocked_label) return row.room;
     return -1;
 }
 
