@@ -4,6 +4,7 @@
 #include "gameplay/checkpoint.hpp"
 #include "gameplay/food.hpp"
 #include "gameplay/items.hpp"
+#include "gameplay/old_platform.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_hooks.hpp"
 #include "input/actions.hpp"
@@ -20,8 +21,6 @@ constexpr double kRideTop = -37;         // the window of y in which the bug car
 constexpr double kRideBottom = -20;
 constexpr double kJumpSpeed = -12;
 constexpr double kSeedSlide = 3;         // px per frame up or down along a seed
-constexpr double kCrumbleSpeed = 0.2;
-constexpr double kCrumbTick = 5;
 constexpr double kEndingDelay = 90;      // frames from the last food to the ending
 constexpr double kTutorialProfile = 7;
 
@@ -138,9 +137,9 @@ void Player::ride_ladybug(Instance& bug) {
 }
 
 void Player::step_on_platform(Instance& platform) {
-    if (!platform.visible) return;
-    platform.image_speed = kCrumbleSpeed;
-    if (platform.timer[0] < 1) platform.timer[0] = kCrumbTick;
+    auto& p = static_cast<CrumblingPlatform&>(platform);
+    if (!p.whole()) return;
+    p.crumble();
     eng().move_contact_solid_down(*this, kSettle);
     hspeed = 0;
     vspeed = 0;

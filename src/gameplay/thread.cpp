@@ -1,12 +1,12 @@
 #include "gameplay/thread.hpp"
 
+#include "gameplay/old_platform.hpp"
+
 namespace qm {
 
 namespace {
 constexpr double kThreadDepth = 250;
 constexpr double kGrowth = 16;       // px per frame
-constexpr double kCrumbleSpeed = 0.2;  // a platform's crumble animation, frames per frame
-constexpr double kCrumbTick = 5;     // its crumb timer
 }  // namespace
 
 void Thread::on_create() {
@@ -36,9 +36,7 @@ void Thread::on_step() {
 // A crumbling platform above lets the thread grow on once it is gone, and starts crumbling.
 void Thread::on_collision(Instance& platform) {
     can_move_up = 1;
-    if (!platform.visible) return;
-    platform.image_speed = kCrumbleSpeed;
-    if (platform.timer[0] < 1) platform.timer[0] = kCrumbTick;
+    static_cast<CrumblingPlatform&>(platform).crumble();
 }
 
 const std::vector<KindId>& Thread::collision_partners() const {
