@@ -11,26 +11,26 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import registry  # noqa: E402
+# Each of these registers its sprites with the registry as it is imported.
 import art_hero  # noqa: E402,F401
-
-MODULES = ["art_items", "art_creatures", "art_world", "art_ui", "art_decor"]
-for m in MODULES:
-    if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), m + ".py")):
-        __import__(m)
+import art_items  # noqa: E402,F401
+import art_creatures  # noqa: E402,F401
+import art_world  # noqa: E402,F401
+import art_ui  # noqa: E402,F401
+import art_decor  # noqa: E402,F401
+import art_terrain  # noqa: E402
+import art_backgrounds  # noqa: E402
 
 
 def main():
     only = set(sys.argv[1:]) or None
     registry.write_all(only)
-    extra = []
-    for m in ("art_terrain", "art_backgrounds"):
-        if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), m + ".py")):
-            mod = __import__(m)
-            if not only:
-                mod.write()
-                extra.append(m)
-    print(f"wrote {len(registry.SPRITES) if not only else len(only)} sprites" +
-          (f" and {', '.join(extra)}" if extra else ""))
+    if only:
+        print(f"wrote {len(only)} sprites")
+        return
+    art_terrain.write()
+    art_backgrounds.write()
+    print(f"wrote {len(registry.SPRITES)} sprites and art_terrain, art_backgrounds")
 
 
 if __name__ == "__main__":
