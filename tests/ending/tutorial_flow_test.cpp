@@ -14,7 +14,7 @@ using test::MenuGame;
 // Plays the tutorial by its route up to the last food, which the hero then walks into until
 // the room changes (the route itself ends in the main menu). Returns the autopilot's failure.
 std::string play_tutorial(MenuGame& t) {
-    auto moves = test::load_route(std::string(QUILLMOOR_TEST_DIR) + "/levels/routes/tutorial.route");
+    auto moves = test::load_route(test::route_file("tutorial"));
     if (moves.empty()) return "the tutorial has no route";
     const test::RouteMove last = moves.back();
     moves.pop_back();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -86,6 +88,34 @@ std::vector<RouteMove> load_route(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return parse_route(ss.str());
+}
+
+std::string route_file(const std::string& room) {
+    return std::string(QUILLMOOR_TEST_DIR) + "/levels/routes/" + room + ".route";
+}
+
+std::string play_route(TestGame& t, const std::string& room) {
+    Autopilot pilot(t);
+    std::ofstream log;
+    if (const char* dir = std::getenv("QUILLMOOR_ROUTE_TRACE")) {
+        log.open(std::string(dir) + "/" + room + ".trace");
+        pilot.trace = &log;
+        if (const char* k = std::getenv("QUILLMOOR_ROUTE_TRACE_KIND")) pilot.trace_kind = t.eng().kinds.by_name(k);
+    }
+    if (const char* dir = std::getenv("QUILLMOOR_ROUTE_SHOTS")) {
+        pilot.shot_dir = std::string(dir) + "/" + room;
+        std::filesystem::create_directories(pilot.shot_dir);
+        pilot.shot_every = 300;
+    }
+    std::string failure = pilot.run(load_route(route_file(room)));
+    if (!failure.empty()) {
+        std::string dir = std::string(QUILLMOOR_TEST_DIR) + "/../out/levels";
+        std::filesystem::create_directories(dir);
+        t.platform.capture_next_frame();
+        t.frames(1);
+        t.platform.save_capture(dir + "/route_" + room + "_failed.png");
+    }
+    return failure;
 }
 
 std::string Autopilot::where() const {

@@ -45,6 +45,8 @@ struct RouteMove {
 // Parses a route; throws std::runtime_error naming the line of a move it does not know.
 std::vector<RouteMove> parse_route(const std::string& text);
 std::vector<RouteMove> load_route(const std::string& path);
+// The route committed for a room: tests/levels/routes/<room>.route.
+std::string route_file(const std::string& room);
 
 class Autopilot {
 public:
@@ -74,5 +76,13 @@ private:
     std::string failure_;
     int line_ = 0;
 };
+
+// Plays the committed route of `room` from where the game is now; "" when it went through,
+// else what went wrong where. On failure a screenshot of the game is left in
+// out/levels/route_<room>_failed.png (the game needs screenshots on). For finding a route:
+// QUILLMOOR_ROUTE_TRACE=DIR logs every frame to DIR/<room>.trace (QUILLMOOR_ROUTE_TRACE_KIND
+// names a kind whose nearest instance is logged too), QUILLMOOR_ROUTE_SHOTS=DIR leaves a
+// screenshot every 300 frames in DIR/<room>/.
+std::string play_route(TestGame& t, const std::string& room);
 
 }  // namespace qm::test

@@ -3,10 +3,6 @@
 // routes/<room>.route and eats every piece of food, the friendly bugs' rewards included.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "frame/game.hpp"
 #include "frame/kinds.hpp"
 #include "levels/autopilot.hpp"
@@ -22,8 +18,7 @@ struct Bonus {
     int total_food;
 };
 
-// Plays the bonus level behind `b.room` by its route; on failure leaves a screenshot in
-// out/levels/. QUILLMOOR_ROUTE_SHOTS=DIR also leaves one every 300 frames.
+// Plays the bonus level behind `b.room` by its route in a game that can take screenshots.
 void play_bonus(const Bonus& b) {
     HeadlessOptions o;
     o.screenshots = true;
@@ -36,27 +31,7 @@ void play_bonus(const Bonus& b) {
     ASSERT_EQ(t.room_name(), b.room);
     ASSERT_NE(t.first(player), nullptr) << "the level is played at once";
     ASSERT_EQ(t.g().total_food, b.total_food);
-    test::Autopilot pilot(t);
-    std::ofstream log;
-    if (const char* dir = std::getenv("QUILLMOOR_ROUTE_TRACE")) {
-        log.open(std::string(dir) + "/" + b.room + ".trace");
-        pilot.trace = &log;
-    }
-    if (const char* dir = std::getenv("QUILLMOOR_ROUTE_SHOTS")) {
-        pilot.shot_dir = std::string(dir) + "/" + b.room;
-        std::filesystem::create_directories(pilot.shot_dir);
-        pilot.shot_every = 300;
-    }
-    std::string route = std::string(QUILLMOOR_TEST_DIR) + "/levels/routes/" + b.room + ".route";
-    std::string failure = pilot.run(test::load_route(route));
-    if (!failure.empty()) {
-        std::string dir = std::string(QUILLMOOR_TEST_DIR) + "/../out/levels";
-        std::filesystem::create_directories(dir);
-        t.platform.capture_next_frame();
-        t.frames(1);
-        t.platform.save_capture(dir + "/route_" + b.room + "_failed.png");
-    }
-    ASSERT_EQ(failure, "") << b.room << " after " << pilot.frames_played() << " frames";
+    ASSERT_EQ(test::play_route(t, b.room), "") << b.room;
     EXPECT_EQ(t.g().leaves, b.total_food);
     EXPECT_EQ(t.save_number(b.profile, "Savefile", "TotalLeaves", 0), b.total_food);
     EXPECT_EQ(t.save_number(b.profile, "General", "Unlocked", 0), 1);
