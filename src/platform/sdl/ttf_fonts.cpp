@@ -101,6 +101,7 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
     else if (!doc.is_null()) problem(fonts_json, "has no \"fonts\" object", "");
 
     fs::path folder = fs::path(fonts_json).parent_path();
+    std::set<std::string> checked;  // faces share files: each file is checked once
     for (const char* name : kFontNames) {
         Face f;
         f.name = name;
@@ -122,7 +123,7 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
                 problem(fonts_json, std::string("font \"") + name + "\" has no file", "");
             }
         }
-        if (strict && !f.file.empty()) check_font_file(f.file);
+        if (strict && !f.file.empty() && checked.insert(f.file).second) check_font_file(f.file);
         if (ttf_ && !f.file.empty()) {
             f.base = TTF_OpenFont(f.file.c_str(), f.size);
             if (!f.base)
