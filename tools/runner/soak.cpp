@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files.hpp"
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "menus/button.hpp"
@@ -487,13 +488,12 @@ private:
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
                 return void(fail("a temporary file was left behind: " + name));
         }
+        DiskFileStore disk(data_dir_);
         for (int n = 0; n < kSaveFiles; ++n) {
             std::string name = SaveStore::file_name(n);
-            std::ifstream in(data_dir_ + "/" + name, std::ios::binary);
-            if (!in) continue;
-            std::stringstream ss;
-            ss << in.rdbuf();
-            std::string why = check_save_text(ss.str());
+            auto text = disk.read(name);
+            if (!text) continue;
+            std::string why = check_save_text(*text);
             if (!why.empty()) return void(fail("save " + name + " does not decode: " + why));
         }
     }
