@@ -11,12 +11,6 @@ constexpr double kVolumeStep = 0.1;
 // Repeated additions of 0.1 never land exactly on 1, so the wrap tests just below it.
 constexpr double kVolumeWrap = 0.99;
 
-void store_volume(Game& game, const char* key, double value) {
-    game.saves.open_savefile(SaveStore::file_name(0));
-    game.saves.save_write_number("General", key, value);
-    game.saves.close_savefile(1);
-}
-
 }  // namespace
 
 const char* sound_name(SoundId id) {
@@ -110,14 +104,14 @@ void ambient_button(Game& game) {
         a.stop(snd_crickets);
         v = 0;
     }
-    store_volume(game, "ambience_volume", v);
+    game.saves.write_setting("ambience_volume", v);
     set_volume(game);
 }
 
 void sound_button(Game& game) {
     double& v = game.g.fx_volume;
     v = v < kVolumeWrap ? v + kVolumeStep : 0;
-    store_volume(game, "fx_volume", v);
+    game.saves.write_setting("fx_volume", v);
     set_volume(game);
 }
 

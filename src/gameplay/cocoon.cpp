@@ -42,10 +42,7 @@ void draw_the_end(Game& game, const std::string& text, double y) {
 }
 
 void Cocoon::on_create() {
-    SaveStore& s = game().saves;
-    s.open_savefile(SaveStore::file_name(0));
-    s.save_write_number("General", "FinishedOnce", 1);
-    s.close_savefile(1);
+    game().saves.write_setting("FinishedOnce", 1);
     image_speed = kStartSpeed;
     timer[0] = kFinishFrames;
     ambience_ending(game());
