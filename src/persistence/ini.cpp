@@ -8,13 +8,13 @@
 namespace qm {
 
 namespace {
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
-
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // A value is written in quotes when its bare line would read back as something else: blanks
 // at its ends would be trimmed, quotes around it dropped, and "[key=value]" is a section header.
