@@ -22,17 +22,28 @@ PALETTES = {
 }
 
 
-def ridge(base, waves, y_floor=H + 4):
-    """A closed hill outline: base height minus a sum of sines whose periods divide W."""
-    pts = []
-    for i in range(0, 257):
-        x = W * i / 256
+def hill_y(base, waves):
+    """The height of a hill's top at x: base minus a sum of sines whose periods divide W."""
+    def f(x):
         y = base
         for amp, k, ph in waves:
             y -= amp * math.sin(2 * math.pi * k * x / W + ph)
-        pts.append((x, y))
-    d = f"M0,{y_floor} " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + f" L{W},{y_floor} Z"
+        return y
+    return f
+
+
+def ridge(base, waves, y_floor=H + 4):
+    """A closed hill outline."""
+    y = hill_y(base, waves)
+    xs = [W * i / 256 for i in range(0, 257)]
+    d = f"M0,{y_floor} " + " ".join(f"L{fmt(x)},{fmt(y(x))}" for x in xs) + f" L{W},{y_floor} Z"
     return path(d)
+
+
+def rim(s, y, color):
+    """A soft light line along a hill's top."""
+    s.line(" ".join(("M" if i == 0 else "L") + f"{fmt(W * i / 256)},{fmt(y(W * i / 256) + 3)}"
+                    for i in range(257)), color, 5)
 
 
 def wrapped(fn, x, *args):
@@ -79,28 +90,17 @@ def grass_fringe(s, base_fn, color, step=10, h=26, seed=1):
     s.fill(path(" ".join(d)), color)
 
 
-def hill_y(base, waves):
-    def f(x):
-        y = base
-        for amp, k, ph in waves:
-            y -= amp * math.sin(2 * math.pi * k * x / W + ph)
-        return y
-    return f
-
-
 def background(time):
     p = PALETTES[time]
     s = Svg(W, H)
     far = (250, [(46, 2, 0.3), (22, 5, 1.1), (10, 11, 2.0)])
     mid = (330, [(38, 3, 1.7), (18, 7, 0.4), (8, 13, 2.6)])
     near = (420, [(26, 4, 2.2), (12, 9, 0.9), (6, 17, 1.4)])
+    fy = hill_y(*far)
     s.fill(ridge(*far), p["far"])
-    # soft light rim along the far hills
-    s.line(" ".join(("M" if i == 0 else "L") + f"{fmt(W * i / 256)},{fmt(hill_y(*far)(W * i / 256) + 3)}" for i in range(257)),
-           p["far_hi"], 5)
+    rim(s, fy, p["far_hi"])
     # distant trees: round bushes on the far ridge
     rnd = random.Random(7)
-    fy = hill_y(*far)
     for i in range(18):
         x = (i * 113.7 + rnd.random() * 40) % W
         r = 22 + rnd.random() * 20
@@ -108,8 +108,7 @@ def background(time):
             s.fill(el, p["far"])
     s.fill(ridge(*mid), p["mid"])
     my = hill_y(*mid)
-    s.line(" ".join(("M" if i == 0 else "L") + f"{fmt(W * i / 256)},{fmt(my(W * i / 256) + 3)}" for i in range(257)),
-           p["mid_hi"], 5)
+    rim(s, my, p["mid_hi"])
     # giant flowers standing on the middle hills
     rnd = random.Random(3)
     for i in range(9):
@@ -123,8 +122,7 @@ def background(time):
     grass_fringe(s, my, p["mid"], step=12, h=24, seed=5)
     s.fill(ridge(*near), p["near"])
     ny = hill_y(*near)
-    s.line(" ".join(("M" if i == 0 else "L") + f"{fmt(W * i / 256)},{fmt(ny(W * i / 256) + 3)}" for i in range(257)),
-           p["near_hi"], 5)
+    rim(s, ny, p["near_hi"])
     grass_fringe(s, ny, p["near"], step=9, h=30, seed=9)
     if time == "night":
         rnd = random.Random(11)
