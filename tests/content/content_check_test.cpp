@@ -23,7 +23,7 @@ TEST(ContentCheck, EveryRoomOfTheGameIsValid) {
 
 TEST(ContentCheck, NamesTheFileTheObjectAndTheReason) {
     test::TestGame t;
-    std::string file = std::string(QUILLMOOR_TEST_DIR) + "/rooms/world_bad_content.tmj";
+    std::string file = test::test_room_file("world_bad_content");
     ContentReport r;
     check_room(t.game(), load_room(file, "world_bad_content"), r);
     EXPECT_EQ(r.objects, 5);

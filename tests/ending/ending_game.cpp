@@ -29,7 +29,7 @@ void EndingGame::settings(int spanish, double ambience) {
 
 RoomId EndingGame::enter(const std::string& map, const std::string& as_room, double profile,
                          const std::string& general) {
-    RoomId id = eng().add_room(as_room, std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + map + ".tmj");
+    RoomId id = test_room(map, as_room);
     write_save(0, "[General]\n" + general);
     start();
     g().profile = profile;

@@ -1,5 +1,7 @@
 #include "engine_fixture.hpp"
 
+#include "support/test_game.hpp"
+
 namespace qm::test {
 
 namespace {
@@ -53,7 +55,7 @@ EngineFixture::EngineFixture() {
 }
 
 RoomId EngineFixture::room(const std::string& name) {
-    return eng->add_room(name, std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + name + ".tmj");
+    return eng->add_room(name, test_room_file(name));
 }
 
 }  // namespace qm::test

@@ -7,8 +7,7 @@ namespace qm::test {
 HeroGame::HeroGame(const std::string& map, double profile, const std::string& as_room,
                    HeadlessOptions options, const std::string& save)
     : TestGame(options) {
-    room_id = eng().add_room(as_room.empty() ? map : as_room,
-                             std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + map + ".tmj");
+    room_id = test_room(map, as_room);
     write_save(0, "[General]\nLang=0\n");
     if (!save.empty()) write_save(static_cast<int>(profile), save);
     start();

@@ -6,6 +6,10 @@
 
 namespace qm::test {
 
+std::string test_room_file(const std::string& map) {
+    return std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + map + ".tmj";
+}
+
 TestGame::TestGame(HeadlessOptions options) : platform(std::move(options)) {}
 
 void TestGame::start_in(RoomId room) {
@@ -14,8 +18,8 @@ void TestGame::start_in(RoomId room) {
     frames(1);
 }
 
-RoomId TestGame::test_room(const std::string& name) {
-    return eng().add_room(name, std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + name + ".tmj");
+RoomId TestGame::test_room(const std::string& map, const std::string& as_room) {
+    return eng().add_room(as_room.empty() ? map : as_room, test_room_file(map));
 }
 
 void TestGame::frames(int n) {

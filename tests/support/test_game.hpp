@@ -11,6 +11,9 @@
 
 namespace qm::test {
 
+// The file of a test room: tests/rooms/<map>.tmj.
+std::string test_room_file(const std::string& map);
+
 class TestGame {
 public:
     explicit TestGame(HeadlessOptions options = {});
@@ -27,8 +30,9 @@ public:
     void start() { platform.start(); }
     // Starts, then runs one frame of the intro at whose end `room` is entered.
     void start_in(RoomId room);
-    // Registers an extra room from tests/rooms/<name>.tmj and returns its id.
-    RoomId test_room(const std::string& name);
+    // Registers tests/rooms/<map>.tmj as room `as_room` (its own name when empty; a room of
+    // the game's gets this map instead of its own) and returns the room's id.
+    RoomId test_room(const std::string& map, const std::string& as_room = "");
     void frames(int n = 1);
     // Runs frames until the room is `room` or `limit` frames have passed; returns the frames
     // run, or -1 when the room never came.

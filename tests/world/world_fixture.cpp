@@ -19,7 +19,7 @@ WorldGame::WorldGame(const std::string& room) : TestGame(world_options()) {
 }
 
 WorldGame::WorldGame(const std::string& map, RoomId as_room) : TestGame(world_options()) {
-    eng().add_room(room_file_name(as_room), std::string(QUILLMOOR_TEST_DIR) + "/rooms/" + map + ".tmj");
+    test_room(map, room_file_name(as_room));
     start_in(as_room);
 }
 
