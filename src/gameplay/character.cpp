@@ -6,6 +6,7 @@
 #include "audio/sounds.hpp"
 #include "gameplay/food.hpp"
 #include "gameplay/player.hpp"
+#include "gameplay/tutorial_hooks.hpp"
 #include "persistence/level_progress.hpp"
 
 namespace qm {
@@ -73,7 +74,7 @@ void Character::character_food(Instance& item, int item_kind, const std::string&
     if (wants() == item_kind) {
         double number = item.number;
         eng().destroy(item);
-        if (!truthy(gl.level_already_finished) && gl.profile != 7) {
+        if (!truthy(gl.level_already_finished) && gl.profile != kTutorialProfile) {
             SaveStore& s = game().saves;
             s.open_savefile(SaveStore::file_name(gl.profile));
             s.save_write_number("Savefile", numbered_key(prefix, number), 1);

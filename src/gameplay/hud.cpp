@@ -8,6 +8,7 @@
 #include "frame/screen.hpp"
 #include "gameplay/checkpoint.hpp"
 #include "gameplay/player.hpp"
+#include "gameplay/tutorial_hooks.hpp"
 #include "audio/sounds.hpp"
 #include "input/actions.hpp"
 #include "input/input_modes.hpp"
@@ -207,7 +208,7 @@ void Hud::mark_checkpoints(double w) {
     st.sep = 24;
     st.wrap = w;
     d.text(w - 8, -5, str_checkpoint, st);
-    if (!truthy(near->mark) && g().profile != 7) {
+    if (!truthy(near->mark) && g().profile != kTutorialProfile) {
         SaveStore& s = gm.saves;
         s.open_savefile(SaveStore::file_name(g().profile));
         s.save_write_number("Savefile", "X", near->x);

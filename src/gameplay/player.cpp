@@ -7,6 +7,7 @@
 #include "frame/screen.hpp"
 #include "gameplay/hud.hpp"
 #include "gameplay/pause.hpp"
+#include "gameplay/tutorial_hooks.hpp"
 #include "input/touch_keys.hpp"
 #include "persistence/level_progress.hpp"
 
@@ -18,7 +19,6 @@ constexpr double kHeroFriction = 0.3;
 constexpr double kRefreshEvery = 5;       // frames between activation refreshes
 constexpr double kKeyboardEvery = 15;     // frames between Android keyboard checks
 constexpr double kActiveMargin = 96;      // px the active square reaches beyond the view
-constexpr double kTutorialProfile = 7;
 
 // Kinds that must work wherever the hero is.
 // The kinds the activation refresh never switches off. The blocks' two forms belong with

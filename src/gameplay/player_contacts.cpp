@@ -22,7 +22,6 @@ constexpr double kRideBottom = -20;
 constexpr double kJumpSpeed = -12;
 constexpr double kSeedSlide = 3;         // px per frame up or down along a seed
 constexpr double kEndingDelay = 90;      // frames from the last food to the ending
-constexpr double kTutorialProfile = 7;
 
 // Kinds the hazard reset puts back at their start.
 constexpr KindId kPlainItems[] = {rock, banana, apple, dry_leaf, dung};

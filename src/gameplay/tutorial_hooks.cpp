@@ -14,7 +14,7 @@ void complete_tutorial(Game& game) {
         game.g.profile = next;
     }
     SaveStore& s = game.saves;
-    s.open_savefile(SaveStore::file_name(7));
+    s.open_savefile(SaveStore::file_name(kTutorialProfile));
     s.save_write_number("Savefile", "TutorialComplete", 1);
     s.close_savefile(1);
 }
