@@ -20,12 +20,6 @@ using test::HeroGame;
 
 RecordingAudio& audio(HeroGame& t) { return static_cast<RecordingAudio&>(*t.platform.audio); }
 
-void walk(HeroGame& t, const char* key, int frames) {
-    t.key_down(key);
-    t.frames(frames);
-    t.key_up(key);
-}
-
 // Every "section/key=value" of a save file, decoded.
 std::map<std::string, std::string> save_keys(HeroGame& t, int n) {
     std::map<std::string, std::string> out;
@@ -70,7 +64,7 @@ TEST(HeroContacts, JumpingIntoACeilingSoundsDropsFivePixelsAndEndsTheRise) {
 
 TEST(HeroContacts, PickUpOneFrameAfterThePressAndDropAgain) {
     HeroGame t("hero_garden");
-    walk(t, "Right", 18);  // x 290: touching the banana (x 300..316)
+    t.hold("Right", 18);  // x 290: touching the banana (x 300..316)
     HoldableItem& banana = item(t, qm::banana);
     t.tap("Space");
     EXPECT_DOUBLE_EQ(t.hero().holding, 0);
@@ -79,10 +73,10 @@ TEST(HeroContacts, PickUpOneFrameAfterThePressAndDropAgain) {
     EXPECT_DOUBLE_EQ(t.hero().holding, 1);
     EXPECT_DOUBLE_EQ(banana.pickup, 1);
     EXPECT_EQ(audio(t).count_calls("play pick_up"), 1);
-    walk(t, "Right", 10);
+    t.hold("Right", 10);
     EXPECT_DOUBLE_EQ(banana.x, t.hero().x - 4) << "carried facing right";
     EXPECT_DOUBLE_EQ(banana.y, t.hero().y - 10);
-    walk(t, "Left", 1);
+    t.hold("Left", 1);
     EXPECT_DOUBLE_EQ(banana.x, t.hero().x - 11) << "carried facing left";
     t.tap("Space");
     t.frames(1);
@@ -105,9 +99,9 @@ TEST(HeroContacts, AHazardReturnsTheHeroToTheMarkedCheckpointAndResetsEveryItem)
     EXPECT_EQ(a->sprite_index, t.game().spr.checkpoint_on);
     EXPECT_DOUBLE_EQ(t.save_number(2, "Savefile", "X", 0), 260);
     EXPECT_DOUBLE_EQ(t.save_number(2, "Savefile", "Y", 0), 1008);
-    walk(t, "Right", 18);
+    t.hold("Right", 18);
     t.tap("Space");
-    walk(t, "Right", 181);  // x 1200: far from both checkpoints
+    t.hold("Right", 181);  // x 1200: far from both checkpoints
     t.tap("Space");
     t.frames(20);
     HoldableItem& banana = item(t, qm::banana);
@@ -139,7 +133,7 @@ TEST(HeroContacts, AHazardReturnsTheHeroToTheMarkedCheckpointAndResetsEveryItem)
 
 TEST(HeroContacts, AHazardWithNoMarkedCheckpointLeavesTheHeroAndResetsEveryFrame) {
     HeroGame t("hero_garden_bare");
-    walk(t, "Right", 18);
+    t.hold("Right", 18);
     t.tap("Space");
     t.frames(1);
     ASSERT_DOUBLE_EQ(t.hero().holding, 1);
@@ -156,8 +150,8 @@ TEST(HeroContacts, AMarkedCheckpointIsWrittenOnceWhileTheHeroStaysNear) {
     HeroGame t("hero_garden");
     t.frames(1);
     t.write_save(2, "[Savefile]\nX=7\n");
-    walk(t, "Right", 10);
-    walk(t, "Left", 10);
+    t.hold("Right", 10);
+    t.hold("Left", 10);
     EXPECT_DOUBLE_EQ(t.save_number(2, "Savefile", "X", 0), 7) << "no second write";
 }
 
@@ -219,7 +213,7 @@ TEST(HeroContacts, TheLastFoodOfASaveFileStartsTheEndingNinetyFramesLater) {
 
 TEST(HeroContacts, SaveFilesHoldExactlyTheLevelKeys) {
     HeroGame t("hero_garden", 3);
-    walk(t, "Right", 100);  // marks checkpoint A, eats food 0 and 1
+    t.hold("Right", 100);  // marks checkpoint A, eats food 0 and 1
     std::map<std::string, std::string> expected{
         {"General/Tessbrook.Quillmoor", "1"}, {"Savefile/TotalLeaves", "2"},
         {"Savefile/X", "260"},                 {"Savefile/Y", "1008"},
@@ -259,7 +253,7 @@ TEST(HeroContacts, AFinishedLevelShowsEatenFoodDimmedAndWritesNothing) {
     for (Instance* f : food) EXPECT_DOUBLE_EQ(f->image_alpha, 0.5);
     t.frames(1);  // the checkpoint is marked and saved as in any level
     t.write_save(2, "[Savefile]\nTotalLeaves=2\n");  // a marker: nothing may write now
-    walk(t, "Right", 30);
+    t.hold("Right", 30);
     EXPECT_TRUE(t.all(qm::food).empty()) << "eaten again";
     EXPECT_DOUBLE_EQ(t.g().leaves, 2) << "but not counted";
     EXPECT_EQ(t.read_save(2), "[Savefile]\nTotalLeaves=2\n");
@@ -269,7 +263,7 @@ TEST(HeroContacts, AFinishedLevelShowsEatenFoodDimmedAndWritesNothing) {
 
 TEST(HeroContacts, EatenFoodIsGoneOnTheNextVisitAndTheCountersStartThere) {
     HeroGame t("hero_garden", 2);
-    walk(t, "Right", 82);  // eats food 0 (x 600) only
+    t.hold("Right", 82);  // eats food 0 (x 600) only
     EXPECT_DOUBLE_EQ(t.g().leaves, 1);
     t.eng().goto_room(t.room_id);
     t.frames(1);

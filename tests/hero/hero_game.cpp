@@ -38,9 +38,9 @@ std::vector<double> HeroGame::trace_y(int n) {
     return ys;
 }
 
-void HeroGame::tap(const std::string& key) {
+void HeroGame::hold(const std::string& key, int n) {
     key_down(key);
-    frames(1);
+    frames(n);
     key_up(key);
 }
 

@@ -22,8 +22,10 @@ public:
     Hud& hud();
     // Runs n frames and returns the hero's y after each.
     std::vector<double> trace_y(int n);
-    // Presses a key for exactly one frame (down before it, up after it).
-    void tap(const std::string& key);
+    // Holds a key for n frames (down before the first, up after the last).
+    void hold(const std::string& key, int n);
+    // Presses a key for exactly one frame.
+    void tap(const std::string& key) { hold(key, 1); }
     // Every instance of a kind, also inactive ones.
     std::vector<Instance*> all(KindId k) { return eng().list_all(k); }
     RoomId room_id;

@@ -13,13 +13,6 @@ using test::HeroGame;
 
 RecordingAudio& audio(HeroGame& t) { return static_cast<RecordingAudio&>(*t.platform.audio); }
 
-// Press and release: the release arrives in the frame after the press.
-void press_release(HeroGame& t, const char* key) {
-    t.key_down(key);
-    t.frames(1);
-    t.key_up(key);
-}
-
 // A pad in slot 0 made active by a press of its start button... of button B, which does
 // nothing in play.
 void plug_pad(HeroGame& t) {
@@ -35,7 +28,7 @@ void plug_pad(HeroGame& t) {
 TEST(HeroPause, ReleasingPPausesOneFrameLaterAndAgainResumes) {
     HeroGame t("hero_field");
     t.frames(3);
-    press_release(t, "P");
+    t.tap("P");
     t.frames(1);  // the release: the toggle is set for the next frame
     EXPECT_DOUBLE_EQ(t.g().paused, 0);
     t.frames(1);
@@ -48,7 +41,7 @@ TEST(HeroPause, ReleasingPPausesOneFrameLaterAndAgainResumes) {
     t.frames(5);
     t.key_up("Right");
     EXPECT_DOUBLE_EQ(t.hero().x, x) << "frozen";
-    press_release(t, "P");
+    t.tap("P");
     t.frames(1);
     EXPECT_DOUBLE_EQ(t.g().paused, 1);
     t.frames(1);
@@ -104,7 +97,7 @@ TEST(HeroPause, QuitFromThePauseScreenGoesToTheRightMenuWithTheMusicOn) {
         HeroGame t("hero_field", 2, c.as_room);
         t.g().playing_bonus = 1;
         pause_game(t.game());
-        press_release(t, "Q");
+        t.tap("Q");
         t.frames(2);  // the release sets the quit timer to two frames
         EXPECT_EQ(t.room_name(), c.as_room);
         t.frames(1);

@@ -10,22 +10,17 @@ namespace {
 
 using test::HeroGame;
 
+// On the meadow (hero_field) the hero walks 5 px a frame from x 200.
+
 std::vector<Thread*> threads(HeroGame& t) {
     std::vector<Thread*> out;
     for (Instance* i : t.all(thread)) out.push_back(static_cast<Thread*>(i));
     return out;
 }
 
-// Walks right for n frames on the meadow (5 px each from x 200).
-void walk_right(HeroGame& t, int n) {
-    t.key_down("Right");
-    t.frames(n);
-    t.key_up("Right");
-}
-
 TEST(HeroThreads, ASecondPressWhileRisingUnderABlockSpinsAThread) {
     HeroGame t("hero_field");
-    walk_right(t, 60);  // x 500, under the beam (y 288..320)
+    t.hold("Right", 60);  // x 500, under the beam (y 288..320)
     t.key_down("Up");
     t.frames(2);
     double base_x = t.hero().x;
@@ -55,7 +50,7 @@ TEST(HeroThreads, NoThreadWithoutABlockAboveOrWhileFalling) {
     }
     {
         HeroGame t("hero_field");
-        walk_right(t, 60);
+        t.hold("Right", 60);
         t.key_down("Up");
         t.frames(21);  // past the peak
         ASSERT_GT(t.hero().vspeed, 0);
@@ -66,7 +61,7 @@ TEST(HeroThreads, NoThreadWithoutABlockAboveOrWhileFalling) {
 
 TEST(HeroThreads, NoThreadBeforeTheFirstJumpOrAfterClimbing) {
     HeroGame t("hero_field");
-    walk_right(t, 119);  // at the foot of the vine, under the beam
+    t.hold("Right", 119);  // at the foot of the vine, under the beam
     ASSERT_DOUBLE_EQ(t.hero().jump, 0);
     t.key_down("Up");
     t.frames(70);  // up the vine and on past its top
@@ -79,7 +74,7 @@ TEST(HeroThreads, NoThreadBeforeTheFirstJumpOrAfterClimbing) {
 
 TEST(HeroThreads, NoThreadWhileTouchingAClimbable) {
     HeroGame t("hero_field");
-    walk_right(t, 116);  // x 780, just left of the vine
+    t.hold("Right", 116);  // x 780, just left of the vine
     t.tap("Up");          // a jump, then up released
     t.key_down("Right");
     t.frames(2);          // x 790: the hero's box overlaps the vine
@@ -105,7 +100,7 @@ TEST(HeroThreads, NoThreadWithWaterAbove) {
 // spins one, 30 px further left each time.
 TEST(HeroThreads, AFifthThreadRemovesTheOldest) {
     HeroGame t("hero_field");
-    walk_right(t, 68);  // x 540, under the beam and clear of the vine
+    t.hold("Right", 68);  // x 540, under the beam and clear of the vine
     std::vector<Ref> made;
     std::vector<double> lengths;
     for (int i = 0; i < 5; ++i) {
@@ -133,7 +128,7 @@ TEST(HeroThreads, AFifthThreadRemovesTheOldest) {
 
 TEST(HeroThreads, ACrumblingPlatformInTheWayCrumblesAndTheThreadGrowsThrough) {
     HeroGame t("hero_field");
-    walk_right(t, 80);  // x 600, under the platform (x 592..608, y 700..716)
+    t.hold("Right", 80);  // x 600, under the platform (x 592..608, y 700..716)
     t.key_down("Up");
     t.frames(2);
     t.tap("W");
