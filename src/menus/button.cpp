@@ -5,6 +5,7 @@
 #include "frame/global_controller.hpp"
 #include "frame/intro_bug.hpp"
 #include "frame/room_flow.hpp"
+#include "gameplay/tutorial_hooks.hpp"
 #include "input/actions.hpp"
 #include "menus/bonus_levels_menu.hpp"
 #include "menus/menu_hooks.hpp"
@@ -146,7 +147,7 @@ void Button::perform_action() {
         quit_game(gm);
     } else if (label == "Tutorial" || label == "Yes") {
         gm.goto_room(room_tutorial);
-        G.profile = 7;
+        G.profile = kTutorialProfile;
     } else if (label == "No") {
         gm.goto_room(room_game);
         GlobalController* gc = the_controller(gm);
@@ -222,7 +223,7 @@ void Button::on_timer(int n) {
             if (b.button_text.starts_with("Erase Save")) b.disabled = 1;
         }
         for (int p = 0; p < kSaveFiles; ++p) s.delete_profile(std::to_string(p));
-        s.open_savefile(SaveStore::file_name(7));
+        s.open_savefile(SaveStore::file_name(kTutorialProfile));
         s.save_write_number("Savefile", "TutorialComplete", 0);
         s.close_savefile(1);
         s.open_savefile(SaveStore::file_name(0));

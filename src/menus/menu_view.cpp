@@ -6,6 +6,7 @@
 #include "audio/sounds.hpp"
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
+#include "gameplay/tutorial_hooks.hpp"
 #include "input/actions.hpp"
 #include "menus/button.hpp"
 #include "menus/menu_hooks.hpp"
@@ -81,7 +82,7 @@ void MenuView::build_statistics() {
         s.open_savefile(SaveStore::file_name(i));
         stat[static_cast<std::size_t>(i)] =
             whole_text(std::clamp(s.read_number("Savefile", "TotalLeaves", 0), 0.0, 200.0));
-        if (i == 7)
+        if (i == kTutorialProfile)
             stat[11] = whole_text(std::clamp(s.read_number("Savefile", "TutorialComplete", 0), 0.0, 1.0));
         s.close_savefile(0);
     }
