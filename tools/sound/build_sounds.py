@@ -32,10 +32,6 @@ SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 # ---- small signal helpers -------------------------------------------------------------
 
-def seconds(n):
-    return np.arange(int(round(n * RATE))) / RATE
-
-
 def band_noise(n, lo, hi, rng, tilt=0.0, edge=0.15):
     """White noise of n samples band-limited to [lo, hi] Hz in the frequency domain.
 
@@ -176,7 +172,6 @@ def make_eat(p, rng):
 
 def make_land(p, rng):
     n = int(p["length"] * RATE)
-    t = np.arange(n) / RATE
     thump = sweep_tone(p["thump"][0], p["thump"][1], n) * attack_decay(n, 0.003, p["thump_decay"])
     pat = band_noise(n, *p["pat_band"], rng) * attack_decay(n, 0.002, p["pat_decay"]) * p["pat_gain"]
     return fade_edges(thump + pat)
@@ -553,20 +548,25 @@ MAKERS = {
 
 # ---- writing -----------------------------------------------------------------------------
 
-def write_ogg(name, x, quality):
-    path = os.path.join(OUT, name + ".ogg")
+def encode_ogg(path, x, quality, serial):
+    """Writes samples x (one column per channel, or a single channel) as Ogg Vorbis. The
+    stream serial number is fixed, so a rebuild gives the same bytes."""
     x = x if x.ndim == 2 else x[:, None]
     pcm = (np.clip(x, -1, 1) * 32767).round().astype("<i2")
     with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, name + ".wav")
+        wav = os.path.join(tmp, "sound.wav")
         with wave.open(wav, "wb") as w:
             w.setnchannels(x.shape[1])
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(pcm.tobytes())
-        # a fixed stream serial number: a rebuild gives the same bytes
-        serial = str(sum(ord(c) for c in name))
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", serial, "-o", path, wav], check=True)
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial), "-o", path, wav],
+                       check=True)
+
+
+def write_ogg(name, x, quality):
+    path = os.path.join(OUT, name + ".ogg")
+    encode_ogg(path, x, quality, sum(ord(c) for c in name))
     return path
 
 
