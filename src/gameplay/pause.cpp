@@ -97,7 +97,7 @@ void Player::keyboard_watch() {
     } else if (k) {
         keyboard_was_connected = 1;
     }
-    timer[kTimerKeyboard] = 15;
+    timer[kTimerKeyboard] = kKeyboardEvery;
 }
 
 void Player::quit_to_menu() {

@@ -17,10 +17,8 @@ namespace {
 constexpr double kHeroGravity = 0.6;
 constexpr double kHeroFriction = 0.3;
 constexpr double kRefreshEvery = 5;       // frames between activation refreshes
-constexpr double kKeyboardEvery = 15;     // frames between Android keyboard checks
 constexpr double kActiveMargin = 96;      // px the active square reaches beyond the view
 
-// Kinds that must work wherever the hero is.
 // The kinds the activation refresh never switches off. The blocks' two forms belong with
 // the rafts and meteorites that stay awake: a raft far from the hero turns at its
 // turning blocks and a meteorite rests on a block, so those must not sleep under them.

@@ -64,6 +64,9 @@ public:
     void active_set_widened() { narrowed_ = false; }
 
 private:
+    static constexpr double kJumpSpeed = -12;    // px per frame at take-off, ground or ladybug
+    static constexpr double kKeyboardEvery = 15; // frames between Android keyboard checks
+
     // Since the last activation refresh nothing outside its square has been switched on: the
     // nearest active bee is then found among the instances of the square.
     bool narrowed_ = false;

@@ -19,7 +19,6 @@ constexpr double kUnstick = 6;           // px per frame out of a solid it is in
 constexpr double kRideAbove = -30;       // the hero's y on a ladybug, from the bug's y
 constexpr double kRideTop = -37;         // the window of y in which the bug carries the hero
 constexpr double kRideBottom = -20;
-constexpr double kJumpSpeed = -12;
 constexpr double kSeedSlide = 3;         // px per frame up or down along a seed
 constexpr double kEndingDelay = 90;      // frames from the last food to the ending
 

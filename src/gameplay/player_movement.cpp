@@ -14,7 +14,6 @@ namespace qm {
 namespace {
 constexpr double kWalkStep = 5;            // px per frame
 constexpr double kWalkAnimation = 1.0 / 3; // images per frame while walking or climbing
-constexpr double kJumpSpeed = -12;         // px per frame at take-off
 constexpr double kRiseGravity = 0.305;     // while jump or move up is held and the hero rises
 constexpr double kFallGravity = 0.6;
 constexpr double kMaxFall = 12;            // px per frame before the motion step
