@@ -62,11 +62,8 @@ void screen_size(Game& game) {
 void follow_view(Game& game, int n, double view_zoom) {
     Globals& g = game.g;
     View& v = game.eng.views[static_cast<std::size_t>(n)];
-    double w = std::round(g.width / view_zoom), h = std::round(g.height / view_zoom);
-    if (v.w != w || v.h != h) {
-        v.w = w;
-        v.h = h;
-    }
+    v.w = std::round(g.width / view_zoom);
+    v.h = std::round(g.height / view_zoom);
     Instance* hero = game.eng.first(player);
     if (!hero) return;
     double tx = std::round(hero->x - v.w / 2), ty = std::round(hero->y - v.h / 2);
