@@ -1,5 +1,6 @@
 """Growing and crumbling things, water, blocks, checkpoints, sky and the ending."""
 import math
+import random
 
 from palette import *
 from registry import sprite, copy_of
@@ -17,9 +18,9 @@ def thread(s, f):
     s.fill(rect(0, 0, 4, 1), SILK[0])
 
 
-def crumble_pieces(n, size, seed):
-    """Splits a size x size block into pieces along jagged cracks; returns polygons."""
-    import random
+def crumble_pieces(size, seed):
+    """Where a size x size block cracks: a jagged vertical crack (its points) and the heights
+    of one or two horizontal ones."""
     rnd = random.Random(seed)
     # a jagged vertical crack and one or two horizontal ones
     def jag(a, b, steps, axis_pos, amp):
@@ -40,14 +41,9 @@ def wood_block(s, f, size):
     r = 2.5 if size <= 16 else 3.5
     inset = 1.3
     sz = size - 2 * inset
-    vcrack, hys = crumble_pieces(6, size, size)
+    vcrack, hys = crumble_pieces(size, size)
     stage = f
     grain_y = [size * t for t in (0.28, 0.55, 0.8)] if size > 16 else [size * 0.35, size * 0.7]
-
-    def block_shape(x0, y0, x1, y1, chip=0):
-        pts = [(x0 + r, y0), (x1 - r, y0), (x1, y0 + r), (x1, y1 - r - chip), (x1 - r - chip, y1), (x0 + r, y1),
-               (x0, y1 - r), (x0, y0 + r)]
-        return poly(pts)
 
     if stage <= 2:
         s.part(rect(inset, inset, sz, sz, r), c[0], c[1], hi=rect(inset + 1.6, inset + 1.2, sz - 4, 1.6, 0.8), hi_color=c[2],

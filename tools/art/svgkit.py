@@ -10,7 +10,8 @@ Elements are plain SVG element strings without a fill (see the helpers at the bo
 """
 import math
 
-INK = "#3b2630"          # outline: a soft dark plum brown
+from palette import INK  # the outline colour, a soft dark plum brown
+
 OUT = 1.6                # outline width in px
 
 
@@ -104,6 +105,7 @@ class Svg:
         self.body = []
         self.n = 0
         self.stack = []
+        self._gattrs = []       # (transform, opacity) of each group opened by begin()
         self.line_scale = 1.0   # default outlines are OUT x this (for art drawn scaled up)
 
     def uid(self, prefix="s"):
@@ -117,7 +119,6 @@ class Svg:
         """Open a group; everything until end() is inside it."""
         self.stack.append(self.body)
         self.body = []
-        self._gattrs = getattr(self, "_gattrs", [])
         self._gattrs.append((transform, opacity))
 
     def end(self):
