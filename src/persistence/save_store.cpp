@@ -28,7 +28,6 @@ std::string SaveStore::decode_text(const std::string& stored) {
 
 void SaveStore::open_savefile(const std::string& name) {
     g_.current_file = name;
-    open_ = true;
     if (!files_.exists(name)) {
         if (!files_.write(name, "")) report_write_failure(name);
     }
@@ -53,7 +52,6 @@ void SaveStore::close_savefile(double write) {
         g_.current_file = "";
     }
     doc_.clear();
-    open_ = false;
 }
 
 double SaveStore::savefile_exists(double n) {

@@ -47,7 +47,6 @@ private:
     FileStore& files_;
     Globals& g_;
     IniDocument doc_;
-    bool open_ = false;
     bool reported_ = false;
 };
 
