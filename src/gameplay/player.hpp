@@ -93,6 +93,7 @@ private:
     void pick_up_toggle();
     void ride_seed(Instance& seed);
     void ride_ladybug(Instance& bug);
+    void move_with(const Instance& carrier);
     void step_on_platform(Instance& platform);
     void eat(Instance& food);
     // Moves the hero to the marked checkpoint; false when none is marked.

@@ -99,17 +99,22 @@ void Player::pick_up_toggle() {
     }
 }
 
-void Player::ride_seed(Instance& seed) {
-    Engine& e = eng();
-    if (e.place_meeting(*this, x, y, par_solid)) return;
-    gravity = 0;
-    double dx = seed.x - seed.xprevious, dy = seed.y - seed.yprevious;
-    if (!e.place_meeting(*this, x + dx, y + dy, par_solid)) {
+// Carried: the hero moves as far as its carrier moved in this frame unless that runs into the
+// ground, and has no speed of its own.
+void Player::move_with(const Instance& carrier) {
+    double dx = carrier.x - carrier.xprevious, dy = carrier.y - carrier.yprevious;
+    if (!eng().place_meeting(*this, x + dx, y + dy, par_solid)) {
         x += dx;
         y += dy;
     }
     hspeed = 0;
     vspeed = 0;
+}
+
+void Player::ride_seed(Instance& seed) {
+    if (eng().place_meeting(*this, x, y, par_solid)) return;
+    gravity = 0;
+    move_with(seed);
     if (truthy(up)) y -= kSeedSlide;
     else if (truthy(down)) y += kSeedSlide;
 }
@@ -120,13 +125,7 @@ void Player::ride_ladybug(Instance& bug) {
         y < bug.y + kRideBottom) {
         y = bug.y + kRideAbove;
         gravity = 0;
-        double dx = bug.x - bug.xprevious, dy = bug.y - bug.yprevious;
-        if (!e.place_meeting(*this, x + dx, y + dy, par_solid)) {
-            x += dx;
-            y += dy;
-        }
-        hspeed = 0;
-        vspeed = 0;
+        move_with(bug);
     }
     if (truthy(up)) {
         jump = 1;
