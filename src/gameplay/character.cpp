@@ -21,14 +21,15 @@ constexpr double kMirrorShift = 16;     // × (scale - 1): a mirrored bubble sit
 struct ItemRow {
     KindId object;
     const char* prefix;
-    double icon_dx;  // icon position in the bubble, from the bug's position
+    SpriteId SpriteIds::*icon;  // the item's picture in the bubble
+    double icon_dx;             // icon position in the bubble, from the bug's position
 };
 constexpr ItemRow kItems[kItemKinds] = {
-    {banana, "banana", -28},
-    {apple, "apple", -28},
-    {meteorite, "meteorite", -60},
-    {dry_leaf, "dry_leaf", -60},
-    {dung, "dung", -28},
+    {banana, "banana", &SpriteIds::banana, -28},
+    {apple, "apple", &SpriteIds::apple, -28},
+    {meteorite, "meteorite", &SpriteIds::meteorite, -60},
+    {dry_leaf, "dry_leaf", &SpriteIds::dry_leaf, -60},
+    {dung, "dung", &SpriteIds::dung, -28},
 };
 constexpr double kIconDy = -29;
 constexpr double kCounterDx = -28;
@@ -59,7 +60,7 @@ int Character::wants() const { return static_cast<int>(std::floor(image_index + 
 void Character::on_collision(Instance& other) {
     for (int k = 0; k < kItemKinds; ++k)
         if (other.kind() == kItems[k].object) {
-            character_food(other, k, kItems[k].prefix);
+            character_food(other, k);
             return;
         }
 }
@@ -69,7 +70,7 @@ const std::vector<KindId>& Character::collision_partners() const {
     return partners;
 }
 
-void Character::character_food(Instance& item, int item_kind, const std::string& prefix) {
+void Character::character_food(Instance& item, int item_kind) {
     Globals& gl = g();
     if (wants() == item_kind) {
         double number = item.number;
@@ -77,7 +78,7 @@ void Character::character_food(Instance& item, int item_kind, const std::string&
         if (!truthy(gl.level_already_finished) && gl.profile != kTutorialProfile) {
             SaveStore& s = game().saves;
             s.open_savefile(SaveStore::file_name(gl.profile));
-            s.save_write_number("Savefile", numbered_key(prefix, number), 1);
+            s.save_write_number("Savefile", numbered_key(kItems[item_kind].prefix, number), 1);
             s.close_savefile(1);
         }
         collected += 1;
@@ -108,12 +109,8 @@ void Character::on_draw() {
     std::snprintf(text, sizeof text, "%d / 5", static_cast<int>(collected));
     d.text(x + kCounterDx + shift, y + kCounterDy + thought, text, st);
     int k = wants();
-    if (k >= 0 && k < kItemKinds) {
-        static constexpr SpriteId SpriteIds::*kIcons[kItemKinds] = {
-            &SpriteIds::banana, &SpriteIds::apple, &SpriteIds::meteorite, &SpriteIds::dry_leaf,
-            &SpriteIds::dung};
-        d.sprite(spr.*kIcons[k], 0, x + kItems[k].icon_dx, y + kIconDy + thought);
-    }
+    if (k >= 0 && k < kItemKinds)
+        d.sprite(spr.*kItems[k].icon, 0, x + kItems[k].icon_dx, y + kIconDy + thought);
 }
 
 void Character::visit_fields(FieldVisitor& v) {

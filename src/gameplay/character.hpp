@@ -2,7 +2,6 @@
 // of that kind it leaves a reward food. A thought bubble shows the count and the wanted item.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "frame/object.hpp"
@@ -35,7 +34,7 @@ public:
     // The item kind it wants (its frame).
     int wants() const;
     // Receives the item touching it when it is of the wanted kind.
-    void character_food(Instance& item, int item_kind, const std::string& prefix);
+    void character_food(Instance& item, int item_kind);
 };
 
 }  // namespace qm
