@@ -2,18 +2,6 @@
 
 namespace qm::test {
 
-std::string DrawRecorder::all_text() const {
-    std::string s;
-    for (const Text& t : texts) s += (s.empty() ? "" : "#") + t.text;
-    return s;
-}
-
-const DrawRecorder::Text* DrawRecorder::find(const std::string& line) const {
-    for (const Text& t : texts)
-        if (t.text == line) return &t;
-    return nullptr;
-}
-
 HeadlessOptions ending_options(Os os) {
     HeadlessOptions o;
     o.os = os;
@@ -53,13 +41,14 @@ int EndingGame::run_until_room(RoomId room, int limit) {
     return eng().room() == room ? limit : -1;
 }
 
-std::vector<DrawRecorder::Image> EndingGame::sprite_frames(SpriteId s, int frame) const {
-    std::vector<DrawRecorder::Image> out;
+std::vector<Drawn> EndingGame::sprite_frames(SpriteId s, int frame) const {
+    std::vector<Drawn> out;
     const SpriteInfo* info = platform.engine->sprites.get(s);
     if (!info || frame < 0 || frame >= static_cast<int>(info->frames.size())) return out;
     const FrameRect& f = info->frames[static_cast<std::size_t>(frame)];
-    for (const auto& i : drawn.images)
-        if (i.part.image == info->image && i.part.sx == f.x && i.part.sy == f.y) out.push_back(i);
+    for (const Drawn& i : drawn.items)
+        if (i.kind == Drawn::image && i.part.image == info->image && i.part.sx == f.x && i.part.sy == f.y)
+            out.push_back(i);
     return out;
 }
 

@@ -33,7 +33,7 @@ TEST(Ending, TheCocoonWrapsItselfShowsTheEndAndGivesWayAfter200Frames) {
         ASSERT_EQ(t.room_name(), "animation_1") << "frame " << f;
         bool finished = std::floor(c->image_index) == 5;
         if (finished && finished_at < 0) finished_at = f;
-        const auto* end = t.drawn.find("The End");
+        const auto* end = t.drawn.find_text("The End");
         EXPECT_EQ(end != nullptr, finished) << "frame " << f;
         if (end) {
             EXPECT_EQ(end->xscale, 4);
@@ -87,8 +87,8 @@ TEST(Ending, TheButterflyFliesOffShrinkingAndGlidingOnItsWayDownIntoTheCredits) 
             ++flaps;
             EXPECT_NEAR(b->image_speed, 13.0 / 30, 1e-12) << "frame " << frames;
         }
-        EXPECT_NE(t.drawn.find("The End"), nullptr) << "frame " << frames;
-        const auto* end = t.drawn.find("The End");
+        EXPECT_NE(t.drawn.find_text("The End"), nullptr) << "frame " << frames;
+        const auto* end = t.drawn.find_text("The End");
         if (end) EXPECT_LT(end->y, t.g().height / 4);
         const View& v = t.eng().views[0];
         EXPECT_EQ(v.w, t.g().width / 2);
@@ -114,7 +114,7 @@ TEST(Ending, TheEndInSpanish) {
     t.start_in(room_animation_2);
     t.frames(1);
     EXPECT_EQ(the_butterfly(t)->str_the_end, "El fin");
-    EXPECT_NE(t.drawn.find("El fin"), nullptr);
+    EXPECT_NE(t.drawn.find_text("El fin"), nullptr);
 }
 
 TEST(Ending, OnAndroidTheDisplayStaysAwakeFromTheCocoonToTheCredits) {

@@ -66,7 +66,7 @@ TEST(TutorialSign, ShowsItsTextAtTheBottomOnlyWhileTheHeroStandsInIt) {
     ASSERT_EQ(signs(t).size(), 3u);
     for (TutorialMessage* s : signs(t)) EXPECT_EQ(s->image_alpha, 0);
     EXPECT_TRUE(t.sprite_frames(t.game().spr.sign_area, 0).empty()) << "nothing in the world";
-    const auto* line = t.drawn.find("Watch Out For Thorns!");
+    const auto* line = t.drawn.find_text("Watch Out For Thorns!");
     ASSERT_NE(line, nullptr) << t.drawn.all_text();
     double w = t.g().width, h = t.g().height;
     double width = t.eng().draw.text_width(font_hud, "Watch Out For Thorns!");
@@ -78,20 +78,20 @@ TEST(TutorialSign, ShowsItsTextAtTheBottomOnlyWhileTheHeroStandsInIt) {
     put_hero(t, kNoSignX);
     EXPECT_EQ(t.drawn.all_text().find("Thorns"), std::string::npos);
     put_hero(t, kOwnSignX);
-    EXPECT_NE(t.drawn.find("A Sign Of My Own"), nullptr);
+    EXPECT_NE(t.drawn.find_text("A Sign Of My Own"), nullptr);
 }
 
 TEST(TutorialSign, NotWhilePaused) {
     EndingGame t;
     t.enter("ending_signs", "tutorial", 7);
     t.frames(1);
-    ASSERT_NE(t.drawn.find("Watch Out For Thorns!"), nullptr);
+    ASSERT_NE(t.drawn.find_text("Watch Out For Thorns!"), nullptr);
     t.key_down("Escape");
     t.frames(1);
     t.key_up("Escape");
     t.frames(3);
     ASSERT_EQ(t.g().paused, 1);
-    EXPECT_EQ(t.drawn.find("Watch Out For Thorns!"), nullptr) << t.drawn.all_text();
+    EXPECT_EQ(t.drawn.find_text("Watch Out For Thorns!"), nullptr) << t.drawn.all_text();
 }
 
 TEST(TutorialSign, SpanishSignsTakeTheirTextFromTheTable) {
@@ -99,7 +99,7 @@ TEST(TutorialSign, SpanishSignsTakeTheirTextFromTheTable) {
     t.enter("ending_signs", "tutorial", 7, "Lang=1\n");
     t.frames(1);
     EXPECT_EQ(signs(t)[0]->tutorial_message, "¡Cuidado con las espinas!");
-    EXPECT_NE(t.drawn.find("¡Cuidado con las espinas!"), nullptr) << t.drawn.all_text();
+    EXPECT_NE(t.drawn.find_text("¡Cuidado con las espinas!"), nullptr) << t.drawn.all_text();
     EXPECT_EQ(signs(t)[2]->tutorial_message, "A Sign Of My Own") << "an unknown text stays";
     struct Case {
         const char* english;
@@ -185,7 +185,7 @@ TEST_P(ControlsSign, ListsTheControlsOfTheInputInUse) {
     double w = t.g().width, h = t.g().height;
     std::vector<std::string> lines = split_lines(expected);
     if (!expected.empty()) {
-        const auto* first = t.drawn.find(lines[0]);
+        const auto* first = t.drawn.find_text(lines[0]);
         ASSERT_NE(first, nullptr) << t.drawn.all_text();
         double widest = t.eng().draw.text_width(font_hud, expected);
         EXPECT_NEAR(first->x, w / 2 - 3 * widest / 2, 1e-6) << "left-aligned, the block centred";
@@ -217,7 +217,7 @@ TEST_P(ControlsSign, ListsTheControlsOfTheInputInUse) {
                              rgb(214, 46, 41)};
     const double bottoms[4] = {h - 305, h - 230, h - 155, h - 80};
     for (int i = 0; i < 4; ++i) {
-        const auto* l = t.drawn.find(letters[i]);
+        const auto* l = t.drawn.find_text(letters[i]);
         if (c.glyphs != Glyphs::letters) {
             EXPECT_EQ(l, nullptr) << letters[i];
             continue;

@@ -3,8 +3,8 @@
 
 #include "gameplay/character.hpp"
 #include "gameplay/pause.hpp"
-#include "hero/draw_log.hpp"
 #include "hero/hero_game.hpp"
+#include "support/draw_log.hpp"
 
 namespace qm {
 namespace {

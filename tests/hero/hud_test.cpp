@@ -5,8 +5,8 @@
 #include "engine/input.hpp"
 #include "gameplay/checkpoint.hpp"
 #include "gameplay/pause.hpp"
-#include "hero/draw_log.hpp"
 #include "hero/hero_game.hpp"
+#include "support/draw_log.hpp"
 
 namespace qm {
 namespace {
@@ -163,8 +163,8 @@ TEST(HeroHud, PauseScreenHintsFollowTheInput) {
             EXPECT_EQ(d.log.count("input_icons", 3), 1) << what;
             EXPECT_EQ(d.log.count("menu_button", 3), 2) << what;
         } else if (*c.right) {
-            const test::Drawn* r = d.log.find_text(c.right);
-            const test::Drawn* l = d.log.find_text(c.left);
+            const test::Drawn* r = d.log.overlay_text(c.right);
+            const test::Drawn* l = d.log.overlay_text(c.left);
             ASSERT_TRUE(r && l) << what;
             EXPECT_GT(r->x, l->x) << "resume on the right";
             EXPECT_EQ(r->color, c.right_color) << what;
@@ -173,7 +173,7 @@ TEST(HeroHud, PauseScreenHintsFollowTheInput) {
         } else {
             EXPECT_EQ(d.log.count("menu_button"), 0) << "no hints in mouse use";
         }
-        EXPECT_TRUE(d.log.find_text("Game Paused")) << what;
+        EXPECT_TRUE(d.log.overlay_text("Game Paused")) << what;
     }
 }
 
@@ -181,11 +181,11 @@ TEST(HeroHud, TheBandShowsTheCounterAndTheOxygenBarOnlyUnderWater) {
     HeroGame t("hero_pool");
     Drawing d(t);
     d.redraw();
-    EXPECT_TRUE(d.log.find_text("0 / 0"));
-    EXPECT_FALSE(d.log.find_text("O")) << "full breath";
+    EXPECT_TRUE(d.log.overlay_text("0 / 0"));
+    EXPECT_FALSE(d.log.overlay_text("O")) << "full breath";
     t.frames(9);
     d.frame();
-    EXPECT_TRUE(d.log.find_text("O"));
+    EXPECT_TRUE(d.log.overlay_text("O"));
     double bar_right = 0, full_right = 0;
     for (const test::Drawn& i : d.log.items) {
         if (i.kind != test::Drawn::rect || !i.overlay || i.y != 5) continue;

@@ -135,11 +135,11 @@ TEST(MenuButton, GreyedOutEraseNeverFiresButShowsTheHint) {
     EXPECT_EQ(t.dialog(), nullptr);
     t.frames(1);
     EXPECT_EQ(t.cursor()->press_it, 1) << "the confirm hint over a greyed-out button";
-    t.text.lines.clear();
+    t.text.items.clear();
     t.frames(1);
     EXPECT_TRUE(t.text.shows("Space"));
     // Greyed out: drawn translucent.
-    for (const auto& l : t.text.lines)
+    for (const auto& l : t.text.texts())
         if (l.text == "Erase Save 2") EXPECT_DOUBLE_EQ(l.alpha, 0.6);
 }
 

@@ -206,7 +206,7 @@ TEST(MenuCursor, ConfirmHints) {
         EXPECT_EQ(t.cursor()->press_it, 1);
         EXPECT_EQ(t.cursor()->str_kb_button, c.spanish ? "Intro" : "Space");
         std::size_t hint_lines = 0;
-        for (const auto& l : t.text.lines)
+        for (const auto& l : t.text.texts())
             if (l.text == "Space" || l.text == "Intro" || l.text == "A") ++hint_lines;
         EXPECT_EQ(hint_lines, std::string(c.shown).empty() ? 0u : 1u);
         if (*c.shown) EXPECT_TRUE(t.text.shows(c.shown)) << c.shown;

@@ -206,7 +206,7 @@ TEST(MenuScreens, BonusLevelsLockedAndUnlocked) {
         {"Back", "Volver", 1, 1, 4},
     });
     EXPECT_TRUE(es.text.shows("Desbloquea niveles adicionales encontrando"));
-    EXPECT_EQ(es.text.all().find("Nivel#adicional 1") != std::string::npos, true);
+    EXPECT_EQ(es.text.all_text().find("Nivel#adicional 1") != std::string::npos, true);
 }
 
 TEST(MenuScreens, BonusLevelsHintGoesWhenAllFiveAreFound) {
@@ -312,7 +312,7 @@ TEST(MenuScreens, TallScreensLowerTheBackButton) {
         EXPECT_DOUBLE_EQ(back->pos_y, c.pos_y);
         EXPECT_DOUBLE_EQ(t.view()->spacing, c.spacing);
         bool font_seen = false;
-        for (const auto& l : t.text.lines)
+        for (const auto& l : t.text.texts())
             if (l.text == (c.room == room_stats ? "Save File 1: 0/72" : "Additional Testing"))
                 font_seen = l.font == c.font;
         EXPECT_TRUE(font_seen) << c.w << "x" << c.h;

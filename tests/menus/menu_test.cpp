@@ -4,18 +4,6 @@
 
 namespace qm::test {
 
-std::string TextRecorder::all() const {
-    std::string s;
-    for (const Line& l : lines) s += (s.empty() ? "" : "#") + l.text;
-    return s;
-}
-
-bool TextRecorder::shows(const std::string& line) const {
-    for (const Line& l : lines)
-        if (l.text == line) return true;
-    return false;
-}
-
 HeadlessOptions menu_options(Os os) {
     HeadlessOptions o;
     o.os = os;

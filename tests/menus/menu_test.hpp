@@ -1,59 +1,26 @@
-// Scenario helpers for the menus: a real game on the headless machine that records the text
-// it draws, finds buttons by label and clicks or confirms them the way a player does.
+// Scenario helpers for the menus: a real game on the headless machine that records what it
+// draws, finds buttons by label and clicks or confirms them the way a player does.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/render.hpp"
 #include "menus/button.hpp"
 #include "menus/menu_view.hpp"
 #include "menus/message.hpp"
 #include "menus/mouse.hpp"
 #include "menus/player_prop.hpp"
+#include "support/draw_log.hpp"
 #include "support/test_game.hpp"
 
 namespace qm::test {
-
-// A renderer that keeps the text lines of the latest frame.
-class TextRecorder final : public Renderer {
-public:
-    struct Line {
-        FontId font;
-        double x, y, xscale;
-        std::string text;
-        double alpha;
-    };
-    std::vector<Line> lines;
-
-    int load_image(const std::string&) override { return next_++; }
-    bool image_size(int, int&, int&) const override { return false; }
-    void begin_frame(const FramePlan&) override { lines.clear(); }
-    void set_transform(const Transform&) override {}
-    void image(const ImagePart&, double, double, double, double, double, double, double, Color,
-               double, bool) override {}
-    void rect(double, double, double, double, Color, double, bool, bool) override {}
-    void line(double, double, double, double, double, Color, double, bool) override {}
-    void text_line(FontId font, double x, double y, std::string_view text, double xscale, double,
-                   Color, double alpha, bool) override {
-        lines.push_back({font, x, y, xscale, std::string(text), alpha});
-    }
-    void end_frame() override {}
-
-    // Every line drawn, joined by "#" in drawing order.
-    std::string all() const;
-    bool shows(const std::string& line) const;
-
-private:
-    int next_ = 0;
-};
 
 HeadlessOptions menu_options(Os os = Os::linux);
 
 class MenuGame : public TestGame {
 public:
     explicit MenuGame(HeadlessOptions o = menu_options());
-    TextRecorder text;
+    DrawLog text;
 
     // Runs frames with drawing on, so that `text` holds what the last one showed.
     void frames(int n = 1);

@@ -7,6 +7,7 @@
 #include "gameplay/old_platform.hpp"
 #include "gameplay/vine_spawn.hpp"
 #include "gameplay/water_drop.hpp"
+#include "support/draw_log.hpp"
 #include "world/world_fixture.hpp"
 
 namespace qm {
@@ -151,7 +152,7 @@ TEST(VineSpawn, ADropSetsItOffAndItGrowsAColumnOf560Px) {
 
 TEST(Vine, DrawsOnlyTheTilesThatMeetTheGameView) {
     WorldGame w("world_vines");
-    test::ImageRecorder rec;
+    test::DrawLog rec;
     w.eng().set_renderer(&rec);
     Instance* v = w.eng().create(vine, 2000, 0);
     v->image_yscale = 10;  // ten tiles, y 0 to 320
@@ -174,8 +175,8 @@ TEST(Vine, DrawsOnlyTheTilesThatMeetTheGameView) {
         w.eng().draw.enabled = true;
         w.eng().draw_frame();
         std::vector<double> tops;
-        for (const auto& i : rec.images)
-            if (i.image == img && i.x == 2000) tops.push_back(i.y);
+        for (const test::Drawn& i : rec.items)
+            if (i.kind == test::Drawn::image && i.part.image == img && i.x == 2000) tops.push_back(i.y);
         EXPECT_EQ(tops, c.tops) << c.vx << "," << c.vy;
     }
     w.eng().set_renderer(w.platform.renderer.get());

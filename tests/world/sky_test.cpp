@@ -6,6 +6,7 @@
 
 #include "gameplay/cloud.hpp"
 #include "gameplay/sky.hpp"
+#include "support/draw_log.hpp"
 #include "world/world_fixture.hpp"
 
 namespace qm {
@@ -120,16 +121,17 @@ TEST(Cloud, FrozenWhilePaused) {
 
 TEST(Cloud, DrawnTintedBySkyWithItsOpacity) {
     WorldGame w("world_sky", room_settings);
-    test::ImageRecorder rec;
+    test::DrawLog rec;
     w.eng().set_renderer(&rec);
     auto* c = w.eng().create<Cloud>(100, 100);
     w.frames(30);
     w.eng().draw.enabled = true;
     w.eng().draw_frame();
     int img = w.eng().sprites.get(c->sprite_index)->image;
-    auto it = std::find_if(rec.images.begin(), rec.images.end(),
-                           [&](const test::ImageRecorder::Image& i) { return i.image == img; });
-    ASSERT_NE(it, rec.images.end());
+    auto it = std::find_if(rec.items.begin(), rec.items.end(), [&](const test::Drawn& i) {
+        return i.kind == test::Drawn::image && i.part.image == img;
+    });
+    ASSERT_NE(it, rec.items.end());
     EXPECT_EQ(it->color, rgb(64, 64, 64));
     EXPECT_NEAR(it->alpha, 0.30, 1e-9);
     EXPECT_TRUE(it->blend);

@@ -1,44 +1,13 @@
 // Scenario helpers for the living world: a real game entering one of the world test rooms
-// (tests/rooms/world_*.tmj), with ways to find placed instances and to watch what is drawn.
+// (tests/rooms/world_*.tmj), with ways to find placed instances.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/render.hpp"
 #include "support/test_game.hpp"
 
 namespace qm::test {
-
-// A renderer that keeps the images of the latest frame.
-class ImageRecorder final : public Renderer {
-public:
-    struct Image {
-        int image;
-        double x, y, xscale, yscale, angle;
-        Color color;
-        double alpha;
-        bool blend;
-    };
-    std::vector<Image> images;
-
-    int load_image(const std::string&) override { return next_++; }
-    bool image_size(int, int&, int&) const override { return false; }
-    void begin_frame(const FramePlan&) override { images.clear(); }
-    void set_transform(const Transform&) override {}
-    void image(const ImagePart& part, double x, double y, double, double, double xs, double ys,
-               double angle, Color c, double alpha, bool blend) override {
-        images.push_back({part.image, x, y, xs, ys, angle, c, alpha, blend});
-    }
-    void rect(double, double, double, double, Color, double, bool, bool) override {}
-    void line(double, double, double, double, double, Color, double, bool) override {}
-    void text_line(FontId, double, double, std::string_view, double, double, Color, double,
-                   bool) override {}
-    void end_frame() override {}
-
-private:
-    int next_ = 0;
-};
 
 class WorldGame : public TestGame {
 public:
