@@ -307,17 +307,15 @@ EXPECT = {"total_food": 72, "kind:character": 4, "bug_collides=1": 34, "collides
 
 def main():
     lv = build()
-    strict = "--draft" not in sys.argv
-    if strict:
-        lv.save(EXPECT)
-    else:
+    if "--draft" in sys.argv:
         lv.save()
+    else:
+        lv.save(EXPECT)
     if "--preview" in sys.argv:
         import preview
         out = os.path.join(kit.ROOT, "out", "levels")
         print(preview.render(lv, os.path.join(out, "game.png"), 0.125))
-        for p in preview.render_tiles(lv, out, 2400, 1400, 0.5):
-            pass
+        preview.render_tiles(lv, out, 2400, 1400, 0.5)
 
 
 if __name__ == "__main__":
