@@ -51,14 +51,12 @@ TEST(HeroBugs, TheBubbleCounterAndIconAndTheirMirroring) {
         auto* bug = static_cast<Character*>(t.all(character)[0]);
         bug->image_xscale = scale;
         t.frames(5);
-        DrawLog log(t.eng());
-        t.eng().set_renderer(&log);
-        t.eng().draw.enabled = true;
+        test::Drawing d(t);
         View& v = t.eng().views[0];
         v.x = bug->x - v.w / 2;
         v.y = bug->y - v.h / 2;
-        t.eng().draw_frame();
-        t.eng().set_renderer(t.platform.renderer.get());
+        d.redraw();
+        const DrawLog& log = d.log;
         double shift = scale < 0 ? -32 : 0;
         const Drawn* bubble = world_image(log, "thought");
         ASSERT_NE(bubble, nullptr);

@@ -11,7 +11,7 @@
 namespace qm {
 namespace {
 
-using test::DrawLog;
+using test::Drawing;
 using test::HeroGame;
 
 TEST(HeroHud, ZoomFlipsTheViewAndRecomputesTheActiveSquareAtOnce) {
@@ -78,27 +78,6 @@ TEST(HeroHud, TheTutorialMarksCheckpointsWithoutSavingThem) {
     EXPECT_DOUBLE_EQ(static_cast<Checkpoint*>(t.all(checkpoint)[0])->mark, 1);
     EXPECT_DOUBLE_EQ(t.save_number(7, "Savefile", "X", -1), -1);
 }
-
-// The frame's drawing, seen through a renderer that remembers it.
-struct Drawing {
-    explicit Drawing(HeroGame& game) : t(game), log(game.eng()) { t.eng().set_renderer(&log); }
-    ~Drawing() { t.eng().set_renderer(t.platform.renderer.get()); }
-    // One whole frame, drawn (the headless machine draws only frames it captures).
-    void frame() {
-        Engine& e = t.eng();
-        e.step_frame();
-        e.draw.enabled = true;
-        e.draw_frame();
-        e.finish_frame();
-    }
-    // The present state drawn once more, without a step.
-    void redraw() {
-        t.eng().draw.enabled = true;
-        t.eng().draw_frame();
-    }
-    HeroGame& t;
-    DrawLog log;
-};
 
 TEST(HeroHud, TouchControlsShowInTouchModeWhileRunning) {
     HeroGame t("hero_garden");

@@ -118,4 +118,21 @@ void DrawLog::add(Drawn d) {
     items.push_back(std::move(d));
 }
 
+Drawing::Drawing(TestGame& t) : log(t.eng()), t_(t) { t_.eng().set_renderer(&log); }
+
+Drawing::~Drawing() { t_.eng().set_renderer(t_.platform.renderer.get()); }
+
+void Drawing::frame() {
+    Engine& e = t_.eng();
+    e.step_frame();
+    e.draw.enabled = true;
+    e.draw_frame();
+    e.finish_frame();
+}
+
+void Drawing::redraw() {
+    t_.eng().draw.enabled = true;
+    t_.eng().draw_frame();
+}
+
 }  // namespace qm::test

@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
+#include "support/test_game.hpp"
 
 namespace qm::test {
 
@@ -63,6 +64,24 @@ private:
     Engine* engine_ = nullptr;
     int transforms_ = 0;
     int next_ = 0;
+};
+
+// While alive, the game draws into `log`, which knows its engine; the headless machine
+// otherwise draws only the frames it captures, and into its own renderer.
+class Drawing {
+public:
+    explicit Drawing(TestGame& t);
+    ~Drawing();
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    // One whole frame, drawn.
+    void frame();
+    // The present state drawn once more, without a step.
+    void redraw();
+    DrawLog log;
+
+private:
+    TestGame& t_;
 };
 
 }  // namespace qm::test

@@ -152,8 +152,7 @@ TEST(VineSpawn, ADropSetsItOffAndItGrowsAColumnOf560Px) {
 
 TEST(Vine, DrawsOnlyTheTilesThatMeetTheGameView) {
     WorldGame w("world_vines");
-    test::DrawLog rec;
-    w.eng().set_renderer(&rec);
+    test::Drawing d(w);
     Instance* v = w.eng().create(vine, 2000, 0);
     v->image_yscale = 10;  // ten tiles, y 0 to 320
     int img = w.eng().sprites.get(v->sprite_index)->image;
@@ -172,14 +171,12 @@ TEST(Vine, DrawsOnlyTheTilesThatMeetTheGameView) {
         view.y = c.vy;
         view.w = c.vw;
         view.h = c.vh;
-        w.eng().draw.enabled = true;
-        w.eng().draw_frame();
+        d.redraw();
         std::vector<double> tops;
-        for (const test::Drawn& i : rec.items)
+        for (const test::Drawn& i : d.log.items)
             if (i.kind == test::Drawn::image && i.part.image == img && i.x == 2000) tops.push_back(i.y);
         EXPECT_EQ(tops, c.tops) << c.vx << "," << c.vy;
     }
-    w.eng().set_renderer(w.platform.renderer.get());
 }
 
 TEST(VineSpawn, WithoutLengthItIsReportedAndDoesNotRise) {

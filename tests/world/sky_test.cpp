@@ -121,22 +121,20 @@ TEST(Cloud, FrozenWhilePaused) {
 
 TEST(Cloud, DrawnTintedBySkyWithItsOpacity) {
     WorldGame w("world_sky", room_settings);
-    test::DrawLog rec;
-    w.eng().set_renderer(&rec);
+    test::Drawing d(w);
     auto* c = w.eng().create<Cloud>(100, 100);
     w.frames(30);
-    w.eng().draw.enabled = true;
-    w.eng().draw_frame();
+    d.redraw();
     int img = w.eng().sprites.get(c->sprite_index)->image;
-    auto it = std::find_if(rec.items.begin(), rec.items.end(), [&](const test::Drawn& i) {
+    const auto& drawn = d.log.items;
+    auto it = std::find_if(drawn.begin(), drawn.end(), [&](const test::Drawn& i) {
         return i.kind == test::Drawn::image && i.part.image == img;
     });
-    ASSERT_NE(it, rec.items.end());
+    ASSERT_NE(it, drawn.end());
     EXPECT_EQ(it->color, rgb(64, 64, 64));
     EXPECT_NEAR(it->alpha, 0.30, 1e-9);
     EXPECT_TRUE(it->blend);
     EXPECT_FALSE(w.eng().draw.blend) << "blending off again after the cloud";
-    w.eng().set_renderer(w.platform.renderer.get());
 }
 
 // Particles of the rain, in room pixels.
