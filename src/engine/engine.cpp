@@ -631,6 +631,30 @@ Instance* Engine::create(KindId kind, double x, double y) {
     return i;
 }
 
+Engine::Placement Engine::placement(KindId kind, const PlacedObject& obj) const {
+    Placement p;
+    p.sprite = kinds.sprite(kind);
+    if (obj.is_tile && !obj.tile_sprite.empty()) {
+        SpriteId s = sprites.id(obj.tile_sprite);
+        if (s >= 0) p.sprite = s;
+    }
+    p.x = obj.x;
+    p.y = obj.y;
+    const SpriteInfo* s = sprites.get(p.sprite);
+    if (s && !obj.is_point && s->width > 0 && s->height > 0) {
+        double xs = 1, ys = 1;
+        if (obj.width > 0) xs = obj.width / s->width;
+        if (obj.height > 0) ys = obj.height / s->height;
+        // Tile objects hang from their bottom-left corner unless the tileset says top-left.
+        double top = obj.is_tile && !obj.top_aligned ? obj.y - s->height * ys : obj.y;
+        p.x = obj.flip_x ? obj.x + (s->width - s->origin_x) * xs : obj.x + s->origin_x * xs;
+        p.y = obj.flip_y ? top + (s->height - s->origin_y) * ys : top + s->origin_y * ys;
+        p.xscale = obj.flip_x ? -xs : xs;
+        p.yscale = obj.flip_y ? -ys : ys;
+    }
+    return p;
+}
+
 Instance* Engine::create_placed(const PlacedObject& obj) {
     KindId kind = kinds.by_name(obj.type);
     if (kind < 0 || !kinds.can_make(kind)) {
@@ -639,29 +663,14 @@ Instance* Engine::create_placed(const PlacedObject& obj) {
                                std::to_string(obj.id) + " has unknown type \"" + obj.type + "\"");
         return nullptr;
     }
-    SpriteId sprite = kinds.sprite(kind);
-    if (obj.is_tile && !obj.tile_sprite.empty()) {
-        SpriteId s = sprites.id(obj.tile_sprite);
-        if (s >= 0) sprite = s;
-    }
-    const SpriteInfo* s = sprites.get(sprite);
-    double xs = 1, ys = 1, x = obj.x, y = obj.y;
-    if (s && !obj.is_point && s->width > 0 && s->height > 0) {
-        if (obj.width > 0) xs = obj.width / s->width;
-        if (obj.height > 0) ys = obj.height / s->height;
-        double top = obj.is_tile && !obj.top_aligned ? obj.y - s->height * ys : obj.y;
-        x = obj.flip_x ? obj.x + (s->width - s->origin_x) * xs : obj.x + s->origin_x * xs;
-        y = obj.flip_y ? top + (s->height - s->origin_y) * ys : top + s->origin_y * ys;
-        if (obj.flip_x) xs = -xs;
-        if (obj.flip_y) ys = -ys;
-    }
+    Placement p = placement(kind, obj);
     auto inst = kinds.make(kind);
     Instance* i = inst.get();
-    attach(std::move(inst), kind, x, y);
+    attach(std::move(inst), kind, p.x, p.y);
     i->number = obj.id;
-    i->sprite_index = sprite;
-    i->image_xscale = xs;
-    i->image_yscale = ys;
+    i->sprite_index = p.sprite;
+    i->image_xscale = p.xscale;
+    i->image_yscale = p.yscale;
     i->on_create();
     if (i->alive()) apply_settings(*i, obj.settings);
     return i;

@@ -130,6 +130,13 @@ public:
     }
     // Builds a placed instance (creation, then its settings); nullptr for an unknown kind.
     Instance* create_placed(const PlacedObject& obj);
+    // Where the room builder puts an object of this kind, before its creation and settings:
+    // its sprite (the tile's, else the kind's), its position and scales over its rectangle.
+    struct Placement {
+        SpriteId sprite = -1;
+        double x = 0, y = 0, xscale = 1, yscale = 1;
+    };
+    Placement placement(KindId kind, const PlacedObject& obj) const;
     // Applies settings to an instance; returns the names it does not take.
     std::vector<std::string> apply_settings(
         Instance& inst, const std::vector<std::pair<std::string, SettingValue>>& settings);

@@ -17,12 +17,7 @@ Box Instance::bbox_at(double px, double py) const {
     if (!engine_) return Box{};
     const SpriteInfo* s = engine_->sprites.get(mask_sprite());
     if (!s) return Box{};
-    double xs = image_xscale, ys = image_yscale;
-    double l = px + (s->bbox.l - s->origin_x) * xs;
-    double r = px + (s->bbox.r - s->origin_x) * xs;
-    double t = py + (s->bbox.t - s->origin_y) * ys;
-    double b = py + (s->bbox.b - s->origin_y) * ys;
-    return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    return s->box_at(px, py, image_xscale, image_yscale);
 }
 
 const Box& Instance::bbox() const {

@@ -10,6 +10,7 @@
 // frame pixels, right and bottom exclusive; without it the whole frame collides.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,13 @@ struct SpriteInfo {
     int width = 0, height = 0;
     double origin_x = 0, origin_y = 0;
     Box bbox;  // frame pixels
+
+    // The collision box in the room of an image drawn at (x, y) with these scales.
+    Box box_at(double x, double y, double xscale, double yscale) const {
+        double l = x + (bbox.l - origin_x) * xscale, r = x + (bbox.r - origin_x) * xscale;
+        double t = y + (bbox.t - origin_y) * yscale, b = y + (bbox.b - origin_y) * yscale;
+        return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    }
 };
 
 class SpriteBank {

@@ -50,28 +50,12 @@ void check_required(const PlacedObject& obj, const RoomData& room, ContentReport
 }
 
 // The collision box the instance placed by `obj` has at room start, as the room builder
-// places it: the tile's sprite (or the kind's), scaled over a rectangle or tile.
-Box placed_box(Engine& e, KindId kind, const PlacedObject& obj) {
-    SpriteId sprite = e.kinds.sprite(kind);
-    if (obj.is_tile && !obj.tile_sprite.empty()) {
-        SpriteId s = e.sprites.id(obj.tile_sprite);
-        if (s >= 0) sprite = s;
-    }
-    const SpriteInfo* s = e.sprites.get(sprite);
+// places it.
+Box placed_box(const Engine& e, KindId kind, const PlacedObject& obj) {
+    Engine::Placement p = e.placement(kind, obj);
+    const SpriteInfo* s = e.sprites.get(p.sprite);
     if (!s || s->width <= 0 || s->height <= 0) return Box{obj.x, obj.y, obj.x, obj.y};
-    double xs = 1, ys = 1, x = obj.x, y = obj.y;
-    if (!obj.is_point) {
-        if (obj.width > 0) xs = obj.width / s->width;
-        if (obj.height > 0) ys = obj.height / s->height;
-        double top = obj.is_tile && !obj.top_aligned ? obj.y - s->height * ys : obj.y;
-        x = obj.flip_x ? obj.x + (s->width - s->origin_x) * xs : obj.x + s->origin_x * xs;
-        y = obj.flip_y ? top + (s->height - s->origin_y) * ys : top + s->origin_y * ys;
-        if (obj.flip_x) xs = -xs;
-        if (obj.flip_y) ys = -ys;
-    }
-    double l = x + (s->bbox.l - s->origin_x) * xs, r = x + (s->bbox.r - s->origin_x) * xs;
-    double t = y + (s->bbox.t - s->origin_y) * ys, b = y + (s->bbox.b - s->origin_y) * ys;
-    return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    return s->box_at(p.x, p.y, p.xscale, p.yscale);
 }
 
 bool is_block(const std::string& type) {
