@@ -1,5 +1,8 @@
 #include "audio/sounds.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/content_files.hpp"
 
 namespace qm {
@@ -7,6 +10,8 @@ namespace qm {
 namespace {
 
 constexpr double kPriority = 1;  // every sound of the game starts with the same priority
+// The ambience group; every other sound is an effect.
+constexpr SoundId kAmbientTracks[] = {snd_music, snd_wind, snd_crickets};
 constexpr double kVolumeStep = 0.1;
 // Repeated additions of 0.1 never land exactly on 1, so the wrap tests just below it.
 constexpr double kVolumeWrap = 0.99;
@@ -20,7 +25,9 @@ const char* sound_name(SoundId id) {
     return id >= 0 && id < kSoundCount ? names[id] : "?";
 }
 
-bool is_ambience(SoundId id) { return id == snd_music || id == snd_wind || id == snd_crickets; }
+bool is_ambience(SoundId id) {
+    return std::ranges::find(kAmbientTracks, id) != std::end(kAmbientTracks);
+}
 
 void load_sounds(Game& game) {
     for (SoundId id = 0; id < kSoundCount; ++id) {
@@ -77,11 +84,11 @@ void ambience_menu_background(Game& game, RoomId room) {
 }
 
 void ambience_pause(Game& game) {
-    for (SoundId id : {snd_music, snd_wind, snd_crickets}) game.eng.audio().pause(id);
+    for (SoundId id : kAmbientTracks) game.eng.audio().pause(id);
 }
 
 void ambience_resume(Game& game) {
-    for (SoundId id : {snd_music, snd_wind, snd_crickets}) game.eng.audio().resume(id);
+    for (SoundId id : kAmbientTracks) game.eng.audio().resume(id);
 }
 
 void ambience_quit_to_menu(Game& game) { game.eng.audio().resume(snd_music); }
