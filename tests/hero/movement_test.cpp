@@ -115,12 +115,6 @@ TEST(HeroMovement, LandsFlushOnTheGroundWithOneSound) {
     EXPECT_DOUBLE_EQ(t.hero().gravity, 0);
 }
 
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
-
 using test::HeroGame;
 
 TEST(HeroMovement, ClimbsAVineAtFourPixelsAndAHalf) {

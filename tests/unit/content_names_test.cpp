@@ -71,12 +71,6 @@ TEST(ContentNames, AMissingSpriteOrTooFewFramesStopsTheGameNamingIt) {
     EXPECT_NE(start_error(c).find("manifest.json: is not valid JSON"), std::string::npos) << start_error(c);
 }
 
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
-
 TEST(ContentNames, AManifestWithImpossibleNumbersIsAClearError) {
     for (const char* frame : {"[0, 0, 1e30, 16]", "[0.5, 0, 16, 16]", "[-4, 0, 16, 16]", "[0, 0, \"x\", 16]"}) {
         ContentCopy c;

@@ -101,16 +101,8 @@ TEST(Capabilities, KeepScreenOnReachesOnlyAndroid) {
     }
 }
 
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
-
 TEST(RoomFlow, LeavingARoomReleasesEveryParticleSystemEvenBeyondId99) {
-    HeadlessOptions o;
-    o.strict_content = false;
-    test::TestGame t(o);
+    test::TestGame t(on(Os::linux));
     t.write_save(0, "[General]\nLang=0\n");
     t.start();
     Particles& p = t.eng().particles;
@@ -127,16 +119,8 @@ TEST(RoomFlow, LeavingARoomReleasesEveryParticleSystemEvenBeyondId99) {
     EXPECT_EQ(t.g().leafies, t.eng().count(food));
 }
 
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
-
 TEST(Camera, MovesHalfWayWhenCloseAndJumpsWhenFar) {
-    HeadlessOptions o;
-    o.strict_content = false;
-    test::TestGame t(o);
+    test::TestGame t(on(Os::linux));
     t.start();
     Instance* hero = t.eng().create(player, 1000, 500);
     if (!hero) GTEST_SKIP() << "the hero kind is not registered";
@@ -157,12 +141,6 @@ TEST(Camera, MovesHalfWayWhenCloseAndJumpsWhenFar) {
     follow_view(t.game(), 0, 2);
     EXPECT_DOUBLE_EQ(v.w, std::round(t.g().width / 2)) << "the zoom sizes the view";
 }
-
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
 
 // The stored "Fullscreen" reaches the window only on windowed systems: on Linux one frame after
 // the start, elsewhere at once. The window may not shrink below 600 x 440 except on the
@@ -211,16 +189,8 @@ TEST(Startup, TheLogicalScreenAndTheFrameImageFollowTheWindow) {
     }
 }
 
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
-
 TEST(RoomFlow, BlendingSwitchedOnForAfterHoursGoesOffWithTheRoom) {
-    HeadlessOptions o;
-    o.strict_content = false;
-    test::TestGame t(o);
+    test::TestGame t(on(Os::linux));
     t.write_save(0, "[General]\nLang=0\n");
     t.start_in(room_after_hours);
     EXPECT_TRUE(t.eng().draw.blend);
