@@ -93,6 +93,13 @@ void Meteorite::visit_fields(FieldVisitor& v) {
     v.field("leave", leave);
 }
 
+void Meteorite::reset_to_start() {
+    double y_now = y;
+    HoldableItem::reset_to_start();
+    if (truthy(leave))
+        if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf)) x = raft->x.get();
+}
+
 // Lying on a leaf raft it travels with it.
 void Meteorite::after_fall() {
     if (truthy(pickup) || !eng().place_meeting(*this, x, y + kRaftProbe, leaf)) return;

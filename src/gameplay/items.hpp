@@ -24,8 +24,8 @@ public:
 
     // Sits on the carrying hero, or falls; lit up while the hero touches it.
     void update_holdable();
-    // Back where the level placed it, not carried.
-    void reset_to_start();
+    // Back where the level placed it, not carried (the hero's hazard reset).
+    virtual void reset_to_start();
 
 protected:
     // After the landing and the fall cap of the frame update.
@@ -50,6 +50,8 @@ public:
 
     void on_create() override;
     void visit_fields(FieldVisitor& v) override;
+    // One that starts on a raft goes back onto the raft nearest its start, at its height now.
+    void reset_to_start() override;
 
 protected:
     void after_fall() override;

@@ -22,8 +22,8 @@ constexpr double kRideBottom = -20;
 constexpr double kSeedSlide = 3;         // px per frame up or down along a seed
 constexpr double kEndingDelay = 90;      // frames from the last food to the ending
 
-// Kinds the hazard reset puts back at their start.
-constexpr KindId kPlainItems[] = {rock, banana, apple, dry_leaf, dung};
+// The items the hazard reset puts back at their start, kind by kind.
+constexpr KindId kItemsInResetOrder[] = {rock, banana, apple, dry_leaf, dung, meteorite};
 }  // namespace
 
 void Player::on_collision(Instance& other) {
@@ -65,16 +65,8 @@ void Player::hazard() {
     Engine& e = eng();
     back_to_checkpoint();
     e.activate_kind(par_holdable);
-    for (KindId k : kPlainItems)
+    for (KindId k : kItemsInResetOrder)
         for (Instance* i : e.list(k)) static_cast<HoldableItem*>(i)->reset_to_start();
-    for (Instance* i : e.list(meteorite)) {
-        auto* m = static_cast<Meteorite*>(i);
-        m->x = m->xstart;
-        if (truthy(m->leave))
-            if (Instance* raft = e.instance_nearest(m->xstart, m->y, leaf)) m->x = raft->x.get();
-        m->y = m->ystart;
-        m->pickup = 0;
-    }
     to_hold = Ref{};
     holding = 0;
     activation_refresh();
