@@ -17,8 +17,6 @@ using test::EndingGame;
 Cocoon* the_cocoon(EndingGame& t) { return static_cast<Cocoon*>(t.first(cocoon)); }
 Butterfly* the_butterfly(EndingGame& t) { return static_cast<Butterfly*>(t.first(butterfly)); }
 
-RecordingAudio& audio(EndingGame& t) { return static_cast<RecordingAudio&>(*t.platform.audio); }
-
 TEST(Ending, TheCocoonWrapsItselfShowsTheEndAndGivesWayAfter200Frames) {
     EndingGame t;
     t.settings(0);
@@ -158,7 +156,7 @@ TEST(Ending, MusicPlaysOnOrStartsAndTheOtherAmbienceStops) {
         EndingGame t;
         t.settings(0, c.ambience);
         t.start();
-        RecordingAudio& a = audio(t);
+        RecordingAudio& a = t.audio();
         a.play(snd_wind, 1, true);
         a.play(snd_crickets, 1, true);
         if (c.music_before) a.play(snd_music, 1, true);

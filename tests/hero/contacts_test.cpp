@@ -18,8 +18,6 @@ namespace {
 
 using test::HeroGame;
 
-RecordingAudio& audio(HeroGame& t) { return static_cast<RecordingAudio&>(*t.platform.audio); }
-
 // Every "section/key=value" of a save file, decoded.
 std::map<std::string, std::string> save_keys(HeroGame& t, int n) {
     std::map<std::string, std::string> out;
@@ -41,10 +39,10 @@ HoldableItem& item(HeroGame& t, KindId k) { return *as_holdable(t.all(k).at(0));
 TEST(HeroContacts, LandingTwiceWithinTwentyFramesSoundsOnce) {
     HeroGame t("hero_drop");
     t.frames(120);  // the fall ends in two landings a few frames apart
-    EXPECT_EQ(audio(t).count_calls("play land"), 1);
+    EXPECT_EQ(t.audio().count_calls("play land"), 1);
     EXPECT_NEAR(t.hero().y, 1008, 1);
     t.frames(30);
-    EXPECT_EQ(audio(t).count_calls("play land"), 1) << "standing still is no landing";
+    EXPECT_EQ(t.audio().count_calls("play land"), 1) << "standing still is no landing";
 }
 
 TEST(HeroContacts, JumpingIntoACeilingSoundsDropsFivePixelsAndEndsTheRise) {
@@ -56,10 +54,10 @@ TEST(HeroContacts, JumpingIntoACeilingSoundsDropsFivePixelsAndEndsTheRise) {
     t.frames(1);                  // the next move would reach 11 px into it
     EXPECT_DOUBLE_EQ(t.hero().y, before + 5);
     EXPECT_DOUBLE_EQ(t.hero().vspeed, 0);
-    EXPECT_EQ(audio(t).count_calls("play land"), 1);
+    EXPECT_EQ(t.audio().count_calls("play land"), 1);
     t.frames(10);
     EXPECT_NEAR(t.hero().y, 1008, 1) << "back on the ground";
-    EXPECT_EQ(audio(t).count_calls("play land"), 1) << "the landing comes within 20 frames";
+    EXPECT_EQ(t.audio().count_calls("play land"), 1) << "the landing comes within 20 frames";
 }
 
 TEST(HeroContacts, PickUpOneFrameAfterThePressAndDropAgain) {
@@ -72,7 +70,7 @@ TEST(HeroContacts, PickUpOneFrameAfterThePressAndDropAgain) {
     t.frames(1);
     EXPECT_DOUBLE_EQ(t.hero().holding, 1);
     EXPECT_DOUBLE_EQ(banana.pickup, 1);
-    EXPECT_EQ(audio(t).count_calls("play pick_up"), 1);
+    EXPECT_EQ(t.audio().count_calls("play pick_up"), 1);
     t.hold("Right", 10);
     EXPECT_DOUBLE_EQ(banana.x, t.hero().x - 4) << "carried facing right";
     EXPECT_DOUBLE_EQ(banana.y, t.hero().y - 10);

@@ -11,8 +11,6 @@ namespace {
 
 using test::HeroGame;
 
-RecordingAudio& audio(HeroGame& t) { return static_cast<RecordingAudio&>(*t.platform.audio); }
-
 // A pad in slot 0 made active by a press of its start button... of button B, which does
 // nothing in play.
 void plug_pad(HeroGame& t) {
@@ -35,7 +33,7 @@ TEST(HeroPause, ReleasingPPausesOneFrameLaterAndAgainResumes) {
     EXPECT_DOUBLE_EQ(t.g().paused, 1);
     EXPECT_FALSE(t.hero().visible);
     EXPECT_DOUBLE_EQ(t.eng().first(checkpoint)->image_speed, 0);
-    EXPECT_EQ(audio(t).count_calls("pause music"), 1);
+    EXPECT_EQ(t.audio().count_calls("pause music"), 1);
     double x = t.hero().x;
     t.key_down("Right");
     t.frames(5);
@@ -48,7 +46,7 @@ TEST(HeroPause, ReleasingPPausesOneFrameLaterAndAgainResumes) {
     EXPECT_DOUBLE_EQ(t.g().paused, 0);
     EXPECT_TRUE(t.hero().visible);
     EXPECT_DOUBLE_EQ(t.eng().first(checkpoint)->image_speed, 1);
-    EXPECT_EQ(audio(t).count_calls("resume music"), 1);
+    EXPECT_EQ(t.audio().count_calls("resume music"), 1);
 }
 
 TEST(HeroPause, ButtonAJumpsWhileRunningAndResumesWhilePaused) {
@@ -103,7 +101,7 @@ TEST(HeroPause, QuitFromThePauseScreenGoesToTheRightMenuWithTheMusicOn) {
         t.frames(1);
         EXPECT_EQ(t.room_name(), c.menu) << c.as_room;
         EXPECT_DOUBLE_EQ(t.g().playing_bonus, 0);
-        EXPECT_GE(audio(t).count_calls("resume music"), 1);
+        EXPECT_GE(t.audio().count_calls("resume music"), 1);
     }
 }
 

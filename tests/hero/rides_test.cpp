@@ -9,8 +9,6 @@ namespace {
 
 using test::HeroGame;
 
-RecordingAudio& audio(HeroGame& t) { return static_cast<RecordingAudio&>(*t.platform.audio); }
-
 // hero_drop is 1024 x 1280 with the floor from y 1024; the hero is placed at (500, 208).
 TEST(HeroStart, TheStoredCheckpointIsBroughtInsideTheRoomOrFallsBackToThePlacedStart) {
     struct Case {
@@ -70,25 +68,25 @@ TEST(HeroRides, ALadybugCarriesTheHeroAndUpJumpsOff) {
 TEST(HeroBee, TheNearestBeeBuzzesWithin300PixelsWhereItStarted) {
     HeroGame t("hero_bee");
     t.frames(5);
-    EXPECT_EQ(audio(t).count_calls("play_at bee"), 0) << "too far";
+    EXPECT_EQ(t.audio().count_calls("play_at bee"), 0) << "too far";
     Instance* bee = t.eng().first(qm::bee);
     t.key_down("Right");
     while (t.eng().distance_to_object(t.hero(), *bee) >= 300) t.frames(1);
     t.frames(1);
     t.key_up("Right");
-    ASSERT_EQ(audio(t).count_calls("play_at bee"), 1);
-    const auto& playing = audio(t).instances(5);
+    ASSERT_EQ(t.audio().count_calls("play_at bee"), 1);
+    const auto& playing = t.audio().instances(5);
     ASSERT_EQ(playing.size(), 1u);
     EXPECT_TRUE(playing[0].loop);
     EXPECT_DOUBLE_EQ(playing[0].reference, 100);
     EXPECT_DOUBLE_EQ(playing[0].maximum, 300);
     EXPECT_NEAR(playing[0].x, bee->x, 2) << "at the bee, where it was then";
     t.frames(30);
-    EXPECT_EQ(audio(t).count_calls("play_at bee"), 1) << "it does not start again while it plays";
+    EXPECT_EQ(t.audio().count_calls("play_at bee"), 1) << "it does not start again while it plays";
     t.key_down("Left");
     t.frames(30);
     t.key_up("Left");
-    EXPECT_TRUE(audio(t).instances(5).empty()) << "stopped beyond 300 px";
+    EXPECT_TRUE(t.audio().instances(5).empty()) << "stopped beyond 300 px";
 }
 
 }  // namespace

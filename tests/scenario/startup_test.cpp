@@ -76,7 +76,7 @@ TEST(Startup, TheIntroAnimationAndItsSounds) {
         test::TestGame t;
         t.write_save(0, std::string("[General]\nLang=0\nfx_volume=") + fx + "\n");
         t.start();
-        auto& audio = static_cast<RecordingAudio&>(*t.platform.audio);
+        RecordingAudio& audio = t.audio();
         std::vector<int> lifts, laughs, walks;
         bool stopped_once = false, walked_on = false;
         for (int f = 1; f < 200; ++f) {

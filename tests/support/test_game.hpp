@@ -8,6 +8,7 @@
 #include "frame/game.hpp"
 #include "persistence/save_store.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "platform/headless/recording_audio.hpp"
 
 namespace qm::test {
 
@@ -25,6 +26,8 @@ public:
     HeadlessHost& host() { return platform.host; }
     HeadlessWindow& window() { return platform.window; }
     HeadlessPads& pads() { return platform.pads; }
+    // What the game asked of its audio.
+    RecordingAudio& audio() { return static_cast<RecordingAudio&>(*platform.audio); }
 
     // Enters room intro (start-up sequence) without running a frame.
     void start() { platform.start(); }

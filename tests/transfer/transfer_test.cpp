@@ -85,7 +85,7 @@ TEST_F(Transfer, ExportThenImportGivesBackEveryFileAndRestartsWithIt) {
     EXPECT_EQ(t.host().questions[0], kEnglishTexts[kToImport]);
     EXPECT_EQ(t.room_name(), "settings");
     EXPECT_EQ(snapshot(), changed) << "nothing is written before the answer";
-    auto& audio = static_cast<RecordingAudio&>(*t.platform.audio);
+    RecordingAudio& audio = t.audio();
     audio.clear_calls();
     t.frames(1);
     EXPECT_EQ(t.room_name(), "intro") << "the program started again";
