@@ -7,6 +7,7 @@
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
 #include "gameplay/checkpoint.hpp"
+#include "gameplay/pause.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_hooks.hpp"
 #include "audio/sounds.hpp"
@@ -138,10 +139,11 @@ void Hud::draw_pause_screen(double w, double h) {
     d.text(w / 2, h / 2, str_paused, st);
 
     st.font = font_menus;
-    d.sprite(spr.touch_cons, tc_plate, w / 2 + 64, h / 2 + 100);
-    d.sprite(spr.touch_cons, tc_resume, w / 2 + 64, h / 2 + 100);
-    d.sprite(spr.touch_cons, tc_plate, w / 2 - 192, h / 2 + 100);
-    d.sprite(spr.touch_cons, tc_quit, w / 2 - 192, h / 2 + 100);
+    double by = h / 2 + kPauseButtonsDy;
+    d.sprite(spr.touch_cons, tc_plate, w / 2 + kResumeButtonDx, by);
+    d.sprite(spr.touch_cons, tc_resume, w / 2 + kResumeButtonDx, by);
+    d.sprite(spr.touch_cons, tc_plate, w / 2 + kQuitButtonDx, by);
+    d.sprite(spr.touch_cons, tc_quit, w / 2 + kQuitButtonDx, by);
 
     if (!(gl.mouse_mode == 1 || gl.gp != -1)) return;
     double rx = w / 2 + 128, lx = w / 2 - 128, hy = h / 2 + 264;

@@ -18,16 +18,20 @@ void destroy_cursors(Game& game) {
     for (Instance* m : game.eng.list(mouse)) game.eng.destroy(*m);
 }
 
+bool in_pause_button(const Globals& g, double dx, double x, double y) {
+    double cx = g.width / 2, cy = g.height / 2;
+    return x > cx + dx && x < cx + (dx + kPauseButtonSide) && y > cy + kPauseButtonsDy &&
+           y < cy + (kPauseButtonsDy + kPauseButtonSide);
+}
+
 }  // namespace
 
 bool in_resume_area(const Globals& g, double x, double y) {
-    double w = g.width, h = g.height;
-    return x > w / 2 + 64 && x < w / 2 + 192 && y > h / 2 + 100 && y < h / 2 + 228;
+    return in_pause_button(g, kResumeButtonDx, x, y);
 }
 
 bool in_quit_area(const Globals& g, double x, double y) {
-    double w = g.width, h = g.height;
-    return x > w / 2 - 192 && x < w / 2 - 64 && y > h / 2 + 100 && y < h / 2 + 228;
+    return in_pause_button(g, kQuitButtonDx, x, y);
 }
 
 void pause_game(Game& game) {
