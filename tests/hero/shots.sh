@@ -8,19 +8,15 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
 OUT=${2:-$ROOT/out/hero}
 mkdir -p "$OUT"
+. "$ROOT/tests/support/content_copy.sh"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 CONTENT=$WORK/content
-mkdir "$CONTENT"
-for d in "$ROOT"/content/*; do
-  [ "$(basename "$d")" = rooms ] || ln -s "$d" "$CONTENT/$(basename "$d")"
-done
-mkdir "$CONTENT/rooms"
-cp "$ROOT"/content/rooms/*.tmj "$CONTENT/rooms/"
+content_copy "$CONTENT"
 play() {  # play MAP FRAMES SCRIPT [runner options...]: MAP as room game
   map=$1 frames=$2 script=$3
   shift 3
-  sed 's#\.\./\.\./content/#../#g' "$ROOT/tests/rooms/$map.tmj" > "$CONTENT/rooms/game.tmj"
+  content_map "$map" game "$CONTENT"
   printf '%b' "$script" > "$WORK/script.txt"
   "$BUILD/quillmoor-run" --content "$CONTENT" --frames "$frames" --room game \
     --script "$WORK/script.txt" "$@" > /dev/null

@@ -9,16 +9,13 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
 OUT=${2:-$ROOT/out/world}
 mkdir -p "$OUT"
-CONTENT=$(mktemp -d)
-trap 'rm -rf "$CONTENT"' EXIT
-for d in "$ROOT"/content/*; do
-  [ "$(basename "$d")" = rooms ] || ln -s "$d" "$CONTENT/$(basename "$d")"
-done
-mkdir "$CONTENT/rooms"
-cp "$ROOT"/content/rooms/*.tmj "$CONTENT/rooms/"
-fix() { sed 's#\.\./\.\./content/#../#g' "$ROOT/tests/rooms/$1.tmj" > "$CONTENT/rooms/$2.tmj"; }
-fix world_showcase game
-fix world_showcase_rain after_hours
+. "$ROOT/tests/support/content_copy.sh"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+CONTENT=$WORK/content
+content_copy "$CONTENT"
+content_map world_showcase game "$CONTENT"
+content_map world_showcase_rain after_hours "$CONTENT"
 RUN="$BUILD/quillmoor-run --content $CONTENT --frames"
 # Frame 0 is the intro; the room is entered at its end.
 $RUN 242 --room game --shot 41:"$OUT/showcase_40.png" --shot 121:"$OUT/showcase_120.png" \
