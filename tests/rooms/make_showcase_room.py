@@ -9,8 +9,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "rooms"))
-from tiled import Map  # noqa: E402
-import frame_rooms as fr  # noqa: E402
+from tiled import OBJECTS_GID, TERRAIN_GID, Map, Tiles, object_tiles  # noqa: E402
+from frame_rooms import decorate  # noqa: E402
 
 GROUND_ROW = 36
 GROUND_Y = GROUND_ROW * 32
@@ -19,22 +19,21 @@ POOL = (28, 36)  # columns of the pond
 
 def main():
     m = Map(48, 48, properties={"speed": 60})
-    m.tilesets = [{"firstgid": fr.TERRAIN_GID, "source": "../../content/sprites/terrain.tsj"},
-                  {"firstgid": fr.OBJECTS_GID, "source": "../../content/sprites/objects.tsj"}]
-    tiles = fr.object_tiles()
-    fr.ground_layer(m, GROUND_ROW)
-    ground = m.layers[-1]
-    roles = fr.terrain_roles("grass")
+    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../../content/sprites/terrain.tsj"},
+                  {"firstgid": OBJECTS_GID, "source": "../../content/sprites/objects.tsj"}]
+    tiles = object_tiles()
+    ground = Tiles(m, "ground", 1000)
+    ground.ground(GROUND_ROW)
     for r in range(GROUND_ROW, GROUND_ROW + 3):       # the pond: three rows cut out
         for c in range(POOL[0], POOL[1]):
-            ground["data"][r * m.w + c] = 0
+            ground.data[r * m.w + c] = 0
     for c in range(POOL[0], POOL[1]):                   # its floor
-        ground["data"][(GROUND_ROW + 3) * m.w + c] = fr.TERRAIN_GID + roles["t"]
+        ground.put(c, GROUND_ROW + 3, "grass", "t")
     behind = m.object_layer("scenery behind")
     m.add(behind, "sky", 0, 0, point=True)
     m.add(behind, "cloud", 300, 820, point=True)
     m.add(behind, "cloud", 900, 880, point=True)
-    fr.decorate(m, behind, tiles, GROUND_Y, 40, 880,
+    decorate(m, behind, tiles, GROUND_Y, 40, 880,
                 ["decor_daisy", "decor_tulip", "decor_bluebell", "decor_sunflower", "decor_fern",
                  "decor_clover", "decor_mushroom_red", "decor_dandelion"], 18, 3)
     solid = m.object_layer("ground")
@@ -55,8 +54,8 @@ def main():
         m.add(objects, "food", fx, fy, point=True)
     m.add(objects, "water", POOL[0] * 32, GROUND_Y + 8, width=(POOL[1] - POOL[0]) * 32, height=88)
     front = m.object_layer("scenery in front")
-    fr.decorate(m, front, tiles, GROUND_Y, 40, 880, ["decor_grass_a", "decor_grass_b", "decor_grass_c",
-                                                     "decor_pebbles"], 10, 5, depth=-50)
+    decorate(m, front, tiles, GROUND_Y, 40, 880, ["decor_grass_a", "decor_grass_b", "decor_grass_c",
+                                                  "decor_pebbles"], 10, 5, depth=-50)
     m.save(os.path.join(HERE, "showcase.tmj"))
 
 
