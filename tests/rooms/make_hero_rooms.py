@@ -7,15 +7,13 @@ also look like a level in screenshots. The ground comes first in the instance or
 the hero's creation sees it (a restored start inside the ground falls back to the placed one);
 the HUD follows the hero. Positions in the tests refer to the numbers here.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "rooms"))
-from tiled import ROOT, Map  # noqa: E402
+from tiled import ROOT, Map, terrain_styles  # noqa: E402
 
-TERRAIN = json.load(open(os.path.join(ROOT, "content", "sprites", "terrain.json")))
 TERRAIN_SOURCE = os.path.relpath(os.path.join(ROOT, "content", "sprites", "terrain.tsj"), HERE)
 T = 32
 
@@ -39,7 +37,7 @@ class Room:
                             **settings)
 
     def paint(self, x, y, w, h, style="grass"):
-        roles = TERRAIN["styles"][style]
+        roles = terrain_styles()[style]
         c0, r0, c1, r1 = x // T, y // T, (x + w) // T - 1, (y + h) // T - 1
         for r in range(r0, r1 + 1):
             for c in range(c0, c1 + 1):

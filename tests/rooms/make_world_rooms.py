@@ -6,13 +6,12 @@ Blocks are rectangles (their size gives the scale); creatures are points (the po
 creature's origin). Every creature stands where a test expects it; the numbers in the
 comments are what the tests rely on.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "rooms"))
-from tiled import Map  # noqa: E402
+from tiled import OBJECTS_GID, TERRAIN_GID, Map, object_tiles, terrain_styles  # noqa: E402
 
 # A beetle's origin is 12 px above the bottom of its box.
 BEETLE_FEET = 12
@@ -168,26 +167,13 @@ def rain_room():
 
 # The rooms for looking at (screenshots) draw their ground with the terrain tileset and
 # dress it with decoration from the object tileset.
-SPRITES = os.path.join(HERE, "..", "..", "content", "sprites")
-TERRAIN_GID = 1
-OBJECTS_GID = 129
-
-
-def load_sprites_json(name):
-    with open(os.path.join(SPRITES, name), encoding="utf-8") as f:
-        return json.load(f)
-
-
 def dressed_map(w, h, night=False):
     m = Map(w, h, properties={"speed": 60})
     m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../../content/sprites/terrain.tsj"},
                   {"firstgid": OBJECTS_GID, "source": "../../content/sprites/objects.tsj"}]
     m.ground = [0] * (w * h)
-    m.style = load_sprites_json("terrain.json")["styles"]["grass_night" if night else "grass"]
-    m.decor_tiles = {}
-    for t in load_sprites_json("objects.tsj")["tiles"]:
-        name = next(p["value"] for p in t["properties"] if p["name"] == "sprite")
-        m.decor_tiles[name] = (t["id"], t["imagewidth"], t["imageheight"])
+    m.style = terrain_styles()["grass_night" if night else "grass"]
+    m.decor_tiles = object_tiles()
     hills = "hills_night.png" if night else "hills_day.png"
     m.layers.append({"id": m.next_layer, "name": "hills", "type": "imagelayer", "visible": True,
                      "opacity": 1, "x": 0, "y": 0, "offsetx": 0, "offsety": h * 32 - 512,
