@@ -904,17 +904,13 @@ double Engine::distance_to_object(const Instance& a, const Instance& b) {
     const Box& q = b.bbox();
     Box pa = p.empty() ? Box{a.x, a.y, a.x, a.y} : p;
     Box qb = q.empty() ? Box{b.x, b.y, b.x, b.y} : q;
-    double dx = std::max(0.0, std::max(pa.l - qb.r, qb.l - pa.r));
-    double dy = std::max(0.0, std::max(pa.t - qb.b, qb.t - pa.b));
-    return std::hypot(dx, dy);
+    return pa.gap(qb);
 }
 
 double Engine::distance_to_point(const Instance& a, double x, double y) {
     const Box& p = a.bbox();
     Box pa = p.empty() ? Box{a.x, a.y, a.x, a.y} : p;
-    double dx = std::max(0.0, std::max(pa.l - x, x - pa.r));
-    double dy = std::max(0.0, std::max(pa.t - y, y - pa.b));
-    return std::hypot(dx, dy);
+    return pa.gap(Box{x, y, x, y});
 }
 
 bool Engine::overlaps(const Instance& a, const Instance& b) { return a.bbox().overlaps(b.bbox()); }

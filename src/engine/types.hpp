@@ -1,6 +1,8 @@
 // Small value types shared by the whole runtime.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +31,12 @@ struct Box {
     // Overlap that also counts touching edges (used for activation regions).
     bool touches(const Box& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
     bool contains(double x, double y) const { return x >= l && x < r && y >= t && y < b; }
+    // Straight-line distance to another box (0 when they overlap or touch).
+    double gap(const Box& o) const {
+        double dx = std::max(0.0, std::max(l - o.r, o.l - r));
+        double dy = std::max(0.0, std::max(t - o.b, o.t - b));
+        return std::hypot(dx, dy);
+    }
 };
 
 using KindId = int;

@@ -15,13 +15,6 @@ constexpr int kCrumbsWhenGone = 8;
 constexpr int kAbsence = 150;              // frames it stays away at least
 constexpr int kRecheck = 2;                // frames between return checks after that
 constexpr double kHeroClearance = 48;      // px between the hero's box and its own
-
-// Gap between two boxes (0 when they overlap or touch).
-double box_gap(const Box& a, const Box& b) {
-    double dx = std::max(0.0, std::max(a.l - b.r, b.l - a.r));
-    double dy = std::max(0.0, std::max(a.t - b.b, b.t - a.b));
-    return std::hypot(dx, dy);
-}
 }  // namespace
 
 void CrumblingPlatform::on_create() {
@@ -81,7 +74,7 @@ void CrumblingPlatform::on_timer(int n) {
         Engine& e = eng();
         Box mine = gone_box_;
         Instance* hero = e.first(player);
-        double gap = hero ? box_gap(hero->activation_box(), mine)
+        double gap = hero ? hero->activation_box().gap(mine)
                           : std::numeric_limits<double>::infinity();
         std::vector<Instance*> threads;
         e.instances_in(mine, thread, this, threads);
