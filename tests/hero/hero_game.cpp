@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/input.hpp"
+
 namespace qm::test {
 
 HeroGame::HeroGame(const std::string& map, double profile, const std::string& as_room,
@@ -42,6 +44,15 @@ void HeroGame::hold(const std::string& key, int n) {
     key_down(key);
     frames(n);
     key_up(key);
+}
+
+void HeroGame::plug_pad() {
+    pads().connect(0, "Generic Pad", 16, 6);
+    frames(1);
+    pads().set_button(0, pad_face2, 1);
+    frames(1);
+    pads().set_button(0, pad_face2, 0);
+    frames(1);
 }
 
 }  // namespace qm::test

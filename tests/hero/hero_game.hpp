@@ -26,6 +26,9 @@ public:
     void hold(const std::string& key, int n);
     // Presses a key for exactly one frame.
     void tap(const std::string& key) { hold(key, 1); }
+    // Plugs a pad into slot 0 and makes it the active one with a press of button B, which
+    // does nothing in play (three frames).
+    void plug_pad();
     // Every instance of a kind, also inactive ones.
     std::vector<Instance*> all(KindId k) { return eng().list_all(k); }
     RoomId room_id;

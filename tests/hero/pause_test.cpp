@@ -11,18 +11,6 @@ namespace {
 
 using test::HeroGame;
 
-// A pad in slot 0 made active by a press of its start button... of button B, which does
-// nothing in play.
-void plug_pad(HeroGame& t) {
-    t.pads().connect(0, "Generic Pad", 16, 6);
-    t.frames(1);
-    t.pads().set_button(0, pad_face2, 1);
-    t.frames(1);
-    t.pads().set_button(0, pad_face2, 0);
-    t.frames(1);
-    ASSERT_EQ(t.g().gp, 0) << "the pad is active";
-}
-
 TEST(HeroPause, ReleasingPPausesOneFrameLaterAndAgainResumes) {
     HeroGame t("hero_field");
     t.frames(3);
@@ -51,7 +39,8 @@ TEST(HeroPause, ReleasingPPausesOneFrameLaterAndAgainResumes) {
 
 TEST(HeroPause, ButtonAJumpsWhileRunningAndResumesWhilePaused) {
     HeroGame t("hero_field");
-    plug_pad(t);
+    t.plug_pad();
+    ASSERT_EQ(t.g().gp, 0) << "the pad is active";
     t.frames(20);
     t.pads().set_button(0, pad_face1, 1);
     t.frames(1);
@@ -166,7 +155,8 @@ TEST(HeroPause, ResumingWakesHazardsAndItemsEverywhereUntilTheNextRefresh) {
 
 TEST(HeroPause, ResumeAndQuitInOnePausedFrame) {
     HeroGame t("hero_field", 2, "game");
-    plug_pad(t);
+    t.plug_pad();
+    ASSERT_EQ(t.g().gp, 0) << "the pad is active";
     pause_game(t.game());
     t.frames(1);
     t.pads().set_button(0, pad_face1, 1);

@@ -40,12 +40,7 @@ TEST(ReviewHero, JumpingWhileCrawlHeldJumpsInTheCrawlPose) {
 // The pad's stick up and down climb and steer but never jump from the ground or crawl.
 TEST(ReviewHero, PadDirectionsClimbButNeitherJumpNorCrawl) {
     HeroGame t("hero_field");
-    t.pads().connect(0, "Generic Pad", 16, 6);
-    t.frames(1);
-    t.pads().set_button(0, pad_face2, 1);  // button B makes the pad active
-    t.frames(1);
-    t.pads().set_button(0, pad_face2, 0);
-    t.frames(1);
+    t.plug_pad();
     ASSERT_EQ(t.g().gp, 0);
     t.pads().set_axis(0, pad_axislv, -0.7);
     t.frames(10);
