@@ -176,7 +176,6 @@ TEST(HeroHud, TheBandShowsTheCounterAndTheOxygenBarOnlyUnderWater) {
 
 TEST(HeroHud, AClickSwitchesToMouseModeAndBringsBackTheCursorWhenPaused) {
     HeroGame t("hero_field");
-    if (!t.eng().kinds.can_make(mouse)) GTEST_SKIP() << "the menu cursor is not in the game yet";
     t.pads().connect(0, "Generic Pad", 16, 6);
     t.frames(1);
     t.g().gp = 0;

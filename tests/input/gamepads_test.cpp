@@ -347,12 +347,6 @@ TEST(PadSelection, TriggerThresholdFollowsThePadType) {
     }
 }
 
-// A stand-in hero, for the pad-loss rule, when the game has none registered.
-class StandInHero final : public GameObject {
-public:
-    static constexpr KindId kKind = player;
-};
-
 int g_pauses = 0;
 void count_pause(Game& game) {
     ++g_pauses;
@@ -361,7 +355,6 @@ void count_pause(Game& game) {
 
 TEST(PadSelection, LosingTheActivePadDuringPlayPauses) {
     test::TestGame t(test::input_options());
-    if (!t.eng().kinds.known(player)) register_kind<StandInHero>(t.game(), -1);
     test::start_with(t);
     t.pads().connect(1, "Xbox 360 Controller", 11, 8);
     t.pads().set_button(1, pad_face1, 1);

@@ -222,15 +222,8 @@ TEST(InputModes, ChangesAreStoredOnlyWhenReal) {
     EXPECT_EQ(stored(t, "Lang"), 0) << "the rest of the section stays";
 }
 
-// A stand-in menu cursor, when the game has none registered.
-class StandInCursor final : public GameObject {
-public:
-    static constexpr KindId kKind = mouse;
-};
-
 TEST(InputModes, AndroidSystemPointerFollowsTheMenuCursor) {
     test::TestGame t(test::input_options(Os::android, true));
-    if (!t.eng().kinds.known(mouse)) register_kind<StandInCursor>(t.game(), -1);
     test::start_with(t, "MouseMode=0\n");
     auto& log = t.host().log;
     auto shapes = [&] {

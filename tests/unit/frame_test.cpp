@@ -123,7 +123,7 @@ TEST(Camera, MovesHalfWayWhenCloseAndJumpsWhenFar) {
     test::TestGame t(on(Os::linux));
     t.start();
     Instance* hero = t.eng().create(player, 1000, 500);
-    if (!hero) GTEST_SKIP() << "the hero kind is not registered";
+    ASSERT_NE(hero, nullptr);
     View& v = t.eng().views[0];
     struct Case {
         double offset_x, want_dx;

@@ -92,7 +92,6 @@ TEST(Beatle, ThirstyBeetleTurnsAwayFromWaterDropsAndTakesThem) {
 
 TEST(Beatle, WalksAwayFromARock) {
     WorldGame w("world_beetles");
-    if (!w.eng().kinds.can_make(rock)) GTEST_SKIP() << "no rock kind yet";
     auto& b = w.placed_as<Beatle>(15);
     // A rock touching it on the left turns it right in the same frame.
     w.eng().create(rock, b.x - 20, b.y - 8);

@@ -62,7 +62,6 @@ TEST(CrumblingPlatform, CrumblesShedsCrumbsVanishesAndComesBackAfter150Frames) {
 
 TEST(CrumblingPlatform, DoesNotComeBackUnderTheHero) {
     WorldGame w("world_platforms");
-    if (!w.eng().kinds.can_make(player)) GTEST_SKIP() << "no hero yet";
     auto& p = w.placed_as<CrumblingPlatform>(3);  // the hero stands on it
     Instance& hero = w.placed(4);
     int gone = frames_until_gone(w, p, 60);
@@ -77,7 +76,6 @@ TEST(CrumblingPlatform, DoesNotComeBackUnderTheHero) {
 
 TEST(CrumblingPlatform, ThreadCrumblesItGrowsThroughAndKeepsItAway) {
     WorldGame w("world_platforms");
-    if (!w.eng().kinds.can_make(thread)) GTEST_SKIP() << "no thread yet";
     auto& p = w.placed_as<CrumblingPlatform>(5);  // x 1000 to 1016, y 100 to 116
     Instance* t = w.eng().create(thread, 1008, 400);
     Ref silk = t->ref();
@@ -243,7 +241,6 @@ TEST(WaterDrop, WaterSwallowsDropsOnlyInAfterHours) {
     } cases[] = {{room_after_hours, false}, {room_game, true}};
     for (const Case& c : cases) {
         WorldGame w("world_sky", c.room);
-        if (!w.eng().kinds.can_make(water)) GTEST_SKIP() << "no water yet";
         Instance* pond = w.eng().create(water, 600, 300);
         pond->image_xscale = 8;
         pond->image_yscale = 2;
@@ -258,7 +255,6 @@ TEST(WaterDrop, WaterSwallowsDropsOnlyInAfterHours) {
 
 TEST(WaterDrop, ARockTakesIt) {
     WorldGame w("world_drops");
-    if (!w.eng().kinds.can_make(rock)) GTEST_SKIP() << "no rock yet";
     w.eng().create(rock, 896, 96);
     Ref d = w.eng().create(water_drop, 900, 100)->ref();
     w.frames(1);

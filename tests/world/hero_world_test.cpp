@@ -15,7 +15,6 @@ using test::WorldGame;
 
 TEST(LeafAndHero, RaftTurnsBackBeforeTheHeroAndResumesAfterAPause) {
     WorldGame w("world_hero_raft");
-    if (!w.eng().kinds.can_make(player)) GTEST_SKIP() << "no hero yet";
     auto& raft = w.placed_as<Leaf>(2);
     Instance& hero = w.placed(3);
     double rightmost = 0;
@@ -40,7 +39,6 @@ TEST(LeafAndHero, RaftTurnsBackBeforeTheHeroAndResumesAfterAPause) {
 
 TEST(LadybugAndHero, CarriesTheHero30PxAboveIt) {
     WorldGame w("world_hero_ladybug");
-    if (!w.eng().kinds.can_make(player)) GTEST_SKIP() << "no hero yet";
     Instance& bug = w.placed(2);
     Instance& hero = w.placed(3);
     w.frames(30);  // the hero drops onto the bug
