@@ -12,12 +12,12 @@ namespace {
 TEST(SoundCatalogue, EveryFileLoadsAndMusicStreams) {
     AudioGame t;
     for (SoundId id = 0; id < kSoundCount; ++id) {
-        EXPECT_TRUE(t.audio.loaded(id)) << sound_name(id);
-        EXPECT_GT(t.audio.length(id), 0.05) << sound_name(id);
+        EXPECT_TRUE(t.audio().loaded(id)) << sound_name(id);
+        EXPECT_GT(t.audio().length(id), 0.05) << sound_name(id);
     }
-    EXPECT_GE(t.audio.length(snd_music), 60);
-    EXPECT_GE(t.audio.length(snd_wind), 30);
-    EXPECT_GE(t.audio.length(snd_crickets), 30);
+    EXPECT_GE(t.audio().length(snd_music), 60);
+    EXPECT_GE(t.audio().length(snd_wind), 30);
+    EXPECT_GE(t.audio().length(snd_crickets), 30);
 }
 
 TEST(SoundCatalogue, SetVolumeGivesEachGroupItsGain) {
@@ -51,9 +51,9 @@ TEST(SoundGates, EffectsNeedFxVolumeAndTracksNeedAmbienceVolume) {
 TEST(SoundGates, PlacedEffectsUseTheGamesDistances) {
     AudioGame t;
     play_effect_at(t.game(), snd_bee, 400, 250, true);
-    EXPECT_EQ(t.audio.calls().back(), "play_at bee 400 250 0 ref 100 max 300 falloff 1 loop");
+    EXPECT_EQ(t.audio().calls().back(), "play_at bee 400 250 0 ref 100 max 300 falloff 1 loop");
     play_effect(t.game(), snd_pick_up);
-    EXPECT_EQ(t.audio.calls().back(), "play pick_up once");
+    EXPECT_EQ(t.audio().calls().back(), "play pick_up once");
 }
 
 TEST(SoundGates, SkippedEffectDoesNotComeBackWhenTheVolumeRises) {
@@ -61,8 +61,8 @@ TEST(SoundGates, SkippedEffectDoesNotComeBackWhenTheVolumeRises) {
     t.g().fx_volume = 0;
     play_effect(t.game(), snd_intro_lauph);
     sound_button(t.game());
-    t.audio.update(1.0 / 60);
-    EXPECT_FALSE(t.audio.is_playing(snd_intro_lauph));
+    t.audio().update(1.0 / 60);
+    EXPECT_FALSE(t.audio().is_playing(snd_intro_lauph));
 }
 
 // Rule 1 and 2: the menu screens' tracks.
@@ -86,8 +86,8 @@ TEST(AmbientTracks, SilentMenuStillStopsTheOtherTracks) {
     start_ambience(t.game(), snd_wind);
     t.g().ambience_volume = 0;
     ambience_menu_created(t.game());
-    EXPECT_FALSE(t.audio.is_playing(snd_music));
-    EXPECT_FALSE(t.audio.is_playing(snd_wind));
+    EXPECT_FALSE(t.audio().is_playing(snd_music));
+    EXPECT_FALSE(t.audio().is_playing(snd_wind));
 }
 
 TEST(AmbientTracks, EachMenuBackgroundHasItsTrack) {
@@ -121,10 +121,10 @@ TEST(AmbientTracks, SettingsReplacesMusicByCricketsAndBackRestartsTheMusic) {
     ambience_menu_background(t.game(), room_settings);
     EXPECT_EQ(t.playing(snd_music), 0);
     EXPECT_EQ(t.playing(snd_crickets), 1);
-    t.audio.clear_calls();
+    t.audio().clear_calls();
     ambience_menu_created(t.game());  // back to the main menu
     ambience_menu_background(t.game(), room_main_menu);
-    EXPECT_EQ(t.audio.count_calls("play music"), 1);  // a new instance: from its start
+    EXPECT_EQ(t.audio().count_calls("play music"), 1);  // a new instance: from its start
     EXPECT_EQ(t.playing(snd_music), 1);
     EXPECT_EQ(t.playing(snd_crickets), 0);
 }
@@ -137,7 +137,7 @@ TEST(AmbientTracks, PauseAndResumeActOnAllThreeTracks) {
     ambience_pause(t.game());
     for (SoundId id : {snd_music, snd_wind, snd_crickets}) {
         EXPECT_EQ(t.paused(id), 1) << sound_name(id);
-        EXPECT_TRUE(t.audio.is_playing(id)) << "a paused track still counts as playing";
+        EXPECT_TRUE(t.audio().is_playing(id)) << "a paused track still counts as playing";
     }
     EXPECT_EQ(t.playing(snd_bee), 1);
     ambience_resume(t.game());
@@ -149,10 +149,10 @@ TEST(AmbientTracks, QuittingAPausedLevelContinuesTheMusic) {
     ambience_menu_created(t.game());
     ambience_pause(t.game());
     ambience_quit_to_menu(t.game());
-    t.audio.clear_calls();
+    t.audio().clear_calls();
     ambience_menu_created(t.game());
     EXPECT_EQ(t.playing(snd_music), 1);
-    EXPECT_EQ(t.audio.count_calls("play music"), 0);
+    EXPECT_EQ(t.audio().count_calls("play music"), 0);
 }
 
 TEST(AmbientTracks, QuittingAPausedCricketLevelBringsTheMusic) {
@@ -163,7 +163,7 @@ TEST(AmbientTracks, QuittingAPausedCricketLevelBringsTheMusic) {
     EXPECT_EQ(t.paused(snd_crickets), 1);
     ambience_menu_created(t.game());
     EXPECT_EQ(t.playing(snd_music), 1);
-    EXPECT_FALSE(t.audio.is_playing(snd_crickets));
+    EXPECT_FALSE(t.audio().is_playing(snd_crickets));
 }
 
 // Rule 5: the cocoon.
@@ -179,13 +179,13 @@ TEST(AmbientTracks, EndingPlaysMusicAlone) {
         start_ambience(t.game(), snd_crickets);
         start_ambience(t.game(), snd_wind);
         t.g().ambience_volume = c.volume;
-        t.audio.clear_calls();
+        t.audio().clear_calls();
         ambience_ending(t.game());
         SCOPED_TRACE(testing::Message() << "music on " << c.music_on << " volume " << c.volume);
         EXPECT_EQ(t.playing(snd_music), c.music_after);
-        EXPECT_EQ(t.audio.count_calls("play music"), c.music_starts);
-        EXPECT_FALSE(t.audio.is_playing(snd_crickets));
-        EXPECT_FALSE(t.audio.is_playing(snd_wind));
+        EXPECT_EQ(t.audio().count_calls("play music"), c.music_starts);
+        EXPECT_FALSE(t.audio().is_playing(snd_crickets));
+        EXPECT_FALSE(t.audio().is_playing(snd_wind));
     }
 }
 
@@ -208,7 +208,7 @@ TEST(VolumeButtons, AmbientCyclesFromSilenceThroughEveryTenthBackToSilence) {
     ambient_button(t.game());
     EXPECT_EQ(t.g().ambience_volume, 0);
     EXPECT_EQ(t.stored("ambience_volume", -1), 0);
-    EXPECT_FALSE(t.audio.is_playing(snd_crickets));
+    EXPECT_FALSE(t.audio().is_playing(snd_crickets));
     EXPECT_EQ(t.gain(snd_crickets), 0);
 }
 
