@@ -67,22 +67,18 @@ void DrawLog::image(const ImagePart& part, double x, double y, double, double, d
 
 void DrawLog::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool,
                    bool blend) {
-    Drawn d;
-    d.kind = Drawn::rect;
-    d.x = x1;
-    d.y = y1;
-    d.x2 = x2;
-    d.y2 = y2;
-    d.color = c;
-    d.alpha = alpha;
-    d.blend = blend;
-    add(std::move(d));
+    shape(Drawn::rect, x1, y1, x2, y2, c, alpha, blend);
 }
 
 void DrawLog::line(double x1, double y1, double x2, double y2, double, Color c, double alpha,
                    bool blend) {
+    shape(Drawn::line, x1, y1, x2, y2, c, alpha, blend);
+}
+
+void DrawLog::shape(Drawn::Kind kind, double x1, double y1, double x2, double y2, Color c,
+                    double alpha, bool blend) {
     Drawn d;
-    d.kind = Drawn::line;
+    d.kind = kind;
     d.x = x1;
     d.y = y1;
     d.x2 = x2;

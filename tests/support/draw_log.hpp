@@ -60,6 +60,8 @@ public:
     void end_frame() override {}
 
 private:
+    void shape(Drawn::Kind kind, double x1, double y1, double x2, double y2, Color c, double alpha,
+               bool blend);
     void add(Drawn d);
     Engine* engine_ = nullptr;
     int transforms_ = 0;
