@@ -86,6 +86,12 @@ public:
 
     static Game& of(Engine& e) { return *static_cast<Game*>(e.user); }
 
+    // What the hero's code answers the input layer, installed when it registers its kinds
+    // (nullptr until then): the address of the hero's touch_buttons_activated (nullptr when no
+    // hero is in the room), and the pause for an active pad lost during play.
+    double* (*touch_flag_lookup)(Game&) = nullptr;
+    void (*pad_loss_pause)(Game&) = nullptr;
+
 private:
     void load_content();
     void room_action(const std::string& action);

@@ -38,7 +38,7 @@ void register_hero_kinds(Game& game) {
     register_kind<Rock>(game, par_holdable, s.rock);
     register_kind<Thread>(game, par_climbable, s.thread);
     register_kind<Water>(game, -1, s.water);
-    set_touch_buttons_flag(&hero_touch_flag);
+    set_touch_buttons_flag(game, &hero_touch_flag);
     set_pad_loss_pause(game, &pause_game);
 }
 

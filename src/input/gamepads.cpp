@@ -15,7 +15,6 @@ namespace qm {
 
 namespace {
 
-void (*g_pad_loss_pause)(Game&) = nullptr;
 
 // Android pads the platform does not present in the standard layout: the raw layout most of
 // them share, and the pads whose bottom face button is raw 1 instead.
@@ -197,7 +196,7 @@ void gamepad_watch(Game& game) {
         PadName name(game);
         if (gp != -1 && g.input_mode == 1 && gc &&
             (!in.pad_connected(gp) || name.of(in, gp) != gc->old_gpd)) {
-            if (g_pad_loss_pause && game.eng.exists(player) && g.paused <= 0.5) g_pad_loss_pause(game);
+            if (game.pad_loss_pause && game.eng.exists(player) && g.paused <= 0.5) game.pad_loss_pause(game);
         }
         static constexpr Role kSelectRoles[] = {role_button_a, role_dpad_down, role_dpad_up,
                                                 role_dpad_right, role_dpad_left, role_button_b,
@@ -247,6 +246,6 @@ bool using_ps_controller(Game& game, int slot) {
     return false;
 }
 
-void set_pad_loss_pause(Game&, void (*pause)(Game&)) { g_pad_loss_pause = pause; }
+void set_pad_loss_pause(Game& game, void (*pause)(Game&)) { game.pad_loss_pause = pause; }
 
 }  // namespace qm

@@ -30,8 +30,8 @@ bool using_xb_controller(Game& game, int slot);
 bool using_ps_controller(Game& game, int slot);
 
 // Runs the pause routine when the active pad is lost during play. The hero's pause code
-// installs it (nullptr removes it); until then nothing happens. The routine is code, the same
-// for every game in the process; it runs only while a hero exists and the game is not paused.
+// installs it in the game (nullptr removes it); until then nothing happens. It runs only while
+// a hero exists and the game is not paused.
 void set_pad_loss_pause(Game& game, void (*pause)(Game&));
 
 }  // namespace qm

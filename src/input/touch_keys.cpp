@@ -6,8 +6,6 @@ namespace qm {
 
 namespace {
 
-TouchFlagLookup g_touch_flag_lookup = nullptr;
-
 bool in_table(int id) { return id >= 0 && id < kTouchKeys; }
 
 // The highest id the loops look at: touch_key_last, within the table.
@@ -41,14 +39,14 @@ KeyRect hero_key(int id, double w, double h) {
 
 }  // namespace
 
-TouchFlagLookup set_touch_buttons_flag(TouchFlagLookup lookup) {
-    TouchFlagLookup before = g_touch_flag_lookup;
-    g_touch_flag_lookup = lookup;
+TouchFlagLookup set_touch_buttons_flag(Game& game, TouchFlagLookup lookup) {
+    TouchFlagLookup before = game.touch_flag_lookup;
+    game.touch_flag_lookup = lookup;
     return before;
 }
 
 double* touch_buttons_flag(Game& game) {
-    return g_touch_flag_lookup ? g_touch_flag_lookup(game) : nullptr;
+    return game.touch_flag_lookup ? game.touch_flag_lookup(game) : nullptr;
 }
 
 double touch_key_add(Globals& g, double left, double top, double width, double height, int id) {

@@ -3,13 +3,13 @@
 //
 // The keys belong to the hero: its field touch_buttons_activated says whether the seven keys
 // are in place for it. This module reaches that field through one small lookup that the
-// hero's code installs when it registers the `player` kind:
+// hero's code installs in the game when it registers the `player` kind:
 //
-//     set_touch_buttons_flag(&my_lookup);   // double* my_lookup(Game&)
+//     set_touch_buttons_flag(game, &my_lookup);   // double* my_lookup(Game&)
 //
 // The lookup answers the address of the hero's touch_buttons_activated, or nullptr when no
 // hero is in the room. Until one is installed there is no hero, and enable_touch_buttons does
-// nothing. The lookup is code, the same for every game in the process.
+// nothing.
 #pragma once
 
 #include "frame/game.hpp"
@@ -30,7 +30,7 @@ inline constexpr int kHeroTouchKeys = 7;
 
 using TouchFlagLookup = double* (*)(Game&);
 // Installs the hero's lookup (nullptr removes it); returns the one installed before.
-TouchFlagLookup set_touch_buttons_flag(TouchFlagLookup lookup);
+TouchFlagLookup set_touch_buttons_flag(Game& game, TouchFlagLookup lookup);
 // The hero's touch_buttons_activated, or nullptr when there is no hero.
 double* touch_buttons_flag(Game& game);
 

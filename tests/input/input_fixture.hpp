@@ -25,12 +25,14 @@ inline void start_with(TestGame& t, const std::string& settings = "") {
     t.start();
 }
 
-// While alive, the touch keys find a hero whose touch_buttons_activated is `value`.
+// While alive, the touch keys of `game` find a hero whose touch_buttons_activated is `value`.
 class HeroTouchFlag {
 public:
-    HeroTouchFlag() : before_(set_touch_buttons_flag(&lookup)) { target() = &value; }
+    explicit HeroTouchFlag(Game& game) : game_(game), before_(set_touch_buttons_flag(game, &lookup)) {
+        target() = &value;
+    }
     ~HeroTouchFlag() {
-        set_touch_buttons_flag(before_);
+        set_touch_buttons_flag(game_, before_);
         target() = nullptr;
     }
     HeroTouchFlag(const HeroTouchFlag&) = delete;
@@ -43,6 +45,7 @@ private:
         return t;
     }
     static double* lookup(Game&) { return target(); }
+    Game& game_;
     TouchFlagLookup before_;
 };
 

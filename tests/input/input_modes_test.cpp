@@ -186,7 +186,7 @@ TEST(InputModes, AndroidKeyboardFollowsWithin30Frames) {
 
 TEST(InputModes, TouchScreenComingAndGoing) {
     test::TestGame t(test::input_options(Os::android, true));
-    test::HeroTouchFlag hero;
+    test::HeroTouchFlag hero(t.game());
     test::start_with(t);
     ASSERT_EQ(t.g().input_mode, 2);
     enable_touch_buttons(t.game(), 1);

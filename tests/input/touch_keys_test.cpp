@@ -91,7 +91,7 @@ TEST(TouchKeys, ATapWithinOneFrameStillPresses) {
 
 TEST(TouchKeys, SlidingFromWalkLeftOntoWalkRight) {
     Fingers f;
-    test::HeroTouchFlag hero;
+    test::HeroTouchFlag hero(f.t.game());
     f.g().input_mode = 2;
     enable_touch_buttons(f.t.game(), 1);
     double y = f.g().height - 100;
@@ -144,7 +144,7 @@ TEST(TouchKeys, OnlyTheFirstThreeFingersCount) {
 
 TEST(TouchKeys, TheHerosSevenKeysFollowTheScreen) {
     Fingers f;
-    test::HeroTouchFlag hero;
+    test::HeroTouchFlag hero(f.t.game());
     Globals& g = f.g();
     g.width = 1000;
     g.height = 600;
@@ -175,7 +175,7 @@ TEST(TouchKeys, EnableAddsOnlyInTouchModeForAHero) {
     g.input_mode = 2;
     enable_touch_buttons(f.t.game(), 1);
     EXPECT_EQ(g.touch_key_last, -1) << "no hero, no keys";
-    test::HeroTouchFlag hero;
+    test::HeroTouchFlag hero(f.t.game());
     g.input_mode = 0;
     enable_touch_buttons(f.t.game(), 1);
     EXPECT_EQ(hero.value, 0);
@@ -184,7 +184,7 @@ TEST(TouchKeys, EnableAddsOnlyInTouchModeForAHero) {
 
 TEST(TouchKeys, ReaddingWhileAFingerHoldsGivesAFreshPress) {
     Fingers f;
-    test::HeroTouchFlag hero;
+    test::HeroTouchFlag hero(f.t.game());
     f.g().input_mode = 2;
     enable_touch_buttons(f.t.game(), 1);
     f.down(0, 40, 60);  // the pause key
@@ -200,7 +200,7 @@ TEST(TouchKeys, ReaddingWhileAFingerHoldsGivesAFreshPress) {
 
 TEST(TouchKeys, LeavingTouchModeKeepsTheKeysAnswering) {
     Fingers f;
-    test::HeroTouchFlag hero;
+    test::HeroTouchFlag hero(f.t.game());
     f.g().input_mode = 2;
     enable_touch_buttons(f.t.game(), 1);
     f.g().input_mode = 0;
