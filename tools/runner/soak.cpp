@@ -72,8 +72,9 @@ const WeightedKey kKeys[] = {
 const char* const kPadNames[] = {
     "Xbox 360 Controller", "Wireless Controller", "PS4 Controller", "PS3 Controller",
     "Generic USB Joystick", "", "Controller (XBOX 360 For Windows)", "8Bitdo SN30 Pro",
-    "\xc3\xb1 \xff\xfe broken \x01 name", "a very long description that goes on and on and on "
-    "and on and on and on and on and on and on and on and on and on and on and on and on"};
+    "\xc3\xb1 \xff\xfe broken \x01 name",
+    ("a very long description that goes on and on and on "
+     "and on and on and on and on and on and on and on and on and on and on and on and on")};
 
 const char* const kRoles[] = {"button_a", "button_b", "button_x", "button_y", "dpad_up",
                               "dpad_down", "dpad_left", "dpad_right", "bumper_left",
