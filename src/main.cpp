@@ -253,7 +253,7 @@ private:
 
 // A text over the top of the window, in window pixels.
 void draw_notice(qm::Renderer& r, qm::FontMetrics& m, int window_w, const std::string& text) {
-    constexpr double kMargin = 12, kScale = 0.75;
+    constexpr double kMargin = 12, kScale = 1;
     auto lines = qm::layout_text(m, qm::font_menus, text, (window_w - 2 * kMargin) / kScale);
     double lh = m.line_height(qm::font_menus) * kScale;
     r.set_transform(qm::Transform{});
