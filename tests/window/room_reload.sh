@@ -10,16 +10,7 @@ set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$here/../.." && pwd)
-for tool in xvfb-run xdotool xwd; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "$tool is missing (scripts/deps.sh test installs it); skipping"
-        exit 77
-    fi
-done
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots=${QM_SHOW:-$home}
-mkdir -p "$shots"
+source "$here/../support/window_test.sh"
 source "$here/../support/content_copy.sh"
 content_copy "$home/content"
 content_map hero_field level "$home/content"
