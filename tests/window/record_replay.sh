@@ -26,7 +26,8 @@ screen_wait 10 "$shots/3_menu.xwd" 683 40 63 138 58 || fail "no main menu"
 xdotool mousemove 546 256 click 1     # the first "Start New Save File"
 screen_wait 10 "$shots/4_question.xwd" 683 250 51 102 74 || fail "no tutorial question"
 xdotool mousemove 546 464 click 1     # "No": straight into the garden
-sleep 1
+# The HUD's white band over the garden, the hero in the middle of the screen.
+screen_wait 10 "$shots/5_garden.xwd" 600 35 255 255 255  683 384 139 203 76 || fail "no garden"
 xdotool keydown Right; sleep 0.6
 xdotool keydown Up; sleep 0.2; xdotool keyup Up; sleep 0.4
 xdotool keyup Right; sleep 0.3

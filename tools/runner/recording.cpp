@@ -366,10 +366,16 @@ ScriptEvent make_event(long frame, const char* verb, const char* action) {
 }  // namespace
 
 void InputWatch::changes(const Input& in, long frame, std::vector<ScriptEvent>& out) const {
+    // The window's keys by code (a code without a name comes from no window key).
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> n(Input::kKeys);
+        for (int k = 0; k < Input::kKeys; ++k) n[static_cast<std::size_t>(k)] = key_name(k, false);
+        return n;
+    }();
     for (int k = 0; k < Input::kKeys; ++k) {
         bool was = k < static_cast<int>(keys_.size()) && keys_[static_cast<std::size_t>(k)];
-        const char* name = key_name(k, false);
-        if (!name) continue;  // no window key gives it
+        const char* name = names[static_cast<std::size_t>(k)];
+        if (!name || (was == in.key_held(k) && !in.key_pressed(k) && !in.key_released(k))) continue;
         for (bool down : button_steps(was, in.key_held(k), in.key_pressed(k), in.key_released(k))) {
             ScriptEvent ev = make_event(frame, "key", down ? "down" : "up");
             ev.args = {name};
