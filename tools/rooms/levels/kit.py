@@ -34,6 +34,7 @@ ROOMS = os.path.join(ROOT, "content", "rooms")
 BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
 FLIP_X = 0x80000000
+BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
 
 # Object layers in instance order.
 LAYERS = ["blocks", "terrain_things", "water", "hazards", "creatures", "world", "items",
@@ -361,6 +362,18 @@ class Level:
             return
         self.image_layers.append((name or os.path.splitext(file)[0], file, depth, parallax, y,
                                   repeat_x))
+
+    def backdrops(self, scheme, ground_y, hills_parallax=0.4):
+        """The tall backdrops of tools/art/art_backdrops.py around ground at ground_y: the far
+        woods (behind the clouds) and the near canopy rise from behind the hills and fill the
+        whole height above them; the soil lies behind everything under the ground line, so
+        pits, ponds and caves show earth, not sky."""
+        top = ground_y - BACKDROP_ABOVE
+        self.background(f"woods_{scheme}.png", depth=9999999, parallax=(round(hills_parallax * 0.4, 3), 1.0),
+                        y=top)
+        self.background(f"canopy_{scheme}.png", depth=6000000,
+                        parallax=(round(hills_parallax * 0.75, 3), 1.0), y=top)
+        self.background(f"soil_{scheme}.png", depth=4000000, parallax=(1.0, 1.0), y=ground_y)
 
     # ---- decoration -----------------------------------------------------------------------
 
