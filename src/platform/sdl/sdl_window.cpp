@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include <SDL_image.h>
+#include "platform/image/png_file.hpp"
 
 #include <stdexcept>
 
@@ -28,7 +28,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::set_icon(const std::string& png_path) {
-    if (SDL_Surface* s = IMG_Load(png_path.c_str())) {
+    std::string error;
+    if (SDL_Surface* s = load_png(png_path, error)) {
         SDL_SetWindowIcon(window_, s);
         SDL_FreeSurface(s);
     }
