@@ -11,8 +11,8 @@ below the ground.
 Schemes: day (the garden), night (After Hours, the settings), dusk (the stats), shade (the
 deep wood of the credits and the nook of the ending, dark enough for white text).
 Every shape repeats every 2048 px so the images tile sideways. The rooms place the woods and
-canopy with their bottom 152 px above the ground line and the soil at the ground line
-(tools/rooms/levels/kit.py, Level.backdrops).
+canopy about 2200 px above the ground line (less in low rooms, so that their crowns still
+show) and the soil at the ground line (tools/rooms/levels/kit.py, Level.backdrops).
 """
 import math
 import os
@@ -69,6 +69,17 @@ def clump(s, circles, colors, shade_off=(5, 7), rim_off=(-3, -4)):
     s.fill("".join(circle(x + shade_off[0], y + shade_off[1], r) for (x, y, r) in circles), shade)
     s.fill("".join(circle(x + rim_off[0], y + rim_off[1], r) for (x, y, r) in circles), rim)
     s.fill("".join(circle(x, y, r) for (x, y, r) in circles), base)
+    # leafy bumps inside the mass: small clumps, each a shade crescent under a lit top
+    rnd = random.Random(round(sum(x + y for (x, y, _r) in circles)))
+    bumps = []
+    for (x, y, r) in circles:
+        for _ in range(3 if r > 60 else 1):
+            a = rnd.uniform(0.2, math.pi - 0.2)
+            d = r * rnd.uniform(0.25, 0.6)
+            bumps.append((x + math.cos(a) * d, y + math.sin(a) * d * 0.8, r * rnd.uniform(0.22, 0.32)))
+    s.fill("".join(circle(bx + 2, by + 4, br) for (bx, by, br) in bumps), shade)
+    s.fill("".join(circle(bx - 1, by - 1, br) for (bx, by, br) in bumps), base)
+    s.fill("".join(ellipse(bx - br * 0.3, by - br * 0.55, br * 0.42, br * 0.16) for (bx, by, br) in bumps), rim)
 
 
 def crown(rnd, cx, cy, r, n=7):
@@ -192,7 +203,7 @@ def canopy(scheme):
         x += rnd.uniform(300, 420)
         i += 1
     # overhead: stems arching across the top with big leaves hanging from them
-    for k, (y0, amp, phase) in enumerate(((60, 70, 0.0), (190, 60, 2.1))):
+    for k, (y0, amp, phase) in enumerate(((300, 70, 0.0), (440, 60, 2.1))):
         d = " ".join(("M" if j == 0 else "L") + f"{fmt(W * j / 64 - 0.0)},{fmt(y0 + amp * math.sin(2 * math.pi * 2 * j / 64 + phase))}"
                      for j in range(65))
         s.line(d, p["stalk"], 22 if k == 0 else 16)

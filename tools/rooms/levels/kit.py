@@ -35,6 +35,7 @@ BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
 FLIP_X = 0x80000000
 BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
+BACKDROP_LOW_ROOM = 300  # px above the room's top edge where their top lies at most
 
 # Object layers in instance order.
 LAYERS = ["blocks", "terrain_things", "water", "hazards", "creatures", "world", "items",
@@ -424,12 +425,14 @@ class Level:
         self.image_layers.append((name or os.path.splitext(file)[0], file, depth, parallax, y,
                                   repeat_x))
 
-    def backdrops(self, scheme, ground_y, hills_parallax=0.4):
+    def backdrops(self, scheme, ground_y, hills_parallax=0.4, low_crowns=True):
         """The tall backdrops of tools/art/art_backdrops.py around ground at ground_y: the far
         woods (behind the clouds) and the near canopy rise from behind the hills and fill the
         whole height above them; the soil lies behind everything under the ground line, so
-        pits, ponds and caves show earth, not sky."""
-        top = ground_y - BACKDROP_ABOVE
+        pits, ponds and caves show earth, not sky. In a low room the crowns come down to
+        just under its top edge unless `low_crowns` is off (where text lies over the view)."""
+        above = min(BACKDROP_ABOVE, ground_y + BACKDROP_LOW_ROOM) if low_crowns else BACKDROP_ABOVE
+        top = ground_y - above
         self.background(f"woods_{scheme}.png", depth=9999999, parallax=(round(hills_parallax * 0.4, 3), 1.0),
                         y=top)
         self.background(f"canopy_{scheme}.png", depth=6000000,

@@ -54,7 +54,9 @@ class Menu:
         self.lv.map.properties["view1"] = True
         self.lv.point("sky", 0, 0)
         self.lv.background(hills, parallax=(0.5, 1.0), y=self.gy - 440)
-        self.lv.backdrops(scheme, self.gy, hills_parallax=0.5)
+        # the credits and the stats keep the sky's holes above their white text
+        self.lv.backdrops(scheme, self.gy, hills_parallax=0.5,
+                          low_crowns=room not in ("credits", "stats"))
 
     def floor(self, x0, x1, row=None, style=None, **settings):
         row = self.g if row is None else row
