@@ -53,6 +53,7 @@ def build():
     banks(lv, 2, W // T - 2, G // T, [(3, 3), (5, 3), (6, 5), (8, 8)])
     lv.ground(W - 2 * T, 10 * T, 2 * T, H - 10 * T, "grass")
     lv.background("hills_day.png", parallax=(0.4, 1.0), y=G - 448)
+    lv.backdrops("day", G)
     trench_l, trench_r = 36 * T, 41 * T
     pit_l, pit_r = 88 * T, 99 * T
     for (a, b, top, style, settings) in [
