@@ -22,6 +22,7 @@ struct RunnerOptions {
     long dump_every = 0;
     std::vector<std::pair<long, std::string>> shots;
     std::string start_room;  // go there at the end of frame 0
+    long profile = -1;       // ... played as this save file (-1: the game's own choice)
     // The soak (see soak.hpp): seeded random input through every room for `frames` frames.
     bool soak = false;
     std::uint64_t soak_seed = 1;
@@ -41,6 +42,8 @@ extern const char* kRunnerUsage;
 void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots_this_frame);
 // One JSON object with the whole state of the game after a frame.
 std::string dump_state(HeadlessPlatform& p, long frame);
+// Forgets the host and audio calls a dump has shown.
+void forget_calls(HeadlessPlatform& p);
 // Runs; returns the exit code.
 int run_runner(const RunnerOptions& options, const std::vector<ScriptEvent>& script, std::ostream& out);
 
