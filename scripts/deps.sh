@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "test" ]; then
-  packages+=(xvfb xauth xdotool x11-apps appstream desktop-file-utils clang libclang-rt-14-dev)
+  packages+=(xvfb xauth xdotool x11-apps x11-utils twm appstream desktop-file-utils clang libclang-rt-14-dev)
 fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)

@@ -8,12 +8,8 @@
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool xwd; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "$tool is missing (scripts/deps.sh test installs it); skipping"
-        exit 77
-    fi
-done
+source "$here/../support/screen.sh"
+screen_need xvfb-run xdotool xwd
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 shots=${QM_SHOW:-$home}

@@ -1,12 +1,21 @@
 #include "platform/sdl/sdl_window.hpp"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
 
 namespace qm {
+
+namespace {
+// How long the window may keep a size other than the one SDL counts before the window
+// manager is taken to have refused it: a window manager that grants fullscreen does it well
+// within this.
+constexpr Uint64 kSizeSettleMs = 500;
+}  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -19,6 +28,7 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    refresh_size();
 }
 
 SdlWindow::~SdlWindow() {
@@ -34,16 +44,52 @@ void SdlWindow::set_icon(const std::string& png_path) {
     }
 }
 
-int SdlWindow::width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
+int SdlWindow::width() const { return pixel_w_; }
+
+int SdlWindow::height() const { return pixel_h_; }
+
+bool SdlWindow::system_size(int& w, int& h) const {
+#if defined(QUILLMOOR_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) && a.width > 0 && a.height > 0) {
+            w = a.width;  // X11 counts in pixels
+            h = a.height;
+            return true;
+        }
+    }
+#endif
+    (void)w;
+    (void)h;
+    return false;
 }
 
-int SdlWindow::height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
+void SdlWindow::refresh_size() {
+    int sdl_w = 0, sdl_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &sdl_w, &sdl_h);
+    int real_w = sdl_w, real_h = sdl_h;
+    if (!system_size(real_w, real_h) || (real_w == sdl_w && real_h == sdl_h)) {
+        pixel_w_ = sdl_w;
+        pixel_h_ = sdl_h;
+        mismatch_since_ = 0;
+        return;
+    }
+    pixel_w_ = real_w;
+    pixel_h_ = real_h;
+    Uint64 now = SDL_GetTicks64();
+    if (mismatch_since_ == 0) mismatch_since_ = now;
+    if (now - mismatch_since_ < kSizeSettleMs) return;
+    // The window system has kept its size: SDL takes it over, out of a fullscreen that did not
+    // happen, so that the renderer draws into the window there is.
+    if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
+    int pts_w = 0, pts_h = 0;
+    SDL_GetWindowSize(window_, &pts_w, &pts_h);
+    double ratio = pts_w > 0 ? static_cast<double>(sdl_w) / pts_w : 1;  // pixels per point
+    SDL_SetWindowSize(window_, static_cast<int>(std::lround(real_w / ratio)),
+                      static_cast<int>(std::lround(real_h / ratio)));
+    mismatch_since_ = 0;
 }
 
 double SdlWindow::dpi() const {
@@ -60,6 +106,8 @@ bool SdlWindow::fullscreen() const {
 void SdlWindow::set_fullscreen(bool on) {
     if (on == fullscreen()) return;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    mismatch_since_ = 0;  // the window manager gets its moment to follow
+    refresh_size();
 }
 
 void SdlWindow::set_min_size(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
@@ -111,11 +159,13 @@ int SdlWindow::key_code(SDL_Keycode k) {
 }
 
 void SdlWindow::pointer_to_overlay(Engine& e, double wx, double wy, double& ox, double& oy) const {
-    // SDL reports the mouse in window coordinates; the drawable may have more pixels.
-    int ww = 1, wh = 1;
+    // SDL reports the mouse in window coordinates; a high-DPI drawable has more pixels. The
+    // ratio is SDL's own (its output over its window size), whatever size it believes in.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    double px = wx * width() / (ww > 0 ? ww : 1);
-    double py = wy * height() / (wh > 0 ? wh : 1);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double px = ww > 0 && ow > 0 ? wx * ow / ww : wx;
+    double py = wh > 0 && oh > 0 ? wy * oh / wh : wy;
     e.window_to_overlay(px, py, ox, oy);
 }
 
@@ -143,6 +193,8 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+                    refresh_size();
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     suspended_ = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all_keys();
@@ -208,6 +260,8 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 break;
         }
     }
+    // A size SDL has wrong is looked at in every frame until it settles one way or the other.
+    if (mismatch_since_ != 0) refresh_size();
     return open;
 }
 
