@@ -171,4 +171,7 @@ Tracked<T>& Tracked<T>::operator=(T v) {
     return *this;
 }
 
+// Creation order, the order in which every phase runs instances.
+inline bool by_seq(const Instance* a, const Instance* b) { return a->seq() < b->seq(); }
+
 }  // namespace qm

@@ -1,8 +1,9 @@
 // Screenshots of the headless machine.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
+#include <string>
 
+#include "platform/image/png_file.hpp"
 #include "platform/headless/shot_renderer.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
@@ -15,7 +16,8 @@ std::string red_png(const TempDir& dir) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
     std::string path = dir.file("red.png");
-    IMG_SavePNG(s, path.c_str());
+    std::string error;
+    EXPECT_TRUE(save_png(s, path, error)) << error;
     SDL_FreeSurface(s);
     return path;
 }
@@ -57,7 +59,8 @@ TEST(ShotRenderer, RendersOnlyArmedFramesAtTheWindowSize) {
     EXPECT_EQ(pixel(shot.capture(), 10, 5), 0xFFFF0000u);
     EXPECT_EQ(pixel(shot.capture(), 13, 5), 0xFF000000u);
     ASSERT_TRUE(shot.save(dir.file("shot.png")));
-    SDL_Surface* back = IMG_Load(dir.file("shot.png").c_str());
+    std::string error;
+    SDL_Surface* back = load_png(dir.file("shot.png"), error);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->w, 64);
     EXPECT_EQ(back->h, 48);
@@ -87,7 +90,8 @@ TEST(ShotRenderer, TheHeadlessGameWritesScreenshotsOfItsWindow) {
     t.platform.capture_next_frame();
     t.frames(1);
     ASSERT_TRUE(t.platform.save_capture(dir.file("intro.png")));
-    SDL_Surface* s = IMG_Load(dir.file("intro.png").c_str());
+    std::string error;
+    SDL_Surface* s = load_png(dir.file("intro.png"), error);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);

@@ -1,5 +1,4 @@
 # Looking at the real screen of a virtual X display, for the window tests (sourced by them).
-#   screen_need TOOL...         exits with 77 (skipped) naming the first tool that is missing
 #   screen_shot FILE            the whole screen as an XWD file (xwd, from x11-apps)
 #   screen_pixel FILE X Y       prints "R G B" of one pixel of such a file
 #   screen_near FILE X Y R G B  true when that pixel is within 8 of R, G and B
@@ -7,16 +6,6 @@
 #                               shoots the screen into FILE until every pixel is near its
 #                               colour; false (saying what it saw) when the time runs out
 # Only the 24-bit true-colour screens that Xvfb makes are read, with 3 or 4 bytes a pixel.
-
-screen_need() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" > /dev/null; then
-            echo "$tool is missing (scripts/deps.sh test installs it); skipping"
-            exit 77
-        fi
-    done
-}
 
 screen_shot() { xwd -root -silent > "$1"; }
 

@@ -8,12 +8,9 @@
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/screen.sh"
-screen_need xvfb-run xdotool xwd xwininfo twm
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots=${QM_SHOW:-$home}
-mkdir -p "$shots" "$home/.local/share/Tessbrook/Quillmoor"
+needs="xwininfo twm"
+source "$here/../support/window_test.sh"
+mkdir -p "$home/.local/share/Tessbrook/Quillmoor"
 printf '[General]\nTessbrook.Quillmoor=1\nLang=0\nMouseMode=0\nFullscreen=1\n' | base64 -w0 \
     > "$home/.local/share/Tessbrook/Quillmoor/Quillmoor_Save_0"
 cat > "$home/play.sh" <<PLAY

@@ -8,12 +8,7 @@
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/screen.sh"
-screen_need xvfb-run xdotool xwd
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots=${QM_SHOW:-$home}
-mkdir -p "$shots"
+source "$here/../support/window_test.sh"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"

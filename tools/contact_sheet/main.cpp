@@ -8,7 +8,6 @@
 // shows their transparent parts; a red cross marks each sprite's origin. Frames larger than
 // 320 px are shown smaller, and the label says by how much.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +20,7 @@
 
 #include "engine/content_error.hpp"
 #include "engine/sprites.hpp"
+#include "platform/image/png_file.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 
@@ -203,8 +203,9 @@ int main(int argc, char** argv) {
         SDL_RenderFlush(sdl);
     }
     int code = 0;
-    if (IMG_SavePNG(surface, out.c_str()) != 0) {
-        std::fprintf(stderr, "quillmoor-sheet: %s: cannot write (%s)\n", out.c_str(), IMG_GetError());
+    std::string error;
+    if (!save_png(surface, out, error)) {
+        std::fprintf(stderr, "quillmoor-sheet: %s: cannot write (%s)\n", out.c_str(), error.c_str());
         code = 1;
     } else {
         std::printf("%s: %zu sprites, %d fonts, %d×%d px%s\n", out.c_str(), blocks.size(), fonts.count(),

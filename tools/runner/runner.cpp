@@ -16,6 +16,7 @@
 #include "input/gamepads.hpp"
 #include "persistence/ini.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "recording.hpp"
 
 namespace qm {
 
@@ -33,6 +34,7 @@ const char* kRunnerUsage =
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
     "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
     "  --profile N           ... and play it as save file N (0 to 11; default 0, the settings file)\n"
+    "  --replay FILE         play a recording of the game again and check it (no --frames)\n"
     "  --soak SEED           play every room with random input from SEED for N frames\n"
     "  --soak-visit N        ... about N frames per room visit (default 1500)\n"
     "\n"
@@ -155,6 +157,8 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
         } else if (a == "--profile") {
             o.profile = whole(value(), "profile");
             if (o.profile >= kSaveFiles) throw UsageError("--profile takes a save file 0 to " + std::to_string(kSaveFiles - 1));
+        } else if (a == "--replay") {
+            o.replay_file = value();
         } else if (a == "--soak") {
             o.soak = true;
             o.soak_seed = static_cast<std::uint64_t>(whole(value(), "seed"));
@@ -166,12 +170,12 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             throw UsageError("unknown option " + a);
         }
     }
-    if (!have_frames) throw UsageError("--frames N is required");
+    if (!have_frames && o.replay_file.empty()) throw UsageError("--frames N is required");
     if (o.profile >= 0 && o.start_room.empty()) throw UsageError("--profile needs --room");
     return o;
 }
 
-void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots) {
+void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots, bool as_real_pad) {
     Engine& e = *p.engine;
     Input& in = e.input;
     const std::string& v = ev.verb;
@@ -186,20 +190,17 @@ void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::st
         if (ev.action == "down") in.pointer_button(f, true);
         if (ev.action == "up") in.pointer_button(f, false);
     } else if (v == "pad") {
-        int slot = static_cast<int>(ev.numbers[0]);
-        if (ev.action == "connect")
-            p.pads.connect(slot, ev.args[0], static_cast<int>(ev.numbers[1]), static_cast<int>(ev.numbers[2]));
-        else if (ev.action == "disconnect")
-            p.pads.disconnect(slot);
-        else if (ev.action == "button") {
-            int control = static_cast<int>(ev.numbers[1]);
-            p.pads.set_button(slot, control, ev.numbers[2]);
-            if (int raw = raw_button_of(p, slot, control); raw >= 0) p.pads.set_button(slot, raw, ev.numbers[2]);
+        apply_pad_event(p.pads, ev);
+        // A real pad reports a button under its standard identifier and as its raw button.
+        if (ev.action == "button" && as_real_pad) {
+            int slot = static_cast<int>(ev.numbers[0]);
+            if (int raw = raw_button_of(p, slot, static_cast<int>(ev.numbers[1])); raw >= 0)
+                p.pads.set_button(slot, raw, ev.numbers[2]);
         }
-        else
-            p.pads.set_axis(slot, static_cast<int>(ev.numbers[1]), ev.numbers[2]);
     } else if (v == "window") {
         p.window.resize(static_cast<int>(ev.numbers[0]), static_cast<int>(ev.numbers[1]));
+    } else if (v == "dpi") {
+        p.window.display_dpi = ev.numbers[0];
     } else if (v == "fullscreen") {
         p.window.is_fullscreen = ev.numbers[0] > 0.5;
     } else if (v == "suspend") {
@@ -385,17 +386,39 @@ void forget_calls(HeadlessPlatform& p) {
     if (auto* rec = dynamic_cast<RecordingAudio*>(p.audio.get())) rec->clear_calls();
 }
 
-int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, std::ostream& out) {
+namespace {
+
+// The runner's loop; with a recording, its save files, its start and its checks.
+int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, const Recording* rec,
+               std::ostream& out, std::ostream& err) {
     HeadlessPlatform p(o.platform);
+    std::vector<std::string> unused;
+    if (rec) {
+        for (int n = 0; n < kSaveFiles; ++n) {
+            const auto& text = rec->start.saves[static_cast<std::size_t>(n)];
+            bool done = text ? p.files->write(SaveStore::file_name(n), *text) : p.files->remove(SaveStore::file_name(n));
+            if (!done) {
+                err << "quillmoor-run: cannot write save file " << n << " into " << p.data_dir << "\n";
+                return 2;
+            }
+        }
+        for (const auto& ev : rec->before_start) apply_event(p, ev, unused, false);
+    }
     p.start();
     std::multimap<long, const ScriptEvent*> by_frame;
     for (const auto& ev : script) by_frame.emplace(ev.frame, &ev);
     std::multimap<long, std::string> shots;
     for (const auto& [f, file] : o.shots) shots.emplace(f, file);
-    for (long f = 0; f < o.frames && !p.engine->ended(); ++f) {
+    std::map<long, const RecordedCheck*> checks;
+    if (rec)
+        for (const auto& c : rec->checks) checks[c.frame] = &c;
+    CheckFollower follower;
+    long matched = 0, f = 0;
+    for (; f < o.frames && !p.engine->ended(); ++f) {
         std::vector<std::string> shot_files;
         auto range = by_frame.equal_range(f);
-        for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files);
+        // A recording holds every raw button the real pad reported; a script names roles.
+        for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files, !rec);
         auto sr = shots.equal_range(f);
         for (auto it = sr.first; it != sr.second; ++it) shot_files.push_back(it->second);
         if (f == 0 && !o.start_room.empty()) {
@@ -407,7 +430,7 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
                 r = p.engine->add_room(stem.substr(0, stem.size() - 4), o.start_room);
             }
             if (r < 0) {
-                std::cerr << "quillmoor-run: unknown room " << o.start_room << "\n";
+                err << "quillmoor-run: unknown room " << o.start_room << "\n";
                 return 2;
             }
             p.engine->goto_room(r);
@@ -416,16 +439,53 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
         if (!shot_files.empty()) p.capture_next_frame();
         p.frame();
         for (const auto& file : shot_files)
-            if (!p.save_capture(file)) std::cerr << "quillmoor-run: could not write " << file << "\n";
+            if (!p.save_capture(file)) err << "quillmoor-run: could not write " << file << "\n";
         if (o.dump_frames.count(f) || (o.dump_every > 0 && f % o.dump_every == 0)) {
             out << dump_state(p, f) << "\n";
             forget_calls(p);
         } else if (o.dump_every == 0 && o.dump_frames.upper_bound(f) == o.dump_frames.end()) {
             forget_calls(p);  // no dump to come shows them
         }
+        auto c = checks.find(f);
+        if (c != checks.end()) {
+            if (auto diff = follower.verify(*c->second, *p.engine, *p.game, *p.files)) {
+                err << "replay: frame " << f << ": " << *diff << " differs from the recording (its line "
+                    << c->second->line << ")\n";
+                return 1;
+            }
+            ++matched;
+        }
     }
     out.flush();
+    if (rec) {
+        if (f < o.frames) {
+            err << "replay: the game ended after " << f << " frames; the recording goes on to " << o.frames << "\n";
+            return 1;
+        }
+        out << "replay: " << matched << " checks matched over " << f << " frames\n";
+    }
     return 0;
+}
+
+}  // namespace
+
+int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, std::ostream& out) {
+    return run_frames(o, script, nullptr, out, std::cerr);
+}
+
+int run_replay(RunnerOptions o, const Recording& rec, std::ostream& out, std::ostream& err) {
+    HeadlessOptions& po = o.platform;
+    po.os = rec.start.system;
+    po.os_version = rec.start.os_version;
+    po.window_w = rec.start.window_w;
+    po.window_h = rec.start.window_h;
+    po.dpi = rec.start.dpi;
+    po.fullscreen = rec.start.fullscreen;
+    po.gamepads = rec.start.gamepads;
+    po.seed = rec.start.seed;
+    po.touchscreen = po.saf = po.keyboard = false;
+    o.frames = rec.frames();
+    return run_frames(o, rec.events, &rec, out, err);
 }
 
 }  // namespace qm

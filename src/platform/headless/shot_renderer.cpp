@@ -1,8 +1,8 @@
 #include "platform/headless/shot_renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <cstdio>
+
+#include "platform/image/png_file.hpp"
 
 namespace qm {
 
@@ -26,8 +26,9 @@ bool ShotRenderer::save(const std::string& path) const {
         std::fprintf(stderr, "quillmoor: %s: no frame was captured\n", path.c_str());
         return false;
     }
-    if (IMG_SavePNG(shot_, path.c_str()) != 0) {
-        std::fprintf(stderr, "quillmoor: %s: cannot write the screenshot (%s)\n", path.c_str(), IMG_GetError());
+    std::string error;
+    if (!save_png(shot_, path, error)) {
+        std::fprintf(stderr, "quillmoor: %s: cannot write the screenshot (%s)\n", path.c_str(), error.c_str());
         return false;
     }
     return true;

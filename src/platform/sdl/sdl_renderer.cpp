@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/image/png_file.hpp"
 
 namespace qm {
 
@@ -52,9 +52,10 @@ SdlRenderer::~SdlRenderer() {
 // ---- images -------------------------------------------------------------------------------
 
 int SdlRenderer::load_image(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    std::string error;
+    SDL_Surface* s = load_png(path, error);
     if (!s) {
-        std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(), IMG_GetError());
+        std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(), error.c_str());
         return -1;
     }
     int id = add_image(s);

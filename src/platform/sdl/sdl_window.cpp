@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include <SDL_image.h>
+#include "platform/image/png_file.hpp"
+
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,25 +30,9 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-    refresh_size();
+    fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    read_size();
 }
-
-SdlWindow::~SdlWindow() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-void SdlWindow::set_icon(const std::string& png_path) {
-    if (SDL_Surface* s = IMG_Load(png_path.c_str())) {
-        SDL_SetWindowIcon(window_, s);
-        SDL_FreeSurface(s);
-    }
-}
-
-int SdlWindow::width() const { return pixel_w_; }
-
-int SdlWindow::height() const { return pixel_h_; }
 
 bool SdlWindow::system_size(int& w, int& h) const {
 #if defined(QUILLMOOR_X11) && defined(SDL_VIDEO_DRIVER_X11)
@@ -66,51 +52,69 @@ bool SdlWindow::system_size(int& w, int& h) const {
     return false;
 }
 
-void SdlWindow::refresh_size() {
+void SdlWindow::read_size() {
     int sdl_w = 0, sdl_h = 0;
     SDL_GetRendererOutputSize(renderer_, &sdl_w, &sdl_h);
-    int real_w = sdl_w, real_h = sdl_h;
-    if (!system_size(real_w, real_h) || (real_w == sdl_w && real_h == sdl_h)) {
-        pixel_w_ = sdl_w;
-        pixel_h_ = sdl_h;
+    int w = sdl_w, h = sdl_h;
+    if (!system_size(w, h) || (w == sdl_w && h == sdl_h)) {
         mismatch_since_ = 0;
-        return;
+    } else {
+        Uint64 now = SDL_GetTicks64();
+        if (mismatch_since_ == 0) mismatch_since_ = now;
+        if (now - mismatch_since_ >= kSizeSettleMs) {
+            // The window system has kept its size: SDL takes it over, out of a fullscreen that
+            // did not happen, so that the renderer draws into the window there is.
+            if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowFullscreen(window_, 0);
+            fullscreen_ = false;
+            int pts_w = 0, pts_h = 0;
+            SDL_GetWindowSize(window_, &pts_w, &pts_h);
+            double ratio = pts_w > 0 && sdl_w > 0 ? static_cast<double>(sdl_w) / pts_w : 1;  // pixels a point
+            SDL_SetWindowSize(window_, static_cast<int>(std::lround(w / ratio)), static_cast<int>(std::lround(h / ratio)));
+            mismatch_since_ = 0;
+        }
     }
-    pixel_w_ = real_w;
-    pixel_h_ = real_h;
-    Uint64 now = SDL_GetTicks64();
-    if (mismatch_since_ == 0) mismatch_since_ = now;
-    if (now - mismatch_since_ < kSizeSettleMs) return;
-    // The window system has kept its size: SDL takes it over, out of a fullscreen that did not
-    // happen, so that the renderer draws into the window there is.
-    if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
-    int pts_w = 0, pts_h = 0;
-    SDL_GetWindowSize(window_, &pts_w, &pts_h);
-    double ratio = pts_w > 0 ? static_cast<double>(sdl_w) / pts_w : 1;  // pixels per point
-    SDL_SetWindowSize(window_, static_cast<int>(std::lround(real_w / ratio)),
-                      static_cast<int>(std::lround(real_h / ratio)));
-    mismatch_since_ = 0;
-}
-
-double SdlWindow::dpi() const {
+    // Never below the minimum size, as a window manager keeps it (one is not always there).
+    w_ = std::max(w, min_w_);
+    h_ = std::max(h, min_h_);
     float d = 0, hd = 0, vd = 0;
     int display = SDL_GetWindowDisplayIndex(window_);
-    if (display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0) return hd;
-    return 96;
+    dpi_ = display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0 ? hd : 96;
 }
 
-bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+
+void SdlWindow::set_icon(const std::string& png_path) {
+    std::string error;
+    if (SDL_Surface* s = load_png(png_path, error)) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+}
+
+int SdlWindow::width() const { return w_; }
+
+int SdlWindow::height() const { return h_; }
+
+double SdlWindow::dpi() const { return dpi_; }
+
+bool SdlWindow::fullscreen() const { return fullscreen_; }
 
 void SdlWindow::set_fullscreen(bool on) {
-    if (on == fullscreen()) return;
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     mismatch_since_ = 0;  // the window manager gets its moment to follow
-    refresh_size();
 }
 
-void SdlWindow::set_min_size(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
+void SdlWindow::set_min_size(int w, int h) {
+    SDL_SetWindowMinimumSize(window_, w, h);
+    min_w_ = w;
+    min_h_ = h;
+}
 
 void SdlWindow::show_system_cursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
@@ -193,11 +197,11 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
-                    refresh_size();
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     suspended_ = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all_keys();
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+                    read_size();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -260,8 +264,7 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 break;
         }
     }
-    // A size SDL has wrong is looked at in every frame until it settles one way or the other.
-    if (mismatch_since_ != 0) refresh_size();
+    read_size();
     return open;
 }
 

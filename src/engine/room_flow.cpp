@@ -1,0 +1,65 @@
+// Room flow: entering a room from its map, leaving it, and the persistent instances.
+#include "engine/engine.hpp"
+
+namespace qm {
+
+void Engine::start(RoomId first) {
+    first_room_ = first;
+    build_room(first, true);
+}
+
+void Engine::goto_room(RoomId id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= rooms_.size()) return;
+    if (pending_ == Pending::restart_program) return;
+    pending_ = Pending::room;
+    pending_room_ = id;
+}
+
+void Engine::restart_room() { goto_room(room_); }
+
+void Engine::restart_program() { pending_ = Pending::restart_program; }
+
+void Engine::build_room(RoomId id, bool first) {
+    room_ = id;
+    room_data_ = &room_map(id);
+    retired_maps_.clear();
+    grid_.reset(room_data_->width, room_data_->height);
+    for (auto& inst : all_) {
+        if (!inst->alive()) continue;
+        inst->cells_.clear();
+        inst->in_grid_ = false;
+        box_changed(*inst);
+    }
+    views[0] = View{};
+    views[0].visible = true;
+    views[1] = View{};
+    views[1].visible = room_data_->view1;
+    for (const PlacedObject& obj : room_data_->objects) create_placed(obj);
+    if (first)
+        for (Instance* i : snapshot())
+            if (i->alive() && i->active()) i->on_game_start();
+    for (const std::string& action : room_data_->actions)
+        if (room_action) room_action(action);
+    for (Instance* i : snapshot())
+        if (i->alive() && i->active()) i->on_room_start();
+}
+
+void Engine::leave_room() {
+    for (Instance* i : snapshot())
+        if (i->alive() && i->active()) i->on_room_end();
+    remove_all(true);
+}
+
+void Engine::remove_all(bool keep_persistent) {
+    for (auto& inst : all_) {
+        if (!inst->alive()) continue;
+        if (keep_persistent && inst->persistent) continue;
+        inst->destroyed_ = true;
+        grid_.remove(inst.get(), inst->cells_);
+        by_id_.erase(inst->id_);
+        removed_any_ = true;
+    }
+    active_dirty_ = true;
+}
+
+}  // namespace qm

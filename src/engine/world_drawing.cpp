@@ -1,0 +1,207 @@
+// Drawing: the views, the overlay, tile and image layers, particles and the instances by depth.
+#include "engine/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qm {
+
+FramePlan Engine::frame_plan() const {
+    FramePlan p;
+    p.window_w = services_.window ? services_.window->width() : overlay_w;
+    p.window_h = services_.window ? services_.window->height() : overlay_h;
+    p.frame_image = frame_image;
+    p.image_w = overlay_w;
+    p.image_h = overlay_h;
+    return p;
+}
+
+Transform Engine::view_transform(int v) const {
+    FramePlan p = frame_plan();
+    double tw = p.frame_image ? p.image_w : p.window_w;
+    double th = p.frame_image ? p.image_h : p.window_h;
+    const View& view = views[static_cast<std::size_t>(v)];
+    Transform t;
+    t.sx = view.w > 0 ? tw / view.w : 1;
+    t.sy = view.h > 0 ? th / view.h : 1;
+    t.ox = -view.x * t.sx;
+    t.oy = -view.y * t.sy;
+    return t;
+}
+
+Transform Engine::overlay_transform() const {
+    FramePlan p = frame_plan();
+    double tw = p.frame_image ? p.image_w : p.window_w;
+    double th = p.frame_image ? p.image_h : p.window_h;
+    Transform t;
+    t.sx = overlay_w > 0 ? tw / overlay_w : 1;
+    t.sy = overlay_h > 0 ? th / overlay_h : 1;
+    return t;
+}
+
+Letterbox letterbox(int out_w, int out_h, int image_w, int image_h) {
+    if (out_w <= 0 || out_h <= 0 || image_w <= 0 || image_h <= 0) return Letterbox{0, 0, out_w, out_h};
+    double s = std::min(static_cast<double>(out_w) / image_w, static_cast<double>(out_h) / image_h);
+    Letterbox b;
+    b.w = static_cast<int>(std::lround(image_w * s));
+    b.h = static_cast<int>(std::lround(image_h * s));
+    b.x = (out_w - b.w) / 2;
+    b.y = (out_h - b.h) / 2;
+    return b;
+}
+
+void Engine::window_to_overlay(double wx, double wy, double& ox, double& oy) const {
+    FramePlan p = frame_plan();
+    if (p.window_w <= 0 || p.window_h <= 0) {
+        ox = wx;
+        oy = wy;
+        return;
+    }
+    if (p.frame_image) {
+        Letterbox b = letterbox(p.window_w, p.window_h, overlay_w, overlay_h);
+        ox = (wx - b.x) * overlay_w / b.w;
+        oy = (wy - b.y) * overlay_h / b.h;
+    } else {
+        ox = wx * overlay_w / p.window_w;
+        oy = wy * overlay_h / p.window_h;
+    }
+}
+
+void Engine::overlay_to_window(double ox, double oy, double& wx, double& wy) const {
+    FramePlan p = frame_plan();
+    if (p.frame_image) {
+        Letterbox b = letterbox(p.window_w, p.window_h, overlay_w, overlay_h);
+        wx = b.x + ox * b.w / overlay_w;
+        wy = b.y + oy * b.h / overlay_h;
+    } else {
+        wx = ox * p.window_w / overlay_w;
+        wy = oy * p.window_h / overlay_h;
+    }
+}
+
+void Engine::draw_frame() {
+    if (services_.renderer) renderer().begin_frame(frame_plan());
+    bool saved_blend = draw.blend;
+    for (int v = 0; v < 2; ++v) {
+        if (!views[static_cast<std::size_t>(v)].visible) continue;
+        if (services_.renderer) renderer().set_transform(view_transform(v));
+        draw_world(v);
+    }
+    if (services_.renderer) renderer().set_transform(overlay_transform());
+    std::vector<Instance*> order;
+    for (Instance* i : snapshot())
+        if (i->alive() && i->active() && i->visible) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : order)
+        if (i->alive() && i->active()) i->on_draw_overlay();
+    if (services_.renderer) renderer().end_frame();
+    (void)saved_blend;
+}
+
+void Engine::draw_world(int v) {
+    struct Item {
+        double depth;
+        int kind;  // 0 tile layer, 1 image layer, 2 particles, 3 instance
+        const void* ptr;
+    };
+    std::vector<Item> items;
+    if (room_data_) {
+        for (const auto& l : room_data_->image_layers)
+            if (l.visible) items.push_back({l.depth, 1, &l});
+        for (const auto& l : room_data_->tile_layers)
+            if (l.visible) items.push_back({l.depth, 0, &l});
+    }
+    for (const auto& s : particles.systems())
+        if (s && s->auto_draw) items.push_back({s->depth, 2, &*s});
+    std::vector<Instance*> inst;
+    for (Instance* i : snapshot())
+        if (i->alive() && i->active() && i->visible) inst.push_back(i);
+    for (Instance* i : inst) items.push_back({i->depth, 3, i});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    for (const Item& it : items) {
+        switch (it.kind) {
+            case 0: draw_tiles(*static_cast<const TileLayer*>(it.ptr), v); break;
+            case 1: draw_image_layer(*static_cast<const ImageLayer*>(it.ptr), v); break;
+            case 2: draw_particles(*static_cast<const ParticleSystem*>(it.ptr)); break;
+            default: {
+                auto* i = const_cast<Instance*>(static_cast<const Instance*>(it.ptr));
+                if (i->alive() && i->active() && i->visible) i->on_draw();
+            }
+        }
+    }
+    std::stable_sort(inst.begin(), inst.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : inst)
+        if (i->alive() && i->active() && i->visible) i->on_draw_end();
+}
+
+void Engine::draw_tiles(const TileLayer& layer, int v) {
+    if (!draw.enabled || !services_.renderer || !room_data_) return;
+    const View& view = views[static_cast<std::size_t>(v)];
+    double shift_x = layer.offset_x + view.x * (1 - layer.parallax_x);
+    double shift_y = layer.offset_y + view.y * (1 - layer.parallax_y);
+    int tw = layer.tile_w, th = layer.tile_h;
+    int c0 = std::max(0, static_cast<int>(std::floor((view.x - shift_x) / tw)) - 1);
+    int c1 = std::min(layer.columns - 1, static_cast<int>(std::floor((view.x + view.w - shift_x) / tw)) + 1);
+    // Tall tiles reach above their cell, so look a few rows further down.
+    int r0 = std::max(0, static_cast<int>(std::floor((view.y - shift_y) / th)) - 1);
+    int r1 = std::min(layer.rows - 1, static_cast<int>(std::floor((view.y + view.h - shift_y) / th)) + 4);
+    bool blend = draw.blend || layer.opacity < 1;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            std::uint32_t gid = layer.gids[static_cast<std::size_t>(r * layer.columns + c)];
+            if ((gid & kTileGidMask) == 0) continue;
+            const TileSource* src = room_data_->tile(gid);
+            if (!src) continue;
+            int img = image_for(src->image_path);
+            if (img < 0) continue;
+            bool fx = (gid & kTileFlipX) != 0, fy = (gid & kTileFlipY) != 0;
+            double x = shift_x + c * tw;
+            double y = shift_y + (r + 1) * th - src->sh;
+            renderer().image(ImagePart{img, src->sx, src->sy, src->sw, src->sh}, x, y,
+                             fx ? src->sw : 0, fy ? src->sh : 0, fx ? -1 : 1, fy ? -1 : 1, 0,
+                             kWhite, layer.opacity, blend);
+        }
+    }
+}
+
+void Engine::draw_image_layer(const ImageLayer& layer, int v) {
+    if (!draw.enabled || !services_.renderer) return;
+    int img = image_for(layer.image_path);
+    int w = 0, h = 0;
+    if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return;
+    const View& view = views[static_cast<std::size_t>(v)];
+    double x = layer.x + view.x * (1 - layer.parallax_x);
+    double y = layer.y + view.y * (1 - layer.parallax_y);
+    ImagePart part{img, 0, 0, w, h};
+    bool blend = draw.blend || layer.opacity < 1;
+    double x0 = x, x1 = x, y0 = y, y1 = y;
+    if (layer.repeat_x) {
+        x0 = x + std::floor((view.x - x) / w) * w;
+        x1 = view.x + view.w;
+    }
+    if (layer.repeat_y) {
+        y0 = y + std::floor((view.y - y) / h) * h;
+        y1 = view.y + view.h;
+    }
+    for (double ty = y0; ty <= y1; ty += h)
+        for (double tx = x0; tx <= x1; tx += w)
+            renderer().image(part, tx, ty, 0, 0, 1, 1, 0, kWhite, layer.opacity, blend);
+}
+
+void Engine::draw_particles(const ParticleSystem& sys) {
+    if (!draw.enabled) return;
+    for (const Particle& p : sys.particles) {
+        ParticleType* t = particles.type(p.type);
+        if (!t || t->sprite < 0) continue;
+        double angle = p.orient;
+        if (t->orient_relative) angle += std::atan2(-p.vy, p.vx) * 180.0 / std::numbers::pi;
+        draw.sprite(t->sprite, t->animate ? p.frame : 0, sys.x + p.x, sys.y + p.y, p.size, p.size,
+                    angle, t->color, t->alpha);
+    }
+}
+
+}  // namespace qm

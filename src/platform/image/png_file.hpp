@@ -1,0 +1,18 @@
+#pragma once
+// PNG files for the SDL backends: decoded and written with stb_image, so every build (the desktop
+// game, the runner and the web version) has one image path and no image library of its own.
+
+#include <SDL.h>
+
+#include <string>
+
+namespace qm {
+
+// Decodes a PNG into a new ARGB8888 surface, or returns null and says why in error.
+SDL_Surface* load_png(const std::string& path, std::string& error);
+
+// Writes a surface (any 32-bit format) as a PNG. Screenshots favour speed over size: the
+// fastest deflate level. Returns false and says why in error.
+bool save_png(SDL_Surface* surface, const std::string& path, std::string& error);
+
+}  // namespace qm
