@@ -27,6 +27,9 @@ public:
     // Back where the level placed it, not carried (the hero's hazard reset).
     virtual void reset_to_start();
 
+    // How far up (negative px) the picture is drawn from the position: only while carried.
+    double carried_lift();
+
 protected:
     // After the landing and the fall cap of the frame update.
     virtual void after_fall() {}
