@@ -138,8 +138,9 @@ public:
     // The kind's own fields, by their game names (settings and dumps).
     virtual void visit_fields(FieldVisitor& /*v*/) {}
 
-    // Draws the sprite with the instance's frame, scale, angle, blend colour and alpha.
-    void draw_self();
+    // Draws the sprite with the instance's frame, scale, angle, blend colour and alpha (dy px
+    // lower than its position).
+    void draw_self(double dy = 0);
 
     void box_changed();
 

@@ -6,8 +6,12 @@ namespace qm {
 
 namespace {
 constexpr double kItemDepth = 50;
-// The carry position lies inside the hero's sprite, so a carried item is drawn in front of it.
-constexpr double kCarriedDepth = -1;
+// The carry position lies on the hero's face. A carried item is therefore drawn lifted onto
+// the top of the hero and just behind it (the antennae stay in front), every kind alike; its
+// position, and so everything it touches, stays the carry position.
+constexpr double kCarriedDepth = 1;    // the hero's is 0
+constexpr double kHeadTop = -24;       // px from the hero's y to the carried picture's bottom
+constexpr double kBackTop = 2;         // ... while the hero crawls: on its back
 constexpr double kItemGravity = 0.6;
 constexpr double kMaxFall = 10;        // px per frame when the frame update ends
 constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
@@ -83,7 +87,15 @@ const std::vector<KindId>& HoldableItem::collision_partners() const {
     return partners;
 }
 
-void HoldableItem::on_draw() { draw_translucent_self(*this); }
+void HoldableItem::on_draw() { draw_translucent_self(*this, carried_lift()); }
+
+double HoldableItem::carried_lift() {
+    Instance* h = eng().first(player);
+    if (!truthy(pickup) || !h) return 0;
+    const SpriteIds& s = game().spr;
+    bool crawls = h->sprite_index == s.player_crawl_r || h->sprite_index == s.player_crawl_l;
+    return h->y + (crawls ? kBackTop : kHeadTop) - bbox().b;
+}
 
 void HoldableItem::visit_fields(FieldVisitor& v) { v.field("pickup", pickup); }
 

@@ -31,6 +31,9 @@ public:
     // items the engine lists as having left their start).
     virtual void reset_to_start();
 
+    // How far up (negative px) the picture is drawn from the position: only while carried.
+    double carried_lift();
+
 protected:
     // At its start position, not carried.
     void put_back();

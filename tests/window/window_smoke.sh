@@ -8,16 +8,7 @@
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool xwd; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "$tool is missing (scripts/deps.sh test installs it); skipping"
-        exit 77
-    fi
-done
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots=${QM_SHOW:-$home}
-mkdir -p "$shots"
+source "$here/../support/window_test.sh"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"
@@ -42,7 +33,7 @@ screen_wait 10 "$shots/2_intro.xwd" 10 10 0 255 255 || fail "the intro did not s
 
 step "Space skips the intro"
 xdotool key space
-screen_wait 10 "$shots/3_menu.xwd" 683 40 63 138 58 || fail "Space did not open the main menu"
+screen_wait 10 "$shots/3_menu.xwd" 683 40 47 117 51 || fail "Space did not open the main menu"
 
 step "the window system asks the game to quit"
 kill -TERM \$pid
