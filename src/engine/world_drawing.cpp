@@ -90,7 +90,7 @@ void Engine::draw_frame() {
     }
     if (services_.renderer) renderer().set_transform(overlay_transform());
     std::vector<Instance*> order;
-    for (Instance* i : snapshot())
+    for (Instance* i : active_list())
         if (i->alive() && i->active() && i->visible) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
@@ -116,7 +116,7 @@ void Engine::draw_world(int v) {
     for (const auto& s : particles.systems())
         if (s && s->auto_draw) items.push_back({s->depth, 2, &*s});
     std::vector<Instance*> inst;
-    for (Instance* i : snapshot())
+    for (Instance* i : active_list())
         if (i->alive() && i->active() && i->visible) inst.push_back(i);
     for (Instance* i : inst) items.push_back({i->depth, 3, i});
     std::stable_sort(items.begin(), items.end(),
