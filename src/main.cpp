@@ -1,7 +1,9 @@
 // Quillmoor: the game in a desktop window.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +52,17 @@ std::string find_data_folder() {
     return "./";
 }
 
+// QUILLMOOR_LOG_FIRST_FRAME=1: say when the first frame reached the window, as wall-clock
+// time (for tools that time the start from outside) and as time since main began.
+void log_first_frame(std::chrono::steady_clock::time_point began) {
+    const char* env = std::getenv("QUILLMOOR_LOG_FIRST_FRAME");
+    if (!env || std::string(env) != "1") return;
+    using namespace std::chrono;
+    double since_main = duration<double, std::milli>(steady_clock::now() - began).count();
+    double epoch = duration<double>(system_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "quillmoor: first frame presented at %.6f (%.1f ms after main)\n", epoch, since_main);
+}
+
 void fail(const std::string& message) {
     std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmoor", message.c_str(), nullptr);
@@ -58,6 +71,7 @@ void fail(const std::string& message) {
 }  // namespace
 
 int main(int, char**) {
+    const auto began = std::chrono::steady_clock::now();
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "quillmoor: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -91,10 +105,13 @@ int main(int, char**) {
         // Logic and drawing step at the room speed with a fixed step.
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 next = SDL_GetPerformanceCounter();
+        bool first = true;
         while (!engine.ended()) {
             if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
             engine.run_frame();
             SDL_RenderPresent(window.sdl_renderer());
+            if (first) log_first_frame(began);
+            first = false;
             double speed = engine.room_data().speed > 0 ? engine.room_data().speed : 60;
             next += static_cast<Uint64>(static_cast<double>(freq) / speed);
             Uint64 now = SDL_GetPerformanceCounter();

@@ -88,6 +88,7 @@ void ShotRenderer::end_frame() {
     if (!live_) return;
     live_ = false;
     draw_->end_frame();
+    if (!read_back) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, target_w_, target_h_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
     SDL_SetRenderTarget(sdl_, target_);

@@ -25,6 +25,8 @@ public:
 
     // The next frame (begin_frame .. end_frame) is rendered and kept.
     void arm() { armed_ = true; }
+    // Whether a rendered frame is read back into the capture (off only to time the drawing).
+    bool read_back = true;
     // The last captured frame (ARGB8888, the window's size), or nullptr.
     SDL_Surface* capture() const { return shot_; }
     // Writes the last captured frame as PNG; false (with a message) when there is none or the
