@@ -63,6 +63,14 @@ void ShotRenderer::set_transform(const Transform& t) {
     if (live_) draw_->set_transform(t);
 }
 
+void ShotRenderer::begin_view(const Transform& t, double world_w, double world_h) {
+    if (live_) draw_->begin_view(t, world_w, world_h);
+}
+
+void ShotRenderer::end_view() {
+    if (live_) draw_->end_view();
+}
+
 void ShotRenderer::image(const ImagePart& part, double x, double y, double ox, double oy,
                          double xscale, double yscale, double angle, Color color, double alpha,
                          bool blend) {

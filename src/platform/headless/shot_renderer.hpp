@@ -37,6 +37,8 @@ public:
     bool image_size(int image, int& w, int& h) const override;
     void begin_frame(const FramePlan& plan) override;
     void set_transform(const Transform& t) override;
+    void begin_view(const Transform& t, double world_w, double world_h) override;
+    void end_view() override;
     void image(const ImagePart& part, double x, double y, double ox, double oy, double xscale,
                double yscale, double angle, Color color, double alpha, bool blend) override;
     void rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline,
