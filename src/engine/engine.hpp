@@ -63,7 +63,9 @@ public:
     KindRegistry kinds;
     SpriteBank sprites;
     PathLibrary paths;
-    // Adds a room to the room list (its map is read on first entry).
+    // Adds a room to the room list (its map is read on first entry). A room already listed
+    // gets the new file, read when the room is entered next; the running room keeps its map
+    // until then.
     RoomId add_room(const std::string& name, const std::string& path);
     RoomId room_id(const std::string& name) const;  // -1 when unknown
     const std::string& room_name(RoomId id) const;
@@ -221,6 +223,8 @@ private:
         std::string name, path;
         std::unique_ptr<RoomData> data;
     };
+    // Maps replaced by add_room while their room may still run; gone at the next room entry.
+    std::vector<std::unique_ptr<RoomData>> retired_maps_;
     void build_room(RoomId id, bool first);
     void leave_room();
     void remove_all(bool keep_persistent);

@@ -22,6 +22,7 @@ void Engine::restart_program() { pending_ = Pending::restart_program; }
 void Engine::build_room(RoomId id, bool first) {
     room_ = id;
     room_data_ = &room_map(id);
+    retired_maps_.clear();
     grid_.reset(room_data_->width, room_data_->height);
     for (auto& inst : all_) {
         if (!inst->alive()) continue;

@@ -8,16 +8,7 @@
 set -u
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool xwd; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "$tool is missing (scripts/deps.sh test installs it); skipping"
-        exit 77
-    fi
-done
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots=${QM_SHOW:-$home}
-mkdir -p "$shots"
+source "$here/../support/window_test.sh"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"

@@ -12,6 +12,7 @@
 #include "engine/input.hpp"
 #include "frame/global_controller.hpp"
 #include "persistence/ini.hpp"
+#include "recording.hpp"
 
 namespace qm {
 
@@ -28,6 +29,7 @@ const char* kRunnerUsage =
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
     "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
+    "  --replay FILE         play a recording of the game again and check it (no --frames)\n"
     "  --soak SEED           play every room with random input from SEED for N frames\n"
     "  --soak-visit N        ... about N frames per room visit (default 1500)\n";
 
@@ -108,6 +110,8 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             o.platform.screenshots = true;
         } else if (a == "--room") {
             o.start_room = value();
+        } else if (a == "--replay") {
+            o.replay_file = value();
         } else if (a == "--soak") {
             o.soak = true;
             o.soak_seed = static_cast<std::uint64_t>(whole(value(), "seed"));
@@ -119,7 +123,7 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             throw UsageError("unknown option " + a);
         }
     }
-    if (!have_frames) throw UsageError("--frames N is required");
+    if (!have_frames && o.replay_file.empty()) throw UsageError("--frames N is required");
     return o;
 }
 
@@ -138,17 +142,11 @@ void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::st
         if (ev.action == "down") in.pointer_button(f, true);
         if (ev.action == "up") in.pointer_button(f, false);
     } else if (v == "pad") {
-        int slot = static_cast<int>(ev.numbers[0]);
-        if (ev.action == "connect")
-            p.pads.connect(slot, ev.args[0], static_cast<int>(ev.numbers[1]), static_cast<int>(ev.numbers[2]));
-        else if (ev.action == "disconnect")
-            p.pads.disconnect(slot);
-        else if (ev.action == "button")
-            p.pads.set_button(slot, static_cast<int>(ev.numbers[1]), ev.numbers[2]);
-        else
-            p.pads.set_axis(slot, static_cast<int>(ev.numbers[1]), ev.numbers[2]);
+        apply_pad_event(p.pads, ev);
     } else if (v == "window") {
         p.window.resize(static_cast<int>(ev.numbers[0]), static_cast<int>(ev.numbers[1]));
+    } else if (v == "dpi") {
+        p.window.display_dpi = ev.numbers[0];
     } else if (v == "fullscreen") {
         p.window.is_fullscreen = ev.numbers[0] > 0.5;
     } else if (v == "suspend") {
@@ -253,14 +251,35 @@ std::string dump_state(HeadlessPlatform& p, long frame) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, std::ostream& out) {
+namespace {
+
+// The runner's loop; with a recording, its save files, its start and its checks.
+int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, const Recording* rec,
+               std::ostream& out, std::ostream& err) {
     HeadlessPlatform p(o.platform);
+    std::vector<std::string> unused;
+    if (rec) {
+        for (int n = 0; n < kSaveFiles; ++n) {
+            const auto& text = rec->start.saves[static_cast<std::size_t>(n)];
+            bool done = text ? p.files->write(SaveStore::file_name(n), *text) : p.files->remove(SaveStore::file_name(n));
+            if (!done) {
+                err << "quillmoor-run: cannot write save file " << n << " into " << p.data_dir << "\n";
+                return 2;
+            }
+        }
+        for (const auto& ev : rec->before_start) apply_event(p, ev, unused);
+    }
     p.start();
     std::multimap<long, const ScriptEvent*> by_frame;
     for (const auto& ev : script) by_frame.emplace(ev.frame, &ev);
     std::multimap<long, std::string> shots;
     for (const auto& [f, file] : o.shots) shots.emplace(f, file);
-    for (long f = 0; f < o.frames && !p.engine->ended(); ++f) {
+    std::map<long, const RecordedCheck*> checks;
+    if (rec)
+        for (const auto& c : rec->checks) checks[c.frame] = &c;
+    CheckFollower follower;
+    long matched = 0, f = 0;
+    for (; f < o.frames && !p.engine->ended(); ++f) {
         std::vector<std::string> shot_files;
         auto range = by_frame.equal_range(f);
         for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files);
@@ -275,7 +294,7 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
                 r = p.engine->add_room(stem.substr(0, stem.size() - 4), o.start_room);
             }
             if (r < 0) {
-                std::cerr << "quillmoor-run: unknown room " << o.start_room << "\n";
+                err << "quillmoor-run: unknown room " << o.start_room << "\n";
                 return 2;
             }
             p.engine->goto_room(r);
@@ -283,12 +302,49 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
         if (!shot_files.empty()) p.capture_next_frame();
         p.frame();
         for (const auto& file : shot_files)
-            if (!p.save_capture(file)) std::cerr << "quillmoor-run: could not write " << file << "\n";
+            if (!p.save_capture(file)) err << "quillmoor-run: could not write " << file << "\n";
         if (o.dump_frames.count(f) || (o.dump_every > 0 && f % o.dump_every == 0))
             out << dump_state(p, f) << "\n";
+        auto c = checks.find(f);
+        if (c != checks.end()) {
+            if (auto diff = follower.verify(*c->second, *p.engine, *p.game, *p.files)) {
+                err << "replay: frame " << f << ": " << *diff << " differs from the recording (its line "
+                    << c->second->line << ")\n";
+                return 1;
+            }
+            ++matched;
+        }
     }
     out.flush();
+    if (rec) {
+        if (f < o.frames) {
+            err << "replay: the game ended after " << f << " frames; the recording goes on to " << o.frames << "\n";
+            return 1;
+        }
+        out << "replay: " << matched << " checks matched over " << f << " frames\n";
+    }
     return 0;
+}
+
+}  // namespace
+
+int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, std::ostream& out) {
+    return run_frames(o, script, nullptr, out, std::cerr);
+}
+
+int run_replay(RunnerOptions o, const Recording& rec, std::ostream& out, std::ostream& err) {
+    HeadlessOptions& po = o.platform;
+    po.os = rec.start.system;
+    po.os_version = rec.start.os_version;
+    po.window_w = rec.start.window_w;
+    po.window_h = rec.start.window_h;
+    po.dpi = rec.start.dpi;
+    po.fullscreen = rec.start.fullscreen;
+    po.gamepads = rec.start.gamepads;
+    po.seed = rec.start.seed;
+    po.touchscreen = po.saf = po.keyboard = false;
+    o.frames = rec.frames();
+    return run_frames(o, rec.events, &rec, out, err);
 }
 
 }  // namespace qm

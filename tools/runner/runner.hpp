@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.hpp"
+#include "recording.hpp"
 #include "script.hpp"
 
 namespace qm {
@@ -22,6 +23,7 @@ struct RunnerOptions {
     long dump_every = 0;
     std::vector<std::pair<long, std::string>> shots;
     std::string start_room;  // go there at the end of frame 0
+    std::string replay_file;  // a recording to play again and check (--frames not needed)
     // The soak (see soak.hpp): seeded random input through every room for `frames` frames.
     bool soak = false;
     std::uint64_t soak_seed = 1;
@@ -43,5 +45,8 @@ void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::st
 std::string dump_state(HeadlessPlatform& p, long frame);
 // Runs; returns the exit code.
 int run_runner(const RunnerOptions& options, const std::vector<ScriptEvent>& script, std::ostream& out);
+// Plays a recording again from program start in the save files it started from, checking
+// every check line: 0 when all match, 1 at the first that does not (said on err).
+int run_replay(RunnerOptions options, const Recording& recording, std::ostream& out, std::ostream& err);
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "platform/image/png_file.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
@@ -19,6 +20,19 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     renderer_ = make_window_renderer(window_);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    read_size();
+}
+
+void SdlWindow::read_size() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Never below the minimum size, as a window manager keeps it (one is not always there).
+    w_ = std::max(w, min_w_);
+    h_ = std::max(h, min_h_);
+    float d = 0, hd = 0, vd = 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    dpi_ = display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0 ? hd : 96;
 }
 
 SdlWindow::~SdlWindow() {
@@ -35,35 +49,25 @@ void SdlWindow::set_icon(const std::string& png_path) {
     }
 }
 
-int SdlWindow::width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
-}
+int SdlWindow::width() const { return w_; }
 
-int SdlWindow::height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
-}
+int SdlWindow::height() const { return h_; }
 
-double SdlWindow::dpi() const {
-    float d = 0, hd = 0, vd = 0;
-    int display = SDL_GetWindowDisplayIndex(window_);
-    if (display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0) return hd;
-    return 96;
-}
+double SdlWindow::dpi() const { return dpi_; }
 
-bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlWindow::fullscreen() const { return fullscreen_; }
 
 void SdlWindow::set_fullscreen(bool on) {
-    if (on == fullscreen()) return;
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void SdlWindow::set_min_size(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
+void SdlWindow::set_min_size(int w, int h) {
+    SDL_SetWindowMinimumSize(window_, w, h);
+    min_w_ = w;
+    min_h_ = h;
+}
 
 void SdlWindow::show_system_cursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
@@ -147,6 +151,7 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     suspended_ = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all_keys();
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) read_size();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -209,6 +214,7 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 break;
         }
     }
+    read_size();
     return open;
 }
 

@@ -1,5 +1,9 @@
 // The desktop window: an SDL window with its renderer, the event pump that feeds the game's
 // input, the fullscreen keys (F11, Alt+Enter) and the suspend report.
+//
+// The game sees the window as the last pump left it: its size, dots per inch and fullscreen
+// state change only between frames, where the input changes, so a frame never sees the
+// window system in the middle of a resize, and a recording holds every change.
 #pragma once
 
 #include <array>
@@ -34,6 +38,8 @@ public:
     void set_min_size(int w, int h) override;
     void show_system_cursor(bool show) override;
     bool take_suspend_report() override;
+    // A suspend report that the game has not read yet.
+    bool suspend_pending() const { return suspended_; }
 
     // Reads every pending event into the engine's input; false once the window was closed.
     // Every event also goes to `forward` (the gamepad layer).
@@ -45,9 +51,13 @@ public:
 private:
     void pointer_to_overlay(Engine& e, double wx, double wy, double& ox, double& oy) const;
     int finger_slot(SDL_FingerID id, bool claim);
+    void read_size();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool suspended_ = false;
+    int w_ = 0, h_ = 0, min_w_ = 0, min_h_ = 0;
+    double dpi_ = 96;
+    bool fullscreen_ = false;
     bool swallow_return_up_ = false;
     std::array<SDL_FingerID, 3> fingers_{};
     std::array<bool, 3> finger_used_{};
