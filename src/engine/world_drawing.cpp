@@ -14,6 +14,7 @@ FramePlan Engine::frame_plan() const {
     p.frame_image = frame_image;
     p.image_w = overlay_w;
     p.image_h = overlay_h;
+    p.views = static_cast<int>(views[0].visible) + static_cast<int>(views[1].visible);
     return p;
 }
 
@@ -84,9 +85,11 @@ void Engine::draw_frame() {
     if (services_.renderer) renderer().begin_frame(frame_plan());
     bool saved_blend = draw.blend;
     for (int v = 0; v < 2; ++v) {
-        if (!views[static_cast<std::size_t>(v)].visible) continue;
-        if (services_.renderer) renderer().set_transform(view_transform(v));
+        const View& view = views[static_cast<std::size_t>(v)];
+        if (!view.visible) continue;
+        if (services_.renderer) renderer().begin_view(view_transform(v), view.w, view.h);
         draw_world(v);
+        if (services_.renderer) renderer().end_view();
     }
     if (services_.renderer) renderer().set_transform(overlay_transform());
     std::vector<Instance*> order;
