@@ -22,7 +22,7 @@ screen_wait 20 "$shots/1_language.xwd" 683 250 51 102 74 || fail "no language qu
 xdotool mousemove 547 464 click 1
 screen_wait 10 "$shots/2_intro.xwd" 10 10 0 255 255 || fail "the intro did not start"
 xdotool key space
-screen_wait 10 "$shots/3_menu.xwd" 683 40 63 138 58 || fail "no main menu"
+screen_wait 10 "$shots/3_menu.xwd" 683 40 47 117 51 || fail "no main menu"
 xdotool mousemove 546 256 click 1     # the first "Start New Save File"
 screen_wait 10 "$shots/4_question.xwd" 683 250 51 102 74 || fail "no tutorial question"
 xdotool mousemove 546 464 click 1     # "No": straight into the garden

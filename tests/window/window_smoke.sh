@@ -33,7 +33,7 @@ screen_wait 10 "$shots/2_intro.xwd" 10 10 0 255 255 || fail "the intro did not s
 
 step "Space skips the intro"
 xdotool key space
-screen_wait 10 "$shots/3_menu.xwd" 683 40 63 138 58 || fail "Space did not open the main menu"
+screen_wait 10 "$shots/3_menu.xwd" 683 40 47 117 51 || fail "Space did not open the main menu"
 
 step "the window system asks the game to quit"
 kill -TERM \$pid
