@@ -67,6 +67,10 @@ def scenarios(lang):
 
     s.append(("intro", {0: g}, [], ["100 shot {dir}/intro.png"], 101))
     s.append(("menu_new", {0: g}, [], SKIP + ["60 shot {dir}/menu_new.png"], 61))
+    # the pointer over "Settings", then held down on it (not released)
+    sx, sy = centre_of(w, h, 1, 2)
+    s.append(("menu_mouse", saves, [], SKIP + [f"40 mouse move {sx} {sy}", "50 shot {dir}/menu_hover.png",
+                                               "55 mouse down", "60 shot {dir}/menu_pressed.png"], 61))
     # cursor mode: the keys carry the cursor onto "Language" and the key hint shows
     s.append(("menu_hint", {**saves, 0: gk}, [], SKIP + key(40, "Right", 18) + key(60, "Up", 4) +
               ["80 shot {dir}/menu_hint.png"], 81))
