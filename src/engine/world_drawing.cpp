@@ -14,6 +14,7 @@ FramePlan Engine::frame_plan() const {
     p.frame_image = frame_image;
     p.image_w = overlay_w;
     p.image_h = overlay_h;
+    p.views = static_cast<int>(views[0].visible) + static_cast<int>(views[1].visible);
     return p;
 }
 
@@ -84,13 +85,15 @@ void Engine::draw_frame() {
     if (services_.renderer) renderer().begin_frame(frame_plan());
     bool saved_blend = draw.blend;
     for (int v = 0; v < 2; ++v) {
-        if (!views[static_cast<std::size_t>(v)].visible) continue;
-        if (services_.renderer) renderer().set_transform(view_transform(v));
+        const View& view = views[static_cast<std::size_t>(v)];
+        if (!view.visible) continue;
+        if (services_.renderer) renderer().begin_view(view_transform(v), view.w, view.h);
         draw_world(v);
+        if (services_.renderer) renderer().end_view();
     }
     if (services_.renderer) renderer().set_transform(overlay_transform());
     std::vector<Instance*> order;
-    for (Instance* i : snapshot())
+    for (Instance* i : active_list())
         if (i->alive() && i->active() && i->visible) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
@@ -116,7 +119,7 @@ void Engine::draw_world(int v) {
     for (const auto& s : particles.systems())
         if (s && s->auto_draw) items.push_back({s->depth, 2, &*s});
     std::vector<Instance*> inst;
-    for (Instance* i : snapshot())
+    for (Instance* i : active_list())
         if (i->alive() && i->active() && i->visible) inst.push_back(i);
     for (Instance* i : inst) items.push_back({i->depth, 3, i});
     std::stable_sort(items.begin(), items.end(),

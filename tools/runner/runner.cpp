@@ -32,6 +32,7 @@ const char* kRunnerUsage =
     "  --dump F1,F2,...      the game's state as one JSON line after each of these frames\n"
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
+    "  --shot-text 0|1       screenshots show text (default 1; 0 shows what lies behind it)\n"
     "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
     "  --profile N           ... and play it as save file N (0 to 11; default 0, the settings file)\n"
     "  --replay FILE         play a recording of the game again and check it (no --frames)\n"
@@ -152,6 +153,8 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             if (c == std::string::npos) throw UsageError("--shot takes FRAME:FILE.png");
             o.shots.emplace_back(whole(v.substr(0, c), "shot frame"), v.substr(c + 1));
             o.platform.screenshots = true;
+        } else if (a == "--shot-text") {
+            o.platform.shot_text = flag01(value(), "--shot-text");
         } else if (a == "--room") {
             o.start_room = value();
         } else if (a == "--profile") {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/engine.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 
 namespace qm {
 
@@ -27,8 +28,7 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = make_window_renderer(window_);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     read_size();
