@@ -19,7 +19,7 @@ cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillm
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests that open a real window load the system's display and sound drivers, whose memory
 # at exit is not the game's to free: they run without the leak check, every other one with it.
-windowed='^(WindowSmoke|InstallSmoke)$'
+windowed='^(WindowSmoke|WindowRecordReplay|WindowRoomReload|RefusedFullscreen|InstallSmoke)$'
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$windowed"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R "$windowed"
 
