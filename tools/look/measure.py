@@ -13,6 +13,7 @@
     tools/look/measure.py                 # everything; exit status 1 when a goal is missed
     tools/look/measure.py sky contrast    # some of it
     tools/look/measure.py --json out.json # the figures as JSON too
+    tools/look/measure.py --window 1366x1024 contrast   # another window size (default 1366x768)
 
 Needs the built runner (build/quillmoor-run, or $QUILLMOOR_RUN), python3-pil and
 python3-numpy. Text pixels are found by rendering each frame twice, with and without text
@@ -28,6 +29,8 @@ import numpy as np
 
 import look
 
+EXTRA = []   # more runner options (--window)
+
 GOALS = {"sky_max": 35.0, "sky_median": 15.0, "contrast_median": 4.5, "contrast_p20": 3.0,
          "sign_gap": 48.0}
 
@@ -40,7 +43,8 @@ def bare_share(img, color):
 def measure_sky(room):
     points = look.food_points(room)
     shares = look.parallel(
-        lambda p: bare_share(look.run(room, [look.SETTLE], hero=p)[look.SETTLE], look.sky_of(room)),
+        lambda p: bare_share(look.run(room, [look.SETTLE], hero=p, extra=EXTRA)[look.SETTLE],
+                             look.sky_of(room)),
         points)
     worst = max(range(len(points)), key=lambda i: shares[i])
     return {"room": room, "positions": len(points), "max": round(shares[worst], 1),
@@ -68,8 +72,8 @@ def text_contrast(with_text, without):
 
 def measure_contrast(room):
     frames = look.TEXT_FRAMES[room]
-    shots = look.run(room, frames)
-    plain = look.run(room, frames, text=False)
+    shots = look.run(room, frames, extra=EXTRA)
+    plain = look.run(room, frames, text=False, extra=EXTRA)
     per_frame = []
     pooled = []
     for f in frames:
@@ -114,6 +118,10 @@ def main(argv):
     if "--json" in argv:
         i = argv.index("--json")
         out_json = argv[i + 1]
+        argv = argv[:i] + argv[i + 2:]
+    if "--window" in argv:
+        i = argv.index("--window")
+        EXTRA[:] = ["--window", argv[i + 1]]
         argv = argv[:i] + argv[i + 2:]
     parts = argv or ["sky", "contrast", "signs"]
     result = {}
