@@ -41,8 +41,8 @@ SCHEMES = {
         soil=["#45344a", "#3e2f43", "#37293c", "#302435", "#291f2e"],
         root="#231a28", root_hi="#5e4a62", pebble=("#5c6078", "#484c62", "#767a94")),
     "dusk": dict(
-        far=("#7a4656", "#6c3c4c", "#8e5866"), near=("#643848", "#573040", "#784a58"),
-        leaf=("#4e2a3c", "#442434", "#603848"), stalk="#4a2838",
+        far=("#8e5450", "#7e4a48", "#a2665e"), near=("#6c3c4a", "#5e3442", "#80505a"),
+        leaf=("#553040", "#4a2a38", "#683e4c"), stalk="#4e2c3a",
         flowers=["#c47a7a", "#d89a6a", "#b07090", "#e0a890", "#c88a9a"], centre="#f0b860",
         soil=["#5a3a34", "#50332e", "#462c28", "#3c2522", "#321f1c"],
         root="#2c1a18", root_hi="#7a5248", pebble=("#7a6a68", "#5e5250", "#948280")),
@@ -262,7 +262,7 @@ def soil(scheme):
         wrapped(draw, x, 40)
     # roots reaching down from the surface, thinning as they go
     for i in range(18):
-        x = rnd.uniform(0, W)
+        x = (i + rnd.uniform(0.15, 0.85)) * W / 18
         def root(xx, seed=i):
             rr = random.Random(seed * 13 + 1)
             pts = [(xx, -4)]
