@@ -4,7 +4,8 @@
   sky       the share of the view that shows the bare flat sky colour, with the hero
             restored at every piece of food of `game` and `after_hours` (at most 35 % at any
             piece, at most 15 % at the median one)
-  contrast  white text against what lies behind it on every menu screen and in the ending:
+  contrast  white text against what lies behind it on every menu screen, in the ending and
+            on the tutorial's signs (the hero restored in each sign area):
             the contrast ratio (WCAG) of white over the background under each text pixel,
             at the median text pixel (at least 4.5:1) and at the 20th percentile (3:1), in
             every measured frame
@@ -70,14 +71,27 @@ def text_contrast(with_text, without):
     return ratios
 
 
+def tutorial_pairs():
+    """The tutorial's messages: the hero restored in each sign area, with and without text."""
+    spots = [(round(x + w / 2), round(y + h - 20)) for (x, y, w, h) in look.objects("tutorial", "tutorial_message")]
+    f = look.SETTLE * 2
+    pairs = look.parallel(lambda p: (look.run("tutorial", [f], hero=p, extra=EXTRA)[f],
+                                     look.run("tutorial", [f], hero=p, text=False, extra=EXTRA)[f]), spots)
+    return [(f"sign at {x}, {y}", a, b) for (x, y), (a, b) in zip(spots, pairs)]
+
+
 def measure_contrast(room):
-    frames = look.TEXT_FRAMES[room]
-    shots = look.run(room, frames, extra=EXTRA)
-    plain = look.run(room, frames, text=False, extra=EXTRA)
+    if room == "tutorial":
+        pairs = tutorial_pairs()
+    else:
+        frames = look.TEXT_FRAMES[room]
+        shots = look.run(room, frames, extra=EXTRA)
+        plain = look.run(room, frames, text=False, extra=EXTRA)
+        pairs = [(f, shots[f], plain[f]) for f in frames]
     per_frame = []
     pooled = []
-    for f in frames:
-        r = text_contrast(shots[f], plain[f])
+    for (f, with_text, without) in pairs:
+        r = text_contrast(with_text, without)
         if r is None:
             continue
         pooled.append(r)
@@ -137,7 +151,7 @@ def main(argv):
                 failed.append(f"sky {room}")
     if "contrast" in parts:
         result["contrast"] = []
-        for room in look.MENUS + look.ENDING:
+        for room in look.MENUS + look.ENDING + ["tutorial"]:
             m = measure_contrast(room)
             result["contrast"].append(m)
             if not m["frames"]:
