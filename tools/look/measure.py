@@ -17,7 +17,7 @@
     tools/look/measure.py --window 1366x1024 contrast   # another window size (default 1366x768)
 
 Needs the built runner (build/quillmoor-run, or $QUILLMOOR_RUN), python3-pil and
-python3-numpy. Text pixels are found by rendering each frame twice, with and without text
+python3-numpy; $QUILLMOOR_CONTENT measures another content folder (say, an older checkout's). Text pixels are found by rendering each frame twice, with and without text
 (--shot-text 0): a text pixel is near white with text and different without it, and what
 lies behind it is the frame without text.
 """
