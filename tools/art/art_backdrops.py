@@ -273,11 +273,12 @@ def soil(scheme):
                 cx += rr.uniform(-26, 26)
                 pts.append((cx, y))
             d = "M" + " L".join(f"{fmt(a)},{fmt(b)}" for a, b in pts)
-            s.line(d, p["root"], 7)
-            s.line(d, p["root_hi"], 2.2, opacity=0.7)
+            # soft roots, a little darker than the earth: they show through pond water too
+            s.line(d, mix(p["root"], bands[1], 0.45), 5)
+            s.line(d, mix(p["root_hi"], bands[0], 0.5), 1.6)
             for (a, b) in pts[1:-1:2]:
                 side = rr.choice((-1, 1))
-                s.line(f"M{fmt(a)},{fmt(b)} q{fmt(side * 16)},{fmt(10)} {fmt(side * 30)},{fmt(34)}", p["root"], 3.5)
+                s.line(f"M{fmt(a)},{fmt(b)} q{fmt(side * 16)},{fmt(10)} {fmt(side * 30)},{fmt(34)}", mix(p["root"], bands[1], 0.45), 2.6)
         wrapped(root, x, 120)
     # the shadow right under the ground's edge
     s.fill(rect(-10, -10, W + 20, 26), mix(bands[0], "#000000", 0.3))
