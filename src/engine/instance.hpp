@@ -157,6 +157,7 @@ private:
     bool dirty_ = true;
     bool queued_ = false;
     bool in_active_list_ = false;
+    bool left_start_ = false;
     std::uint32_t stamp_ = 0;
     mutable Box box_{};
     mutable bool box_valid_ = false;

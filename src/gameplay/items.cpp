@@ -31,6 +31,16 @@ void HoldableItem::on_create() {
     image_index = 0;
 }
 
+// Placed already carried: away from its start as far as the hazard's reset is concerned.
+void HoldableItem::on_room_start() {
+    if (pickup != 0) eng().mark_left_start(*this);
+}
+
+void HoldableItem::carry() {
+    pickup = 1;
+    eng().mark_left_start(*this);  // it may not have moved yet when a hazard comes
+}
+
 // Lands flush on the ground below and never falls faster than 10 px per frame. Landing also
 // takes the gravity away for this frame's move, or the item would sink into the ground by one
 // frame's gravity (the end of the frame chooses it again).
@@ -89,15 +99,27 @@ double HoldableItem::carried_lift() {
 
 void HoldableItem::visit_fields(FieldVisitor& v) { v.field("pickup", pickup); }
 
-void HoldableItem::reset_to_start() {
+void HoldableItem::put_back() {
     x = xstart;
     y = ystart;
     pickup = 0;
 }
 
+void HoldableItem::reset_to_start() {
+    put_back();
+    eng().back_at_start(*this);
+}
+
 void Meteorite::on_create() {
     HoldableItem::on_create();
     leave = 0;
+}
+
+// The reset puts one that starts on a raft onto the raft nearest its start, which is seldom
+// where it lies: it is always due for the reset.
+void Meteorite::on_room_start() {
+    HoldableItem::on_room_start();
+    if (truthy(leave)) eng().mark_left_start(*this);
 }
 
 void Meteorite::visit_fields(FieldVisitor& v) {
@@ -107,9 +129,9 @@ void Meteorite::visit_fields(FieldVisitor& v) {
 
 void Meteorite::reset_to_start() {
     double y_now = y;
-    HoldableItem::reset_to_start();
-    if (truthy(leave))
-        if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf)) x = raft->x.get();
+    put_back();
+    if (!truthy(leave)) eng().back_at_start(*this);
+    else if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf)) x = raft->x.get();
 }
 
 // Lying on a leaf raft it travels with it.
