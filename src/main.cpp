@@ -9,8 +9,10 @@
 //                        writes nothing)
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -117,6 +119,17 @@ std::string find_data_folder() {
     }
     std::fprintf(stderr, "quillmoor: no per-user data folder; saves go to the current folder\n");
     return "./";
+}
+
+// QUILLMOOR_LOG_FIRST_FRAME=1: say when the first frame reached the window, as wall-clock
+// time (for tools that time the start from outside) and as time since main began.
+void log_first_frame(std::chrono::steady_clock::time_point began) {
+    const char* env = std::getenv("QUILLMOOR_LOG_FIRST_FRAME");
+    if (!env || std::string(env) != "1") return;
+    using namespace std::chrono;
+    double since_main = duration<double, std::milli>(steady_clock::now() - began).count();
+    double epoch = duration<double>(system_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "quillmoor: first frame presented at %.6f (%.1f ms after main)\n", epoch, since_main);
 }
 
 // "-": recordings/YYYY-MM-DD_HH-MM-SS.qmrec in the data folder.
@@ -268,6 +281,7 @@ void draw_notice(qm::Renderer& r, qm::FontMetrics& m, int window_w, const std::s
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto began = std::chrono::steady_clock::now();
     CommandLine cl;
     try {
         cl = parse_command_line(argc, argv);
@@ -350,6 +364,7 @@ int main(int argc, char** argv) {
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 next = SDL_GetPerformanceCounter();
         long frame = 0;
+        bool presented = false;
         while (!engine.ended()) {
             if (recorder) recorder->before_pump(engine, window);
             if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
@@ -361,7 +376,11 @@ int main(int argc, char** argv) {
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
             if (room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
-            if (!room || frame > 1) SDL_RenderPresent(window.sdl_renderer());  // a map shows no intro
+            if (!room || frame > 1) {
+                SDL_RenderPresent(window.sdl_renderer());  // a map shows no intro
+                if (!presented) log_first_frame(began);
+                presented = true;
+            }
             double speed = engine.room_data().speed > 0 ? engine.room_data().speed : 60;
             next += static_cast<Uint64>(static_cast<double>(freq) / speed);
             Uint64 now = SDL_GetPerformanceCounter();

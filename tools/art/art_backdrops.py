@@ -29,8 +29,8 @@ SOIL_H = 768
 # stalk colour, flower colours, flower centre, soil bands top to bottom, root, pebble
 SCHEMES = {
     "day": dict(
-        far=("#9fe3d2", "#8bd6c4", "#c0f2e4"), near=("#8fd3ae", "#7cc59c", "#b2e6c8"),
-        leaf=("#7fc490", "#6ab27e", "#a6dcae"), stalk="#74b67e",
+        far=("#a6e6da", "#92d8cc", "#c6f4ea"), near=("#88cc9e", "#74bc8c", "#a8e0b8"),
+        leaf=("#6fb884", "#5ca672", "#94d0a2"), stalk="#64a872",
         flowers=["#f6c6d8", "#fbe7a6", "#dcd2f6", "#ffffff", "#f8d0b0"], centre="#f2d27a",
         soil=["#6e4630", "#623d29", "#573522", "#4b2d1d", "#402619"],
         root="#3a2216", root_hi="#87583a", pebble=("#8b7d70", "#6e6156", "#a89a8c")),
@@ -145,8 +145,10 @@ def woods(scheme):
         for dx in (-W, 0, W):
             if -300 < hx + dx < W + 300:
                 circles.append((hx + dx, hy, r))
-    clump(s, circles, p["near"])
-    s.fill(rect(-10, 1700, W + 20, TALL - 1700 + 10), p["near"][0])
+    # the hedge a shade deeper than the trees behind it
+    hedge = tuple(mix(c, p["leaf"][0], 0.45) for c in p["near"])
+    clump(s, circles, hedge)
+    s.fill(rect(-10, 1700, W + 20, TALL - 1700 + 10), hedge[0])
     return s
 
 
@@ -220,9 +222,13 @@ def canopy(scheme):
         h = rnd.uniform(500, 900)
         lean = rnd.uniform(-120, 120)
         wd = rnd.uniform(22, 36)
-        wrapped(lambda xx, h=h, lean=lean, wd=wd: s.fill(path(
-            f"M{fmt(xx - wd)},{TALL + 10} Q{fmt(xx + lean * 0.2)},{fmt(TALL - h * 0.6)} {fmt(xx + lean)},{fmt(TALL - h)} "
-            f"Q{fmt(xx + wd * 0.4 + lean * 0.25)},{fmt(TALL - h * 0.6)} {fmt(xx + wd)},{TALL + 10} Z"), leaf[0]), bx)
+        def blade(xx, h=h, lean=lean, wd=wd):
+            s.fill(path(f"M{fmt(xx - wd)},{TALL + 10} Q{fmt(xx + lean * 0.2)},{fmt(TALL - h * 0.6)} "
+                        f"{fmt(xx + lean)},{fmt(TALL - h)} Q{fmt(xx + wd * 0.4 + lean * 0.25)},{fmt(TALL - h * 0.6)} "
+                        f"{fmt(xx + wd)},{TALL + 10} Z"), leaf[1])
+            s.line(f"M{fmt(xx)},{TALL + 10} Q{fmt(xx + lean * 0.22)},{fmt(TALL - h * 0.6)} {fmt(xx + lean * 0.92)},"
+                   f"{fmt(TALL - h * 0.94)}", leaf[2], 3)
+        wrapped(blade, bx)
     return s
 
 

@@ -41,7 +41,7 @@ def new_room():
 
 # The ending plays in a shady nook under a great bush (the "shade" backdrops of
 # tools/art/art_backdrops.py): its dark leaves lie behind "The End", the sky shows through them.
-BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
+BACKDROP_TOP = 300      # px above the room's top edge where the woods and canopy images begin
 
 
 def image_layer(m, name, file, x, y, depth):
@@ -55,8 +55,9 @@ def image_layer(m, name, file, x, y, depth):
 def backdrop(m, ground_y, shift=0):
     """The woods and the canopy of the nook, the distant hills with their foot hidden behind
     the ground, and the earth under it; `shift` slides the woods and canopy sideways."""
-    image_layer(m, "woods", "woods_shade.png", -336 + shift, ground_y - BACKDROP_ABOVE, 9999999)
-    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, ground_y - BACKDROP_ABOVE, 6000000)
+    top = -BACKDROP_TOP          # the crowns come down to just under the room's top edge
+    image_layer(m, "woods", "woods_shade.png", -336 + shift, top, 9999999)
+    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, top, 6000000)
     image_layer(m, "hills", "hills_shade.png", -336, ground_y - 512 + 40, 5000000)
     image_layer(m, "soil", "soil_shade.png", -336, ground_y, 4000000)
 

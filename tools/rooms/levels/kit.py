@@ -163,9 +163,9 @@ def ground_line(grid):
 
 def band_starts(base_row, surface_row):
     """Rows where the deeper soil bands begin under a surface: level strata under the ground
-    line, dipping under pits so that every surface keeps two rows of topsoil and every band
-    three rows at least."""
-    first = max(base_row + BAND_STARTS[0], surface_row + 2)
+    line, cut by pits (the floor of a deep pit keeps one row of topsoil), every band three
+    rows deep at least."""
+    first = max(base_row + BAND_STARTS[0], surface_row + 1)
     return (first, max(base_row + BAND_STARTS[1], first + 3))
 
 
