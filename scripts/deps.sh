@@ -6,8 +6,9 @@
 #                              refuses fullscreen, the desktop-file and AppStream validators,
 #                              clang with its sanitizer and fuzzer runtimes)
 #   scripts/deps.sh content    also the tools that rebuild art, sounds and level previews
-#   scripts/deps.sh perf       also what scripts/perf.sh measures with (GNU time for peak
-#                              memory, a virtual display for the game's window)
+#   scripts/deps.sh perf       also what scripts/perf.sh measures with (Google Benchmark, GNU
+#                              time for peak memory, a virtual display with X input for the
+#                              game's window)
 set -euo pipefail
 
 packages=(
@@ -20,7 +21,7 @@ if [ "${1:-}" = "test" ]; then
   packages+=(xvfb xauth xdotool x11-apps x11-utils twm appstream desktop-file-utils clang libclang-rt-14-dev)
 fi
 if [ "${1:-}" = "perf" ]; then
-  packages+=(time xvfb xauth)
+  packages+=(libbenchmark-dev time xvfb xauth xdotool)
 fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)

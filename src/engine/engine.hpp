@@ -285,7 +285,7 @@ private:
     std::vector<Instance*> scratch_;  // candidates of the running query
     InstanceId next_id_ = 100000;
     std::uint64_t next_seq_ = 1;
-    bool removed_any_ = false;
+    std::vector<Instance*> removed_;  // destroyed in this frame, freed at its end
     std::unordered_map<std::string, int> images_;
 };
 
