@@ -205,6 +205,7 @@ void Engine::finish_frame() {
         build_room(first_room_, true);
     }
     compact();
+    take_background_rooms();
 }
 
 void Engine::compact() {

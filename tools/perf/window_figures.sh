@@ -43,7 +43,8 @@ sleep 3
 playing=\$(cores \$pid $each)
 kill -TERM \$pid
 wait
-awk -v a=\$started -v b=\$first 'BEGIN {printf "start to first frame: %.0f ms\n", (b - a) * 1000}'
+after_main=\$(sed -n 's/.*first frame presented at [0-9.]* (\([0-9.]*\) ms after main).*/\1/p' "$home/log")
+awk -v a=\$started -v b=\$first -v m=\$after_main 'BEGIN {printf "start to first frame: %.0f ms (%.0f ms of it after main began)\n", (b - a) * 1000, m}'
 echo "CPU in the main menu: \$menu cores"
 echo "CPU playing (tutorial): \$playing cores"
 awk '/Maximum resident set size/ {printf "peak memory: %.0f MB\n", \$NF / 1024}' "$home/time"

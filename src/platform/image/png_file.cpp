@@ -38,6 +38,13 @@ void append(void* context, void* data, int size) {
 
 }  // namespace
 
+bool png_size(const std::string& path, int& w, int& h, std::string& error) {
+    int channels = 0;
+    if (stbi_info(path.c_str(), &w, &h, &channels) && w > 0 && h > 0) return true;
+    error = stbi_failure_reason() ? stbi_failure_reason() : "has no image header";
+    return false;
+}
+
 bool save_png(SDL_Surface* surface, const std::string& path, std::string& error) {
     if (!surface || surface->format->BytesPerPixel != 4) {
         error = "not a 32-bit image";
