@@ -167,6 +167,16 @@ public:
     std::vector<Instance*> list_all(KindId k) const;
     Instance* first(KindId k) const;
     int count(KindId k) const;
+    // Every instance of a kind or group, active or not, that has been away from its start
+    // position since it was created or since its last back_at_start, or was marked with
+    // mark_left_start, in creation order. One that is missing is where it was created.
+    std::vector<Instance*> left_start(KindId k);
+    // Lists an instance among those that left their start, for a change of its own that the
+    // engine does not see (an item picked up before it moves).
+    void mark_left_start(Instance& inst);
+    // Takes an instance off that list when it stands at its start position again; the caller
+    // vouches that the rest of its state is as it was created.
+    void back_at_start(Instance& inst);
     bool exists(KindId k) const { return first(k) != nullptr; }
     const std::vector<std::unique_ptr<Instance>>& all() const { return all_; }
 
@@ -243,8 +253,15 @@ private:
     void remove_all(bool keep_persistent);
     void attach(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
     void flush_grid();
+    // Brings the active list up to date, except during a pass over it.
     void refresh_active();
-    std::vector<Instance*> snapshot();
+    // The active list, up to date (for reading; a pass runs events over it).
+    const std::vector<Instance*>& active_list();
+    // Runs f for every instance that is active when the pass starts, in creation order,
+    // skipping one that is deactivated or destroyed before its turn; one activated or created
+    // during the pass waits for the next pass.
+    template <class F>
+    void each_active(F&& f);
     void motion(Instance& i);
     void advance_path(Instance& i);
     void collisions(Instance& i);
@@ -274,6 +291,8 @@ private:
     std::vector<Instance*> active_;                // creation order
     std::vector<Instance*> newly_active_;
     bool active_dirty_ = false;
+    int passes_ = 0;                               // passes running over active_
+    std::vector<std::vector<Instance*>> left_start_;  // by kind
     std::vector<Instance*> dirty_;
     Grid grid_;
     std::uint32_t stamp_ = 0;
@@ -283,5 +302,22 @@ private:
     bool removed_any_ = false;
     std::unordered_map<std::string, int> images_;
 };
+
+template <class F>
+void Engine::each_active(F&& f) {
+    refresh_active();
+    // The list is not rebuilt while the pass runs: activations wait in newly_active_ and
+    // removals only clear flags, so the first n entries stay where they are.
+    struct Pass {
+        int& depth;
+        explicit Pass(int& d) : depth(d) { ++depth; }
+        ~Pass() { --depth; }
+    } pass(passes_);
+    const std::size_t n = active_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = active_[k];
+        if (i->alive() && i->active()) f(*i);
+    }
+}
 
 }  // namespace qm

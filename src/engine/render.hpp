@@ -29,6 +29,14 @@ struct Transform {
     double y(double v) const { return v * sy + oy; }
 };
 
+// Where a frame image of image_w × image_h lands in an output of out_w × out_h: as large as its
+// shape allows, centred, in whole pixels; the bars left over stay black. The window draws the
+// frame image into this box and the pointer is mapped back through the same box.
+struct Letterbox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Letterbox letterbox(int out_w, int out_h, int image_w, int image_h);
+
 // How one frame reaches the window.
 struct FramePlan {
     int window_w = 0, window_h = 0;

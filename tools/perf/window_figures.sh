@@ -2,12 +2,13 @@
 # The whole-process rows of the performance table, measured on the real game in a window on a
 # virtual X display (Xvfb, 1366x768): start to first frame, CPU in the main menu and while
 # playing (the tutorial), and the peak memory of the process (/usr/bin/time -v).
-#   tools/perf/window_figures.sh [PATH/TO/quillmoor]     (default: build/quillmoor)
+#   tools/perf/window_figures.sh [PATH/TO/quillmoor]
+# (default: $QUILLMOOR_BUILD_DIR/quillmoor, else the source tree's build/quillmoor)
 # QUILLMOOR_RENDERER=gl|software is passed on to the game; SECONDS_EACH (default 6) is how
 # long each CPU figure is averaged over.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$(realpath "${1:-$here/../../build/quillmoor}")
+game=$(realpath "${1:-${QUILLMOOR_BUILD_DIR:-$here/../../build}/quillmoor}")
 each=${SECONDS_EACH:-6}
 for tool in xvfb-run xdotool /usr/bin/time; do
     command -v "$tool" > /dev/null || { echo "$tool is missing (scripts/deps.sh test installs it)"; exit 1; }

@@ -7,6 +7,8 @@
 //   touch F down X Y | touch F move X Y | touch F up   fingers 0 to 2
 //   pad connect SLOT "DESCRIPTION" BUTTONS AXES | pad disconnect SLOT
 //   pad button SLOT ROLE_OR_INDEX down|up|VALUE | pad axis SLOT ROLE_OR_INDEX VALUE
+//                               a button given by its role is pressed as a real pad does: under
+//                               its standard identifier and as the raw button behind it
 //   pad slots N                 the slot count the gamepad layer reports
 //   window W H | dpi N | fullscreen 0|1 | suspend
 //   host keyboard|touchscreen|saf|mouse_moved|legacy_pads 0|1 | host touch_or_mouse N

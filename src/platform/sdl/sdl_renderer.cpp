@@ -483,10 +483,8 @@ void SdlRenderer::end_frame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    double s = std::min(static_cast<double>(ow) / frame_w_, static_cast<double>(oh) / frame_h_);
-    int dw = static_cast<int>(std::lround(frame_w_ * s));
-    int dh = static_cast<int>(std::lround(frame_h_ * s));
-    SDL_Rect d{(ow - dw) / 2, (oh - dh) / 2, dw, dh};
+    Letterbox b = letterbox(ow, oh, frame_w_, frame_h_);
+    SDL_Rect d{b.x, b.y, b.w, b.h};
     SDL_RenderCopy(renderer_, frame_, nullptr, &d);
     target_w_ = ow;
     target_h_ = oh;
