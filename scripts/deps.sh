@@ -14,7 +14,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev
-  libopenal-dev libstb-dev nlohmann-json3-dev
+  libopenal-dev libstb-dev nlohmann-json3-dev zlib1g-dev
 )
 if [ "${1:-}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)

@@ -186,6 +186,7 @@ void Engine::finish_frame() {
         build_room(first_room_, true);
     }
     compact();
+    take_background_rooms();
 }
 
 // Frees what was removed in the frame. The short lists (awake, waiting) are swept whole; the
