@@ -6,6 +6,8 @@
 #                              AppStream validators, clang with its sanitizer and fuzzer
 #                              runtimes)
 #   scripts/deps.sh content    also the tools that rebuild art, sounds and level previews
+#   scripts/deps.sh web        also Emscripten and Chromium, for the web build and its browser
+#                              test (the test mode installs them too)
 set -euo pipefail
 
 packages=(
@@ -16,6 +18,9 @@ packages=(
 )
 if [ "${1:-}" = "test" ]; then
   packages+=(xvfb xauth xdotool x11-apps appstream desktop-file-utils clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
+  packages+=(emscripten chromium)
 fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)
