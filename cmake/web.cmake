@@ -4,9 +4,15 @@
 # /usr/include cannot be put on an Emscripten include path whole. stb's implementations, which
 # the desktop takes from Debian's libstb.a, are compiled here from the same headers.
 
+# The ports are built into the cache before CMake runs (scripts/web.sh, embuilder); sources
+# see their headers there, and only the link names them: an em++ that names a port takes the
+# cache's lock, so compiles that did so would run one after the other.
 set(QM_WEB_PORTS -sUSE_SDL=2 -sUSE_SDL_TTF=2)
+if(NOT EXISTS "${EMSCRIPTEN_SYSROOT}/include/SDL2/SDL_ttf.h")
+  message(FATAL_ERROR "the SDL2 ports are not in the Emscripten cache: build with scripts/web.sh")
+endif()
 # C++ exceptions carry content errors to the page's message.
-add_compile_options(-fexceptions ${QM_WEB_PORTS})
+add_compile_options(-fexceptions)
 # clang knows no -Wshadow=local; Emscripten's inline JavaScript names its arguments $0, $1.
 list(APPEND QUILLMOOR_WARNINGS -Wno-unknown-warning-option -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
@@ -30,7 +36,8 @@ add_library(PkgConfig::STB ALIAS qm_stb)
 
 foreach(port SDL2::SDL2 SDL2_ttf::SDL2_ttf)
   add_library(${port} INTERFACE IMPORTED)
-  set_target_properties(${port} PROPERTIES INTERFACE_LINK_OPTIONS "${QM_WEB_PORTS}")
+  set_target_properties(${port} PROPERTIES INTERFACE_LINK_OPTIONS "${QM_WEB_PORTS}"
+    INTERFACE_INCLUDE_DIRECTORIES "${EMSCRIPTEN_SYSROOT}/include/SDL2")
 endforeach()
 add_library(OpenAL::OpenAL INTERFACE IMPORTED)
 set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES openal)
@@ -41,6 +48,11 @@ set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES openal)
 function(quillmoor_web_game)
   set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
   set(staged "${CMAKE_BINARY_DIR}/web-content")
+  # Most of a compile is the standard headers: precompiled, the libraries build in half the time.
+  foreach(target qm_engine qm_game qm_platform)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <cstdint> <functional>
+      <map> <memory> <optional> <string> <string_view> <unordered_map> <vector>)
+  endforeach()
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   add_executable(quillmoor src/main_web.cpp)
   set_target_properties(quillmoor PROPERTIES SUFFIX ".html")

@@ -33,10 +33,16 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 out=$root/build-web
+jobs=${QUILLMOOR_JOBS:-$(nproc)}
+# The ports first (each compiled on every core), so that the game's compiles need no lock.
+if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
 emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE="${QUILLMOOR_WEB_TYPE:-Release}" \
     "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
-cmake --build "$out/cmake" -j "${QUILLMOOR_JOBS:-$(nproc)}" --target quillmoor
+cmake --build "$out/cmake" -j "$jobs" --target quillmoor
 for f in quillmoor.html quillmoor.js quillmoor.wasm quillmoor.data; do
     cp "$out/cmake/$f" "$out/$f"
 done

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/sounds.hpp"
 #include "engine/content_error.hpp"
 #include "engine/engine.hpp"
 #include "frame/game.hpp"
@@ -131,7 +132,8 @@ EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
 }
 
 // The game's state for the page's tests, as JSON: the room, the frames run, the logical
-// screen, and every menu button with its label, its text and its centre in CSS pixels.
+// screen, every menu button with its label, its text and its centre in CSS pixels, and the
+// sounds playing.
 EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
     static std::string out;
     nlohmann::json j;
@@ -159,6 +161,10 @@ EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
                                {"x", wx * to_css_x}, {"y", wy * to_css_y}});
         }
         j["buttons"] = buttons;
+        nlohmann::json sounds = nlohmann::json::array();
+        for (qm::SoundId id = 0; id < qm::kSoundCount; ++id)
+            if (e.audio().state(id).playing > 0) sounds.push_back(qm::sound_name(id));
+        j["sounds"] = sounds;
     }
     out = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return out.c_str();

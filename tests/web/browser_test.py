@@ -4,8 +4,9 @@ pipe, so no port is opened for it), plays the page that tools/web/serve.py serve
 
     browser_test.py BUILD_WEB_DIR [SHOTS_DIR]
 
-The page's start prompt takes a click; the intro appears in its colours; "English" in the
-language question and a key press reach the main menu; "Save File 1" and "No" open the garden;
+The page's start prompt takes a click, which gives the page its sound; the intro appears in
+its colours and is heard; "English" in the language question and a key press reach the main
+menu; "Save File 1" and "No" open the garden;
 after a reload save file 1 is still there. Every wait is for a state the game shows (its room,
 its buttons, the page's storage), never a fixed sleep. Prints the start-up time and the sizes.
 """
@@ -296,6 +297,9 @@ def run(web_dir, shots):
         english = button(b, "English")
         b.click(english["x"], english["y"])
         b.wait("the language chosen", f"{STATE}.buttons.length === 0")
+        # The start prompt's click gave the page its sound: the walking caterpillar is heard.
+        b.wait("the caterpillar's steps", f"{STATE}.sounds.includes('intro_bug')")
+        assert b.js("AL.currentCtx.audioCtx.state") == "running", "the browser's sound runs"
         b.key(" ", "Space", 32)
         wait_room(b, "main_menu")
         b.wait("the menu's buttons", f"{STATE}.buttons.length > 0")
