@@ -127,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
         fail(e.what());
         return;
     }
-    EM_ASM({ Module.quillmoor.ready(); });
+    EM_ASM({ Module.quillmoor.ready($0); }, the_game->game->g.is_spanish);
     emscripten_set_main_loop(tick, 0, 0);
 }
 

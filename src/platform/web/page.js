@@ -4,8 +4,8 @@
 (function () {
   'use strict';
   var lang = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-  var spanish = /^es\b/i.test(lang);
-  var TEXT = spanish ? {
+  var TEXTS = {
+    es: {
     loading: 'Cargando el jardín…',
     start: 'Haz clic, toca o pulsa una tecla para jugar',
     noWasm: 'Quillmoor necesita WebAssembly, y este navegador no lo ofrece. Prueba con un navegador actual, como Firefox o Chromium.',
@@ -14,7 +14,8 @@
     ended: 'Quillmoor se ha cerrado.',
     again: 'Volver a jugar',
     reload: 'Recargar'
-  } : {
+    },
+    en: {
     loading: 'Loading the garden…',
     start: 'Click, tap or press a key to play',
     noWasm: 'Quillmoor needs WebAssembly, and this browser does not offer it. Please try a current browser such as Firefox or Chromium.',
@@ -23,8 +24,15 @@
     ended: 'Quillmoor has closed.',
     again: 'Play again',
     reload: 'Reload'
+    }
   };
-  document.documentElement.lang = spanish ? 'es' : 'en';
+  var TEXT;
+  // The browser's language until the game knows the player's.
+  function speak(spanish) {
+    TEXT = spanish ? TEXTS.es : TEXTS.en;
+    document.documentElement.lang = spanish ? 'es' : 'en';
+  }
+  speak(/^es\b/i.test(lang));
 
   function el(id) { return document.getElementById(id); }
   var panel = el('panel'), status = el('status'), bar = el('bar'), fill = el('fill');
@@ -176,8 +184,10 @@
     canvas.focus();
   }
   page.readyAt = 0;  // ms from the navigation to the game ready to play
-  page.ready = function () {
+  // The game is built; is_spanish is its stored language (-1 before the first choice).
+  page.ready = function (isSpanish) {
     page.readyAt = performance.now();
+    if (isSpanish >= 0) speak(isSpanish > 0);
     var ac = audioContext();
     if (!ac || ac.state === 'running') {
       begin();

@@ -11,7 +11,11 @@ WebWindow::WebWindow() : SdlWindow("Quillmoor", 1366, 768) {
 }
 
 double WebWindow::dpi() const {
-    return 96 * EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    // A CSS pixel is 1/96 inch on a desktop screen; phones and tablets make it one of their
+    // density-independent pixels, 1/160 inch, so that a phone measures as the phone it is.
+    return EM_ASM_DOUBLE({
+        return (window.devicePixelRatio || 1) * (Module.quillmoor.mobile() ? 160 : 96);
+    });
 }
 
 bool WebWindow::fullscreen() const {

@@ -11,7 +11,7 @@ class WebWindow final : public SdlWindow {
 public:
     WebWindow();
 
-    // 96 dots per inch for each CSS pixel's worth of device pixels.
+    // The device pixels of a CSS pixel (the device pixel ratio) over its size in inches.
     double dpi() const override;
     // The page in the browser's fullscreen; F11, Alt+Enter and the settings button ask for it.
     // The browser grants it only within a short time of a click or key: a request it refuses
