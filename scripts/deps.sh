@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillmoor needs, and only those that are missing.
-#   scripts/deps.sh            what building and playing need
+#   scripts/deps.sh            what building and playing the game need
 #   scripts/deps.sh test       also what the tests need (GoogleTest, Google Benchmark, a virtual
-#                              display with X input and screenshots, the desktop-file and
-#                              AppStream validators, clang with its sanitizer and fuzzer
-#                              runtimes)
+#                              display with X input, screenshots and a window manager that
+#                              refuses fullscreen, the desktop-file and AppStream validators,
+#                              clang with its sanitizer and fuzzer runtimes)
 #   scripts/deps.sh content    also the tools that rebuild art, sounds and level previews
+#   scripts/deps.sh perf       also what scripts/perf.sh measures with (GNU time for peak
+#                              memory, a virtual display for the game's window)
 #   scripts/deps.sh web        also Emscripten and Chromium, for the web build and its browser
 #                              test (the test mode installs them too)
 set -euo pipefail
@@ -14,10 +16,13 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev
   libopenal-dev libstb-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "test" ]; then
-  packages+=(xvfb xauth xdotool x11-apps appstream desktop-file-utils clang libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  packages+=(xvfb xauth xdotool x11-apps x11-utils twm appstream desktop-file-utils clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "perf" ]; then
+  packages+=(time xvfb xauth)
 fi
 if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
   packages+=(emscripten chromium)

@@ -16,6 +16,16 @@ constexpr double kVolumeStep = 0.1;
 // Repeated additions of 0.1 never land exactly on 1, so the wrap tests just below it.
 constexpr double kVolumeWrap = 0.99;
 
+// A paused track counts as not playing: a rule that starts a track that is not playing starts
+// it afresh, without the paused one left behind (a pause at the end of a level would otherwise
+// keep the ending and the menus silent).
+bool track_playing(Audio& a, SoundId id) { return a.state(id).playing > 0; }
+
+void restart_track(Game& game, SoundId id) {
+    game.eng.audio().stop(id);
+    start_ambience(game, id);
+}
+
 }  // namespace
 
 const char* sound_name(SoundId id) {
@@ -62,8 +72,8 @@ void start_ambience(Game& game, SoundId id) {
 
 void ambience_menu_created(Game& game) {
     Audio& a = game.eng.audio();
-    if (a.is_playing(snd_music)) return;
-    start_ambience(game, snd_music);
+    if (track_playing(a, snd_music)) return;
+    restart_track(game, snd_music);
     a.stop(snd_wind);
     a.stop(snd_crickets);
 }
@@ -97,7 +107,7 @@ void ambience_ending(Game& game) {
     Audio& a = game.eng.audio();
     a.stop(snd_crickets);
     a.stop(snd_wind);
-    if (!a.is_playing(snd_music)) start_ambience(game, snd_music);
+    if (!track_playing(a, snd_music)) restart_track(game, snd_music);
 }
 
 void ambient_button(Game& game) {
@@ -105,7 +115,10 @@ void ambient_button(Game& game) {
     double& v = game.g.ambience_volume;
     if (v < kVolumeWrap) {
         // The crickets start even from silence: the volume rises right after.
-        if (!a.is_playing(snd_crickets)) a.play(snd_crickets, kPriority, true);
+        if (!track_playing(a, snd_crickets)) {
+            a.stop(snd_crickets);
+            a.play(snd_crickets, kPriority, true);
+        }
         v += kVolumeStep;
     } else {
         a.stop(snd_crickets);

@@ -14,7 +14,7 @@ void Engine::set_active(Instance& inst, bool on) {
 }
 
 void Engine::refresh_active() {
-    if (!active_dirty_) return;
+    if (!active_dirty_ || passes_ > 0) return;
     active_dirty_ = false;
     auto gone = [](Instance* i) {
         if (i->alive() && i->active()) return false;
@@ -37,9 +37,17 @@ void Engine::refresh_active() {
     active_.swap(merged);
 }
 
-void Engine::deactivate_all(const Instance* except) {
+const std::vector<Instance*>& Engine::active_list() {
     refresh_active();
+    return active_;
+}
+
+// Every active instance is in the list or waits in newly_active_ (the list may be behind during
+// a pass); switching off only clears flags, so neither vector changes here.
+void Engine::deactivate_all(const Instance* except) {
     for (Instance* i : active_)
+        if (i != except) set_active(*i, false);
+    for (Instance* i : newly_active_)
         if (i != except) set_active(*i, false);
 }
 
@@ -48,7 +56,16 @@ void Engine::deactivate_kind(KindId k) {
 }
 
 void Engine::activate_kind(KindId k) {
-    for (Instance* i : list_all(k)) set_active(*i, true);
+    // In any order: the active list sorts what it takes in.
+    auto on = [&](KindId m) {
+        if (m < 0 || static_cast<std::size_t>(m) >= by_kind_.size()) return;
+        for (Instance* i : by_kind_[static_cast<std::size_t>(m)]) set_active(*i, true);
+    };
+    if (k == kAnyKind) {
+        for (const auto& i : all_) set_active(*i, true);
+        return;
+    }
+    for (KindId m : kinds.members(k)) on(m);
 }
 
 void Engine::activate_region(double left, double top, double width, double height) {

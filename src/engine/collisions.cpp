@@ -32,6 +32,7 @@ bool segment_hits_box(double x1, double y1, double x2, double y2, const Box& b) 
 
 void Engine::box_changed(Instance& inst) {
     inst.box_valid_ = false;
+    if (!inst.left_start_ && (inst.x != inst.xstart || inst.y != inst.ystart)) mark_left_start(inst);
     if (!inst.queued_) {
         inst.queued_ = true;
         dirty_.push_back(&inst);

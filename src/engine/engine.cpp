@@ -22,8 +22,9 @@ void Engine::set_renderer(Renderer* r) {
 RoomId Engine::add_room(const std::string& name, const std::string& path) {
     auto it = room_by_name_.find(name);
     if (it != room_by_name_.end()) {
-        rooms_[static_cast<std::size_t>(it->second)].path = path;
-        rooms_[static_cast<std::size_t>(it->second)].data.reset();
+        RoomEntry& e = rooms_[static_cast<std::size_t>(it->second)];
+        e.path = path;
+        if (e.data) retired_maps_.push_back(std::move(e.data));
         return it->second;
     }
     auto id = static_cast<RoomId>(rooms_.size());

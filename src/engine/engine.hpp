@@ -63,7 +63,9 @@ public:
     KindRegistry kinds;
     SpriteBank sprites;
     PathLibrary paths;
-    // Adds a room to the room list (its map is read on first entry).
+    // Adds a room to the room list (its map is read on first entry). A room already listed
+    // gets the new file, read when the room is entered next; the running room keeps its map
+    // until then.
     RoomId add_room(const std::string& name, const std::string& path);
     RoomId room_id(const std::string& name) const;  // -1 when unknown
     const std::string& room_name(RoomId id) const;
@@ -158,6 +160,16 @@ public:
     std::vector<Instance*> list_all(KindId k) const;
     Instance* first(KindId k) const;
     int count(KindId k) const;
+    // Every instance of a kind or group, active or not, that has been away from its start
+    // position since it was created or since its last back_at_start, or was marked with
+    // mark_left_start, in creation order. One that is missing is where it was created.
+    std::vector<Instance*> left_start(KindId k);
+    // Lists an instance among those that left their start, for a change of its own that the
+    // engine does not see (an item picked up before it moves).
+    void mark_left_start(Instance& inst);
+    // Takes an instance off that list when it stands at its start position again; the caller
+    // vouches that the rest of its state is as it was created.
+    void back_at_start(Instance& inst);
     bool exists(KindId k) const { return first(k) != nullptr; }
     const std::vector<std::unique_ptr<Instance>>& all() const { return all_; }
 
@@ -221,13 +233,22 @@ private:
         std::string name, path;
         std::unique_ptr<RoomData> data;
     };
+    // Maps replaced by add_room while their room may still run; gone at the next room entry.
+    std::vector<std::unique_ptr<RoomData>> retired_maps_;
     void build_room(RoomId id, bool first);
     void leave_room();
     void remove_all(bool keep_persistent);
     void attach(std::unique_ptr<Instance> inst, KindId kind, double x, double y);
     void flush_grid();
+    // Brings the active list up to date, except during a pass over it.
     void refresh_active();
-    std::vector<Instance*> snapshot();
+    // The active list, up to date (for reading; a pass runs events over it).
+    const std::vector<Instance*>& active_list();
+    // Runs f for every instance that is active when the pass starts, in creation order,
+    // skipping one that is deactivated or destroyed before its turn; one activated or created
+    // during the pass waits for the next pass.
+    template <class F>
+    void each_active(F&& f);
     void motion(Instance& i);
     void advance_path(Instance& i);
     void collisions(Instance& i);
@@ -256,6 +277,8 @@ private:
     std::vector<Instance*> active_;                // creation order
     std::vector<Instance*> newly_active_;
     bool active_dirty_ = false;
+    int passes_ = 0;                               // passes running over active_
+    std::vector<std::vector<Instance*>> left_start_;  // by kind
     std::vector<Instance*> dirty_;
     Grid grid_;
     std::uint32_t stamp_ = 0;
@@ -265,5 +288,22 @@ private:
     bool removed_any_ = false;
     std::unordered_map<std::string, int> images_;
 };
+
+template <class F>
+void Engine::each_active(F&& f) {
+    refresh_active();
+    // The list is not rebuilt while the pass runs: activations wait in newly_active_ and
+    // removals only clear flags, so the first n entries stay where they are.
+    struct Pass {
+        int& depth;
+        explicit Pass(int& d) : depth(d) { ++depth; }
+        ~Pass() { --depth; }
+    } pass(passes_);
+    const std::size_t n = active_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = active_[k];
+        if (i->alive() && i->active()) f(*i);
+    }
+}
 
 }  // namespace qm

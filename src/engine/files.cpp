@@ -115,4 +115,35 @@ bool DiskFileStore::write_all(const std::vector<std::pair<std::string, std::stri
     return ok;
 }
 
+std::optional<std::string>* ScratchFileStore::find(const std::string& name) {
+    for (auto& [n, text] : changed_)
+        if (n == name) return &text;
+    return nullptr;
+}
+
+bool ScratchFileStore::remove(const std::string& name) {
+    if (auto* t = find(name)) *t = std::nullopt;
+    else changed_.emplace_back(name, std::nullopt);
+    return true;
+}
+
+std::optional<std::string> ScratchFileStore::read(const std::string& name) {
+    if (auto* t = find(name)) return *t;
+    return base_.read(name);
+}
+
+bool ScratchFileStore::write(const std::string& name, std::string_view text) {
+    if (!DiskFileStore::valid_name(name)) return false;
+    if (auto* t = find(name)) *t = std::string(text);
+    else changed_.emplace_back(name, std::string(text));
+    return true;
+}
+
+bool ScratchFileStore::write_all(const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [name, text] : files)
+        if (!DiskFileStore::valid_name(name)) return false;
+    for (const auto& [name, text] : files) write(name, text);
+    return true;
+}
+
 }  // namespace qm

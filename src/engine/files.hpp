@@ -46,4 +46,22 @@ private:
     std::string folder_;
 };
 
+// A folder read as it is, whose changes stay in memory: a session that writes nothing.
+class ScratchFileStore final : public FileStore {
+public:
+    explicit ScratchFileStore(FileStore& base) : base_(base) {}
+    bool exists(const std::string& name) override { return read(name).has_value(); }
+    bool remove(const std::string& name) override;
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, std::string_view text) override;
+    bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
+    std::string folder() const override { return base_.folder(); }
+
+private:
+    FileStore& base_;
+    // name -> its text, or nothing for a file removed here
+    std::vector<std::pair<std::string, std::optional<std::string>>> changed_;
+    std::optional<std::string>* find(const std::string& name);
+};
+
 }  // namespace qm

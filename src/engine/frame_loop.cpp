@@ -8,53 +8,34 @@
 
 namespace qm {
 
-std::vector<Instance*> Engine::snapshot() {
-    refresh_active();
-    return active_;
-}
-
 void Engine::step_frame() {
     ++frame_;
     input.poll_gamepads();
-    std::vector<Instance*> now = snapshot();
-    for (Instance* i : now) {
-        i->xprevious = i->x;
-        i->yprevious = i->y;
-        i->path_position_previous = i->path_position;
-    }
-    auto live = [](Instance* i) { return i->alive() && i->active(); };
-
-    for (Instance* i : snapshot())
-        if (live(i)) i->on_begin_step();
-
-    for (Instance* i : snapshot()) {
-        for (int n = 0; n < 12 && live(i); ++n) {
-            double& t = i->timer[static_cast<std::size_t>(n)];
+    each_active([](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+        i.path_position_previous = i.path_position;
+    });
+    each_active([](Instance& i) { i.on_begin_step(); });
+    each_active([](Instance& i) {
+        for (int n = 0; n < 12 && i.alive() && i.active(); ++n) {
+            double& t = i.timer[static_cast<std::size_t>(n)];
             if (t > 0) {
                 t -= 1;
                 if (t <= 0) {
                     t = -1;
-                    i->on_timer(n);
+                    i.on_timer(n);
                 }
             }
         }
-    }
-
-    for (Instance* i : snapshot())
-        if (live(i)) i->on_step();
-
-    for (Instance* i : snapshot())
-        if (live(i)) motion(*i);
-
-    for (Instance* i : snapshot())
-        if (live(i) && !i->collision_partners().empty()) collisions(*i);
-
-    for (Instance* i : snapshot())
-        if (live(i)) i->on_end_step();
-
-    for (Instance* i : snapshot())
-        if (live(i)) animate(*i);
-
+    });
+    each_active([](Instance& i) { i.on_step(); });
+    each_active([this](Instance& i) { motion(i); });
+    each_active([this](Instance& i) {
+        if (!i.collision_partners().empty()) collisions(i);
+    });
+    each_active([](Instance& i) { i.on_end_step(); });
+    each_active([this](Instance& i) { animate(i); });
     particles.advance_all();
 }
 
@@ -197,8 +178,7 @@ void Engine::finish_frame() {
         build_room(pending_room_, false);
     } else if (pending_ == Pending::restart_program) {
         pending_ = Pending::none;
-        for (Instance* i : snapshot())
-            if (i->alive() && i->active()) i->on_room_end();
+        each_active([](Instance& i) { i.on_room_end(); });
         remove_all(false);
         particles.clear();
         if (on_program_restart) on_program_restart();
@@ -212,6 +192,7 @@ void Engine::compact() {
     removed_any_ = false;
     auto dead = [](const Instance* i) { return !i->alive(); };
     for (auto& v : by_kind_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
+    for (auto& v : left_start_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
     active_.erase(std::remove_if(active_.begin(), active_.end(), dead), active_.end());
     newly_active_.erase(std::remove_if(newly_active_.begin(), newly_active_.end(), dead),
                         newly_active_.end());

@@ -184,6 +184,12 @@ const NamedKey* find_named_key(const std::string& name) {
     return nullptr;
 }
 
+const char* key_name(int code, bool android) {
+    for (const auto& k : named_keys())
+        if ((android ? k.android : k.desktop) == code) return k.name;
+    return nullptr;
+}
+
 int key_code(const std::string& name, bool android) {
     const NamedKey* k = find_named_key(name);
     if (!k) return -1;

@@ -143,5 +143,7 @@ struct NamedKey {
 // Backspace, Pause, Numpad0..9, NumpadEnter, Menu, Back, F1..F12).
 const NamedKey* find_named_key(const std::string& name);
 int key_code(const std::string& name, bool android);
+// The first name of a key code, or nullptr when no named key has it.
+const char* key_name(int code, bool android);
 
 }  // namespace qm

@@ -38,9 +38,9 @@ int Instance::frame_count() const { return engine_ ? engine_->sprites.frames(spr
 
 void Instance::on_draw() { draw_self(); }
 
-void Instance::draw_self() {
+void Instance::draw_self(double dy) {
     if (!engine_ || sprite_index < 0) return;
-    engine_->draw.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+    engine_->draw.sprite(sprite_index, image_index, x, y + dy, image_xscale, image_yscale, image_angle,
                          image_blend, image_alpha);
 }
 

@@ -138,8 +138,9 @@ public:
     // The kind's own fields, by their game names (settings and dumps).
     virtual void visit_fields(FieldVisitor& /*v*/) {}
 
-    // Draws the sprite with the instance's frame, scale, angle, blend colour and alpha.
-    void draw_self();
+    // Draws the sprite with the instance's frame, scale, angle, blend colour and alpha (dy px
+    // lower than its position).
+    void draw_self(double dy = 0);
 
     void box_changed();
 
@@ -156,6 +157,7 @@ private:
     bool dirty_ = true;
     bool queued_ = false;
     bool in_active_list_ = false;
+    bool left_start_ = false;
     std::uint32_t stamp_ = 0;
     mutable Box box_{};
     mutable bool box_valid_ = false;

@@ -51,15 +51,16 @@ private:
 
 void Engine::attach(std::unique_ptr<Instance> inst, KindId kind, double x, double y) {
     Instance* i = inst.get();
+    // Placed before it reports its box changes: it starts where it is.
+    i->x = x;
+    i->y = y;
+    i->xstart = i->xprevious = x;
+    i->ystart = i->yprevious = y;
     i->engine_ = this;
     i->kind_ = kind;
     i->id_ = next_id_++;
     i->seq_ = next_seq_++;
     i->sprite_index = kinds.sprite(kind);
-    i->x = x;
-    i->y = y;
-    i->xstart = i->xprevious = x;
-    i->ystart = i->yprevious = y;
     all_.push_back(std::move(inst));
     by_id_[i->id_] = i;
     if (by_kind_.size() <= static_cast<std::size_t>(kind)) by_kind_.resize(static_cast<std::size_t>(kind) + 1);
@@ -167,6 +168,7 @@ Instance* Engine::change_kind(Instance& inst, KindId kind) {
     n->image_xscale = inst.image_xscale.get();
     n->image_yscale = inst.image_yscale.get();
     n->depth = inst.depth;
+    if (inst.left_start_ || n->x != n->xstart || n->y != n->ystart) mark_left_start(*n);
     n->on_create();
     // The old instance goes without its destroy event.
     inst.destroyed_ = true;
@@ -224,6 +226,35 @@ Instance* Engine::first(KindId k) const {
     }
     for (KindId m : kinds.members(k)) consider(m);
     return best;
+}
+
+void Engine::mark_left_start(Instance& inst) {
+    if (inst.left_start_ || !inst.alive()) return;
+    inst.left_start_ = true;
+    auto k = static_cast<std::size_t>(inst.kind());
+    if (left_start_.size() <= k) left_start_.resize(k + 1);
+    left_start_[k].push_back(&inst);
+}
+
+void Engine::back_at_start(Instance& inst) {
+    if (inst.x == inst.xstart && inst.y == inst.ystart) inst.left_start_ = false;
+}
+
+std::vector<Instance*> Engine::left_start(KindId k) {
+    std::vector<Instance*> out;
+    for (KindId m : kinds.members(k)) {
+        if (m < 0 || static_cast<std::size_t>(m) >= left_start_.size()) continue;
+        // Those back at their start leave the list here; one that left again since is in it
+        // twice.
+        auto& v = left_start_[static_cast<std::size_t>(m)];
+        v.erase(std::remove_if(v.begin(), v.end(), [](const Instance* i) { return !i->alive() || !i->left_start_; }),
+                v.end());
+        std::sort(v.begin(), v.end(), by_seq);
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        out.insert(out.end(), v.begin(), v.end());
+    }
+    std::sort(out.begin(), out.end(), by_seq);
+    return out;
 }
 
 int Engine::count(KindId k) const {

@@ -29,11 +29,20 @@ struct Transform {
     double y(double v) const { return v * sy + oy; }
 };
 
+// Where a frame image of image_w × image_h lands in an output of out_w × out_h: as large as its
+// shape allows, centred, in whole pixels; the bars left over stay black. The window draws the
+// frame image into this box and the pointer is mapped back through the same box.
+struct Letterbox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Letterbox letterbox(int out_w, int out_h, int image_w, int image_h);
+
 // How one frame reaches the window.
 struct FramePlan {
     int window_w = 0, window_h = 0;
     bool frame_image = false;  // draw into an image of image_w × image_h, then scale it in
     int image_w = 0, image_h = 0;
+    int views = 1;  // how many views the frame draws (each over the whole target, in order)
 };
 
 class FontMetrics {
@@ -54,6 +63,11 @@ public:
     virtual bool image_size(int image, int& w, int& h) const = 0;
     virtual void begin_frame(const FramePlan& plan) = 0;
     virtual void set_transform(const Transform& t) = 0;
+    // The world drawing of one view, whose world_w × world_h room pixels the transform t lays
+    // over the whole target. A renderer may draw it at the world's own size and stretch it
+    // into the target once, at end_view.
+    virtual void begin_view(const Transform& t, double /*world_w*/, double /*world_h*/) { set_transform(t); }
+    virtual void end_view() {}
     // An image part placed with its origin (ox, oy, in part pixels) at (x, y), scaled (negative
     // scales mirror) and turned by angle degrees counter-clockwise about the origin.
     virtual void image(const ImagePart& part, double x, double y, double ox, double oy,

@@ -144,6 +144,14 @@ double number_property(const json& owner, const std::string& name, double def) {
     return def;
 }
 
+// Two tilesets whose id ranges overlap would draw one tile where the map means another.
+void place_tile(RoomData& room, long long gid, TileSource src, const std::string& map_path) {
+    auto [at, added] = room.tiles.try_emplace(static_cast<std::uint32_t>(gid), std::move(src));
+    if (!added)
+        throw ContentError(map_path, "gives tile " + std::to_string(gid) +
+                                         " to two tilesets (their firstgid ranges overlap)");
+}
+
 void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path) {
     int firstgid = whole_field(ts_in, "firstgid", 1, kTileGidMask);
     json ts = ts_in;
@@ -195,7 +203,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                     src.type = it->second.second;
                 }
                 src.top_aligned = top_aligned;
-                room.tiles[static_cast<std::uint32_t>(firstgid + i)] = src;
+                place_tile(room, firstgid + i, std::move(src), map_path);
             }
         } else {
             // A collection of images, one per tile.
@@ -207,7 +215,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                 src.sprite = props[id].first;
                 src.type = props[id].second;
                 src.top_aligned = top_aligned;
-                room.tiles[static_cast<std::uint32_t>(firstgid + id)] = src;
+                place_tile(room, firstgid + id, std::move(src), map_path);
             }
         }
     } catch (const json::exception& e) {

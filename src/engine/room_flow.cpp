@@ -22,6 +22,7 @@ void Engine::restart_program() { pending_ = Pending::restart_program; }
 void Engine::build_room(RoomId id, bool first) {
     room_ = id;
     room_data_ = &room_map(id);
+    retired_maps_.clear();
     grid_.reset(room_data_->width, room_data_->height);
     for (auto& inst : all_) {
         if (!inst->alive()) continue;
@@ -34,18 +35,14 @@ void Engine::build_room(RoomId id, bool first) {
     views[1] = View{};
     views[1].visible = room_data_->view1;
     for (const PlacedObject& obj : room_data_->objects) create_placed(obj);
-    if (first)
-        for (Instance* i : snapshot())
-            if (i->alive() && i->active()) i->on_game_start();
+    if (first) each_active([](Instance& i) { i.on_game_start(); });
     for (const std::string& action : room_data_->actions)
         if (room_action) room_action(action);
-    for (Instance* i : snapshot())
-        if (i->alive() && i->active()) i->on_room_start();
+    each_active([](Instance& i) { i.on_room_start(); });
 }
 
 void Engine::leave_room() {
-    for (Instance* i : snapshot())
-        if (i->alive() && i->active()) i->on_room_end();
+    each_active([](Instance& i) { i.on_room_end(); });
     remove_all(true);
 }
 

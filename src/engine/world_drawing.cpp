@@ -14,6 +14,7 @@ FramePlan Engine::frame_plan() const {
     p.frame_image = frame_image;
     p.image_w = overlay_w;
     p.image_h = overlay_h;
+    p.views = static_cast<int>(views[0].visible) + static_cast<int>(views[1].visible);
     return p;
 }
 
@@ -40,6 +41,17 @@ Transform Engine::overlay_transform() const {
     return t;
 }
 
+Letterbox letterbox(int out_w, int out_h, int image_w, int image_h) {
+    if (out_w <= 0 || out_h <= 0 || image_w <= 0 || image_h <= 0) return Letterbox{0, 0, out_w, out_h};
+    double s = std::min(static_cast<double>(out_w) / image_w, static_cast<double>(out_h) / image_h);
+    Letterbox b;
+    b.w = static_cast<int>(std::lround(image_w * s));
+    b.h = static_cast<int>(std::lround(image_h * s));
+    b.x = (out_w - b.w) / 2;
+    b.y = (out_h - b.h) / 2;
+    return b;
+}
+
 void Engine::window_to_overlay(double wx, double wy, double& ox, double& oy) const {
     FramePlan p = frame_plan();
     if (p.window_w <= 0 || p.window_h <= 0) {
@@ -48,11 +60,9 @@ void Engine::window_to_overlay(double wx, double wy, double& ox, double& oy) con
         return;
     }
     if (p.frame_image) {
-        double s = std::min(static_cast<double>(p.window_w) / overlay_w,
-                            static_cast<double>(p.window_h) / overlay_h);
-        double offx = (p.window_w - overlay_w * s) / 2, offy = (p.window_h - overlay_h * s) / 2;
-        ox = (wx - offx) / s;
-        oy = (wy - offy) / s;
+        Letterbox b = letterbox(p.window_w, p.window_h, overlay_w, overlay_h);
+        ox = (wx - b.x) * overlay_w / b.w;
+        oy = (wy - b.y) * overlay_h / b.h;
     } else {
         ox = wx * overlay_w / p.window_w;
         oy = wy * overlay_h / p.window_h;
@@ -62,11 +72,9 @@ void Engine::window_to_overlay(double wx, double wy, double& ox, double& oy) con
 void Engine::overlay_to_window(double ox, double oy, double& wx, double& wy) const {
     FramePlan p = frame_plan();
     if (p.frame_image) {
-        double s = std::min(static_cast<double>(p.window_w) / overlay_w,
-                            static_cast<double>(p.window_h) / overlay_h);
-        double offx = (p.window_w - overlay_w * s) / 2, offy = (p.window_h - overlay_h * s) / 2;
-        wx = ox * s + offx;
-        wy = oy * s + offy;
+        Letterbox b = letterbox(p.window_w, p.window_h, overlay_w, overlay_h);
+        wx = b.x + ox * b.w / overlay_w;
+        wy = b.y + oy * b.h / overlay_h;
     } else {
         wx = ox * p.window_w / overlay_w;
         wy = oy * p.window_h / overlay_h;
@@ -77,13 +85,15 @@ void Engine::draw_frame() {
     if (services_.renderer) renderer().begin_frame(frame_plan());
     bool saved_blend = draw.blend;
     for (int v = 0; v < 2; ++v) {
-        if (!views[static_cast<std::size_t>(v)].visible) continue;
-        if (services_.renderer) renderer().set_transform(view_transform(v));
+        const View& view = views[static_cast<std::size_t>(v)];
+        if (!view.visible) continue;
+        if (services_.renderer) renderer().begin_view(view_transform(v), view.w, view.h);
         draw_world(v);
+        if (services_.renderer) renderer().end_view();
     }
     if (services_.renderer) renderer().set_transform(overlay_transform());
     std::vector<Instance*> order;
-    for (Instance* i : snapshot())
+    for (Instance* i : active_list())
         if (i->alive() && i->active() && i->visible) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
@@ -109,7 +119,7 @@ void Engine::draw_world(int v) {
     for (const auto& s : particles.systems())
         if (s && s->auto_draw) items.push_back({s->depth, 2, &*s});
     std::vector<Instance*> inst;
-    for (Instance* i : snapshot())
+    for (Instance* i : active_list())
         if (i->alive() && i->active() && i->visible) inst.push_back(i);
     for (Instance* i : inst) items.push_back({i->depth, 3, i});
     std::stable_sort(items.begin(), items.end(),

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "build_credits.hpp"
 #include "engine/engine.hpp"
 #include "frame/globals.hpp"
 #include "frame/kinds.hpp"
@@ -38,14 +39,15 @@ struct SpriteIds {
 #undef QM_SPRITE_FIELD
 };
 
-// Settings of the build: the developer's web site and the credits' personal lines.
+// Settings of the build: the developer's web site and the credits' personal lines (CMake
+// cache variables QUILLMOOR_CREDITS_*).
 struct BuildSettings {
     std::string web_host = "https://quillmoor.example.org";
     std::string version = "1.6.0";
-    std::string developer = "Tessbrook Games";
-    std::string developer_site = "quillmoor.example.org";
-    std::string ownership = "(c) 2019-2026 Tessbrook Games";
-    std::string testers = "Ada, Bruno, Carmen, Dario";
+    std::string developer = credits::developer;
+    std::string developer_site = credits::developer_site;
+    std::string ownership = credits::ownership;
+    std::string testers = credits::testers;
 };
 
 struct GameOptions {

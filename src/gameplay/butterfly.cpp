@@ -16,6 +16,7 @@ constexpr double kStartScale = 1.2;  // minus the path position: it shrinks as i
 }  // namespace
 
 void Butterfly::on_create() {
+    g().paused = 0;  // like every room, the ending starts unpaused, also when reached in a pause
     image_speed = kFlap;
     Engine& e = eng();
     PathId p = e.paths.id("butterfly");

@@ -42,6 +42,7 @@ void draw_the_end(Game& game, const std::string& text, double y) {
 }
 
 void Cocoon::on_create() {
+    g().paused = 0;  // like every room, the ending starts unpaused, also when reached in a pause
     game().saves.write_setting("FinishedOnce", 1);
     image_speed = kStartSpeed;
     timer[0] = kFinishFrames;

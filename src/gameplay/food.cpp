@@ -25,14 +25,14 @@ void Food::on_draw() { draw_translucent_self(*this); }
 
 void Food::visit_fields(FieldVisitor& v) { v.field("leaf_id", leaf_id); }
 
-void draw_translucent_self(Instance& inst) {
+void draw_translucent_self(Instance& inst, double dy) {
     Game& game = Game::of(inst.engine());
     if (inst.image_alpha < 1) {
         allow_alpha(game, 1);
-        inst.draw_self();
+        inst.draw_self(dy);
         end_alpha(game);
     } else {
-        inst.draw_self();
+        inst.draw_self(dy);
     }
 }
 

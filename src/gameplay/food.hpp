@@ -19,6 +19,6 @@ public:
 };
 
 // Draws an instance's sprite, switching alpha blending on around it when it is translucent.
-void draw_translucent_self(Instance& inst);
+void draw_translucent_self(Instance& inst, double dy = 0);
 
 }  // namespace qm

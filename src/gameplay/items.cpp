@@ -6,8 +6,12 @@ namespace qm {
 
 namespace {
 constexpr double kItemDepth = 50;
-// The carry position lies inside the hero's sprite, so a carried item is drawn in front of it.
-constexpr double kCarriedDepth = -1;
+// The carry position lies on the hero's face. A carried item is therefore drawn lifted onto
+// the top of the hero and just behind it (the antennae stay in front), every kind alike; its
+// position, and so everything it touches, stays the carry position.
+constexpr double kCarriedDepth = 1;    // the hero's is 0
+constexpr double kHeadTop = -24;       // px from the hero's y to the carried picture's bottom
+constexpr double kBackTop = 2;         // ... while the hero crawls: on its back
 constexpr double kItemGravity = 0.6;
 constexpr double kMaxFall = 10;        // px per frame when the frame update ends
 constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
@@ -25,6 +29,16 @@ void HoldableItem::on_create() {
     pickup = 0;
     image_speed = 0;
     image_index = 0;
+}
+
+// Placed already carried: away from its start as far as the hazard's reset is concerned.
+void HoldableItem::on_room_start() {
+    if (pickup != 0) eng().mark_left_start(*this);
+}
+
+void HoldableItem::carry() {
+    pickup = 1;
+    eng().mark_left_start(*this);  // it may not have moved yet when a hazard comes
 }
 
 // Lands flush on the ground below and never falls faster than 10 px per frame. Landing also
@@ -73,19 +87,39 @@ const std::vector<KindId>& HoldableItem::collision_partners() const {
     return partners;
 }
 
-void HoldableItem::on_draw() { draw_translucent_self(*this); }
+void HoldableItem::on_draw() { draw_translucent_self(*this, carried_lift()); }
+
+double HoldableItem::carried_lift() {
+    Instance* h = eng().first(player);
+    if (!truthy(pickup) || !h) return 0;
+    const SpriteIds& s = game().spr;
+    bool crawls = h->sprite_index == s.player_crawl_r || h->sprite_index == s.player_crawl_l;
+    return h->y + (crawls ? kBackTop : kHeadTop) - bbox().b;
+}
 
 void HoldableItem::visit_fields(FieldVisitor& v) { v.field("pickup", pickup); }
 
-void HoldableItem::reset_to_start() {
+void HoldableItem::put_back() {
     x = xstart;
     y = ystart;
     pickup = 0;
 }
 
+void HoldableItem::reset_to_start() {
+    put_back();
+    eng().back_at_start(*this);
+}
+
 void Meteorite::on_create() {
     HoldableItem::on_create();
     leave = 0;
+}
+
+// The reset puts one that starts on a raft onto the raft nearest its start, which is seldom
+// where it lies: it is always due for the reset.
+void Meteorite::on_room_start() {
+    HoldableItem::on_room_start();
+    if (truthy(leave)) eng().mark_left_start(*this);
 }
 
 void Meteorite::visit_fields(FieldVisitor& v) {
@@ -95,9 +129,9 @@ void Meteorite::visit_fields(FieldVisitor& v) {
 
 void Meteorite::reset_to_start() {
     double y_now = y;
-    HoldableItem::reset_to_start();
-    if (truthy(leave))
-        if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf)) x = raft->x.get();
+    put_back();
+    if (!truthy(leave)) eng().back_at_start(*this);
+    else if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf)) x = raft->x.get();
 }
 
 // Lying on a leaf raft it travels with it.

@@ -15,6 +15,7 @@ public:
     double pickup = 0;
 
     void on_create() override;
+    void on_room_start() override;
     void on_step() override;
     void on_end_step() override;
     void on_collision(Instance& other) override;
@@ -24,10 +25,18 @@ public:
 
     // Sits on the carrying hero, or falls; lit up while the hero touches it.
     void update_holdable();
-    // Back where the level placed it, not carried (the hero's hazard reset).
+    // Picked up by the hero.
+    void carry();
+    // Back where the level placed it, not carried (the hero's hazard reset, which visits the
+    // items the engine lists as having left their start).
     virtual void reset_to_start();
 
+    // How far up (negative px) the picture is drawn from the position: only while carried.
+    double carried_lift();
+
 protected:
+    // At its start position, not carried.
+    void put_back();
     // After the landing and the fall cap of the frame update.
     virtual void after_fall() {}
 };
@@ -49,6 +58,7 @@ public:
     double leave = 0;
 
     void on_create() override;
+    void on_room_start() override;
     void visit_fields(FieldVisitor& v) override;
     // One that starts on a raft goes back onto the raft nearest its start, at its height now.
     void reset_to_start() override;

@@ -22,7 +22,6 @@ void CrumblingPlatform::on_create() {
     solid = true;
     image_speed = 0;
     image_index = 0;
-    whole_sprite_ = sprite_index;
 
     Particles& parts = eng().particles;
     crumb_system = parts.system_create();
@@ -57,8 +56,6 @@ void CrumblingPlatform::crumble() {
     if (timer[0] < 1) timer[0] = kCrumbTick;
 }
 
-Box CrumblingPlatform::whole_box() const { return whole() ? bbox() : gone_box_; }
-
 void CrumblingPlatform::on_step() {
     // The hero standing on it.
     if (whole() && image_speed == 0 && eng().place_meeting(*this, x, y - 1, player)) crumble();
@@ -72,7 +69,7 @@ void CrumblingPlatform::on_timer(int n) {
         timer[0] = kCrumbTick;
     } else if (n == 1) {
         Engine& e = eng();
-        Box mine = gone_box_;
+        Box mine = bbox();
         Instance* hero = e.first(player);
         double gap = hero ? hero->activation_box().gap(mine)
                           : std::numeric_limits<double>::infinity();
@@ -88,10 +85,8 @@ void CrumblingPlatform::on_timer(int n) {
 void CrumblingPlatform::on_animation_end() { vanish(); }
 
 void CrumblingPlatform::vanish() {
-    gone_box_ = bbox();
     visible = false;
     solid = false;
-    sprite_index = -1;  // no collision box while gone
     timer[1] = kAbsence;
     timer[0] = -1;
     eng().particles.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsWhenGone);
@@ -100,7 +95,6 @@ void CrumblingPlatform::vanish() {
 }
 
 void CrumblingPlatform::come_back() {
-    sprite_index = whole_sprite_;
     visible = true;
     solid = true;
 }

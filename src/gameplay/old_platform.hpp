@@ -3,8 +3,9 @@
 // and no thread passes through it. The two sizes differ only in the area the crumbs fall
 // from.
 //
-// While gone (visible and solid 0) the platform has no collision box at all, so nothing
-// lands on it or meets it; it keeps the box it had (`whole_box`) for the return check.
+// While gone (visible and solid 0) the platform keeps its collision box: nothing stands on it,
+// but whatever meets it still has its contact, whose own rules (only while the platform is
+// visible, only with a solid partner) decide what happens.
 #pragma once
 
 #include "frame/object.hpp"
@@ -21,7 +22,6 @@ public:
     // Starts the crumble: the animation runs and the crumb tick starts unless it runs.
     void crumble();
     bool whole() const { return visible; }
-    Box whole_box() const;
 
     void on_create() override;
     void on_step() override;
@@ -38,8 +38,6 @@ private:
     void vanish();
     void come_back();
     double crumb_area_;             // side of the square the crumbs fall from, px
-    SpriteId whole_sprite_ = -1;    // the sprite it shows while whole
-    Box gone_box_{};                // its box from the moment it vanished
 };
 
 class OldPlatform final : public CrumblingPlatform {

@@ -60,13 +60,14 @@ bool Player::back_to_checkpoint() {
     return true;
 }
 
-// Back to the marked checkpoint, and every item back where the level placed it.
+// Back to the marked checkpoint, and every item back where the level placed it, far and
+// asleep ones too. An item that never left its start is there and not carried already, so
+// the reset visits only those that left it (the refresh below decides what is awake).
 void Player::hazard() {
     Engine& e = eng();
     back_to_checkpoint();
-    e.activate_kind(par_holdable);
     for (KindId k : kItemsInResetOrder)
-        for (Instance* i : e.list(k)) static_cast<HoldableItem*>(i)->reset_to_start();
+        for (Instance* i : e.left_start(k)) static_cast<HoldableItem*>(i)->reset_to_start();
     to_hold = Ref{};
     holding = 0;
     activation_refresh();
@@ -83,7 +84,7 @@ void Player::pick_up_toggle() {
     play_effect(game(), snd_pick_up);
     HoldableItem* item = as_holdable(eng().get(to_hold));
     if (!truthy(holding)) {
-        if (item) item->pickup = 1;
+        if (item) item->carry();
         holding = 1;
     } else {
         if (item) item->pickup = 0;

@@ -1,5 +1,8 @@
 #include "gameplay/sky.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/room_flow.hpp"
 #include "gameplay/cloud.hpp"
 
@@ -10,17 +13,36 @@ constexpr double kDepth = 10000000;  // behind everything, the clouds included
 constexpr double kCloudWait = 150;   // frames, plus a random 0 to 150
 constexpr double kCloudBand = 700;   // px above the room's bottom edge no cloud starts in
 
-// The rain: raindrops falling 8 px per frame 15 degrees left of straight down, each for 105
-// frames, streamed 2 a frame from a line just above the room that reaches 200 px past its
-// right edge (the drift to the left would leave that side dry).
+// The rain: raindrops falling 8 px per frame 15 degrees left of straight down, streamed 2 a
+// frame from a line just above the room that reaches past its right edge (the drift to the
+// left would leave that side dry). A drop lives 105 frames, or as long as it takes to fall
+// through a taller room (after_hours is 1,408 px tall; 105 frames reach about 800 px), and
+// the line reaches 200 px past the edge plus the extra drift of that longer life.
 constexpr double kRainDepth = -1000;
 constexpr double kRainSpeed = 8;
 constexpr double kRainDirection = 255;  // degrees, 0 right, 90 up
 constexpr double kRainTurn = 90;        // drawn turned from its direction of motion
-constexpr double kRainLife = 105;       // frames
+constexpr double kRainLife = 105;       // frames, at the least
 constexpr double kRainLineY = -16;
-constexpr double kRainOverhang = 200;
+constexpr double kRainOverhang = 200;   // px past the right edge, for a 105-frame life
 constexpr double kRainPerFrame = 2;
+constexpr double kRainDropHalf = 8;     // px, half a drop's length: its tail leaves the room too
+constexpr double kPi = 3.14159265358979323846;
+
+// How long a drop lives (frames) to fall from the line to below the floor, and how far (px)
+// the line reaches past the right edge so that the drift still covers the right side.
+struct RainReach {
+    double life;
+    double overhang;
+};
+
+RainReach rain_reach(double room_height) {
+    double rad = kRainDirection * kPi / 180;
+    double fall = -kRainSpeed * std::sin(rad);   // px down per frame
+    double drift = -kRainSpeed * std::cos(rad);  // px left per frame
+    double life = std::max(kRainLife, std::ceil((room_height - kRainLineY + kRainDropHalf) / fall));
+    return {life, kRainOverhang + (life - kRainLife) * drift};
+}
 }  // namespace
 
 SkyColors sky_colors(RoomId room) {
@@ -50,6 +72,7 @@ void Sky::on_create() {
 void Sky::make_rain() {
     Engine& e = eng();
     Particles& parts = e.particles;
+    const RainReach reach = rain_reach(e.room_height());
     rain_system = parts.system_create();
     if (ParticleSystem* sys = parts.system(rain_system)) {
         sys->x = 0;
@@ -64,14 +87,14 @@ void Sky::make_rain() {
         t->dir_min = t->dir_max = kRainDirection;
         t->orient_min = t->orient_max = kRainTurn;
         t->orient_relative = true;
-        t->life_min = t->life_max = kRainLife;
+        t->life_min = t->life_max = reach.life;
     }
     rain_emitter = parts.emitter_create(rain_system);
-    parts.emitter_region(rain_system, rain_emitter, 0, e.room_width() + kRainOverhang, kRainLineY,
+    parts.emitter_region(rain_system, rain_emitter, 0, e.room_width() + reach.overhang, kRainLineY,
                          kRainLineY, EmitShape::line, EmitDistribution::linear);
     parts.stream(rain_system, rain_emitter, rain_type, kRainPerFrame);
-    // Already falling over the whole room when it is entered.
-    for (int i = 0; i < static_cast<int>(kRainLife); ++i) parts.advance(rain_system);
+    // Already falling over the whole room, down to its floor, when it is entered.
+    for (int i = 0; i < static_cast<int>(reach.life); ++i) parts.advance(rain_system);
 }
 
 void Sky::on_timer(int n) {

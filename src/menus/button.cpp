@@ -148,6 +148,8 @@ void Button::perform_action() {
     } else if (label == "Tutorial" || label == "Yes") {
         gm.goto_room(room_tutorial);
         G.profile = kTutorialProfile;
+        // The tutorial alone leads back to the menu; after "Yes" it opens the save file asked about.
+        if (GlobalController* gc = the_controller(gm); gc && label == "Tutorial") gc->save_file_to_start = -1;
     } else if (label == "No") {
         gm.goto_room(room_game);
         GlobalController* gc = the_controller(gm);

@@ -125,9 +125,9 @@ TEST(Ending, OnAndroidTheDisplayStaysAwakeFromTheCocoonToTheCredits) {
     ASSERT_GE(t.run_until_room(room_credits, 600), 0);
     EXPECT_EQ(t.host().screen_on, 0);
     int ons = 0, offs = 0;
-    for (const auto& l : t.host().log) {
-        ons += l == "android_set_keep_screen_on 1";
-        offs += l == "android_set_keep_screen_on 0";
+    for (const HostCall& c : t.host().log) {
+        ons += c.line() == "android_set_keep_screen_on 1";
+        offs += c.line() == "android_set_keep_screen_on 0";
     }
     EXPECT_EQ(ons, 1);
     EXPECT_EQ(offs, 1);
@@ -138,7 +138,7 @@ TEST(Ending, TheDesktopIsNotAskedToKeepTheScreenOn) {
     t.settings(0);
     t.start_in(room_animation_1);
     ASSERT_GE(t.run_until_room(room_credits, 900), 0);
-    for (const auto& l : t.host().log) EXPECT_EQ(l.find("keep_screen_on"), std::string::npos) << l;
+    for (const HostCall& c : t.host().log) EXPECT_EQ(c.name.find("keep_screen_on"), std::string::npos) << c.name;
 }
 
 TEST(Ending, MusicPlaysOnOrStartsAndTheOtherAmbienceStops) {

@@ -2,8 +2,10 @@
 // and the credits.
 #include <gtest/gtest.h>
 
+#include "audio/sounds.hpp"
 #include "ending/ending_game.hpp"
 #include "menus/button.hpp"
+#include "platform/headless/recording_audio.hpp"
 
 namespace qm {
 namespace {
@@ -45,6 +47,35 @@ TEST(Finale, TheLastFoodOfASaveFilePlaysTheWholeEndingIntoTheCredits) {
     t.eng().goto_room(room_bonus_levels);
     t.frames(2);
     EXPECT_NE(button(t, "Ending"), nullptr);
+}
+
+TEST(Finale, AnEndingReachedDuringAPauseStartsUnpausedWithItsMusic) {
+    EndingGame t;
+    t.enter("ending_finale", "game", 2);
+    t.key_down("Right");
+    for (int walked = 0; t.g().leaves < 1 && walked < 60; ++walked) t.frames(1);
+    t.key_up("Right");
+    ASSERT_EQ(t.g().leaves, 1);
+    start_ambience(t.game(), snd_music);  // as the main menu leaves it playing
+    t.key_down("P");
+    t.frames(1);
+    t.key_up("P");
+    t.frames(2);
+    ASSERT_EQ(t.g().paused, 1) << "paused before the ending timer runs out";
+    RecordingAudio& a = t.audio();
+    EXPECT_EQ(a.state(snd_music).paused, 1);
+    ASSERT_GE(t.run_until_room(room_animation_1, 100), 0) << "the ending timer runs on while paused";
+    // The sequence plays on into the credits; their Back button leads to the main menu.
+    for (RoomId room : {room_animation_1, room_animation_2, room_credits, room_main_menu}) {
+        const std::string& name = t.eng().room_name(room);
+        if (room == room_main_menu) t.eng().goto_room(room);
+        ASSERT_GE(t.run_until_room(room, 600), 0) << name;
+        t.frames(1);
+        EXPECT_EQ(t.g().paused, 0) << name;
+        SoundState music = a.state(snd_music);
+        EXPECT_EQ(music.playing, 1) << name;
+        EXPECT_EQ(music.paused, 0) << name;
+    }
 }
 
 TEST(Finale, TheEndingButtonPlaysTheSequenceAgain) {

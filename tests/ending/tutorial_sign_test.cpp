@@ -2,7 +2,9 @@
 // the controls sign that lists the controls of the input in use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ending/ending_game.hpp"
@@ -129,6 +131,30 @@ TEST(TutorialSign, TheControlsTextsLineTheKeysUpInAColumn) {
         EXPECT_EQ(blanks(s->str_controls_kb), c.kb) << s->str_controls_kb;
         EXPECT_EQ(blanks(s->str_controls_gp), c.gp) << s->str_controls_gp;
         EXPECT_EQ(blanks(s->str_controls), c.labels) << s->str_controls;
+    }
+}
+
+// Drawn in font hud, the keys of the keyboard list and the first four keys of the pad list
+// start within two blanks' width of one column in both languages: as near as the fixed runs
+// of blanks allow with this face (a run can only land a key within half a blank of a column).
+TEST(TutorialSign, TheKeysStandInOneColumnAsNearAsTheFontAllows) {
+    for (const char* general : {"Lang=0\n", "Lang=1\n"}) {
+        EndingGame t;
+        t.enter("ending_signs", "tutorial", 7, general);
+        const FontMetrics& m = t.eng().metrics();
+        const double blank = m.line_width(font_hud, " ");
+        ASSERT_GT(blank, 0);
+        TutorialMessage* s = signs(t)[1];
+        for (const auto& [text, keys] : {std::pair{s->str_controls_kb, 6}, {s->str_controls_gp, 4}}) {
+            std::vector<double> column;
+            for (const std::string& line : split_lines(text)) {
+                std::size_t key = line.find_first_not_of(' ', line.find(':') + 1);
+                column.push_back(m.line_width(font_hud, line.substr(0, key)));
+            }
+            column.resize(keys);
+            auto [lo, hi] = std::minmax_element(column.begin(), column.end());
+            EXPECT_LE(*hi - *lo, 2 * blank) << general << text;
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // A bare runtime without the game: headless services and a few test kinds.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -29,6 +31,8 @@ public:
     std::string tag;
     double level = 0;
     Log* log = nullptr;
+    // Runs in the step after the log line, once.
+    std::function<void()> in_step;
     void say(const std::string& what) {
         if (log) log->add(what + " " + tag);
     }
@@ -36,7 +40,10 @@ public:
     void on_game_start() override { say("game_start"); }
     void on_room_start() override { say("room_start"); }
     void on_room_end() override { say("room_end"); }
-    void on_step() override { say("step"); }
+    void on_step() override {
+        say("step");
+        if (auto f = std::exchange(in_step, nullptr)) f();
+    }
     void on_timer(int n) override { say("timer" + std::to_string(n)); }
     void visit_fields(FieldVisitor& v) override {
         v.field("tag", tag);

@@ -70,6 +70,39 @@ TEST(EngineFrame, TimersFireNFramesLaterAndNotAtZero) {
     EXPECT_EQ(without_steps(f.log.lines).size(), 1u);
 }
 
+// A phase runs the instances that are active when it starts, in creation order; what changes
+// during the phase counts from its next phase on.
+TEST(EngineFrame, APhaseRunsTheInstancesActiveWhenItStarts) {
+    EngineFixture f;
+    f.eng->start(f.room("engine_second"));  // logger d
+    auto make = [&](const char* tag) {
+        auto* l = static_cast<test::Logger*>(f.eng->create(test::kLogger, 0, 0));
+        l->tag = tag;
+        return l;
+    };
+    test::Logger *a = make("a"), *b = make("b"), *c = make("c"), *s = make("s"), *z = make("z");
+    f.eng->set_active(*s, false);
+    test::Logger* n = nullptr;
+    a->in_step = [&] {
+        f.eng->set_active(*b, false);  // off before its turn: skipped
+        f.eng->set_active(*c, false);  // off and on again before its turn: runs
+        f.eng->set_active(*c, true);
+        f.eng->set_active(*s, true);  // woken during the phase, and
+        n = make("n");                // made during it: both wait for the next phase
+        f.eng->destroy(*z);
+        s->vspeed = n->vspeed = b->vspeed = 1;
+    };
+    f.log.lines.clear();
+    f.eng->run_frame();
+    EXPECT_EQ(f.log.lines, (std::vector<std::string>{"step d", "step a", "create ", "step c"}));
+    EXPECT_DOUBLE_EQ(s->y, 1) << "the motion phase of the same frame moves it";
+    EXPECT_DOUBLE_EQ(n->y, 1);
+    EXPECT_DOUBLE_EQ(b->y, 0) << "asleep";
+    f.log.lines.clear();
+    f.eng->run_frame();
+    EXPECT_EQ(f.log.lines, (std::vector<std::string>{"step d", "step a", "step c", "step s", "step n"}));
+}
+
 TEST(EngineMotion, FrictionShortensTheSpeedThenGravityThenTheMove) {
     EngineFixture f;
     f.eng->start(f.room("engine_second"));

@@ -64,6 +64,10 @@ TEST_F(RoomFileFound, NumbersOutOfRangeAreRefused) {
         {"a tile image 0 pixels wide",
          map("", R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":0,"image":"a.png","imagewidth":0,"imageheight":8}]})"),
          "imagewidth"},
+        {"two tilesets sharing tile ids",
+         map("", grid_tileset(R"("columns":2,"tilecount":4)") + "," +
+                     R"({"firstgid":3,"tilewidth":8,"tileheight":8,"tiles":[{"id":0,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
+         "overlap"},
         {"a tile id past Tiled's range",
          map("", R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":4000000000,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
          "id"},

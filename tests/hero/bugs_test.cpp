@@ -86,5 +86,37 @@ TEST(HeroBugs, AnItemTouchingAThornGoesBackToItsStart) {
     EXPECT_TRUE(back) << "back up where it was placed";
 }
 
+// A carried item stays at the carry position, but its picture rests on the hero's head (on
+// its back while it crawls) and is drawn behind the hero, so the face stays in sight.
+TEST(HeroBugs, ACarriedItemIsDrawnOnTheHerosHeadBehindIt) {
+    HeroGame t("hero_garden");
+    t.hold("Right", 18);  // touching the banana
+    t.tap("Space");
+    t.frames(1);
+    Instance* banana = t.all(qm::banana).at(0);
+    ASSERT_DOUBLE_EQ(t.hero().holding, 1);
+    struct Case {
+        const char* key;
+        int frames;
+        double dx, top;  // carry x from the hero's; the picture's bottom edge from the hero's y
+    } cases[] = {{"Right", 2, -4, -24}, {"Left", 2, -11, -24}, {"Down", 3, -5, 2}};
+    for (const Case& c : cases) {
+        t.hold(c.key, c.frames);
+        test::Drawing d(t);
+        d.redraw();
+        EXPECT_DOUBLE_EQ(banana->x, t.hero().x + c.dx) << c.key;
+        EXPECT_DOUBLE_EQ(banana->y, t.hero().y - 10) << c.key;
+        const Drawn* picture = world_image(d.log, "banana");
+        ASSERT_NE(picture, nullptr) << c.key;
+        EXPECT_DOUBLE_EQ(picture->x, banana->x) << c.key;
+        EXPECT_DOUBLE_EQ(picture->y + 16, t.hero().y + c.top) << c.key;
+        const Drawn* hero = nullptr;
+        for (const Drawn& i : d.log.items)
+            if (i.kind == Drawn::image && !i.overlay && i.sprite.rfind("player", 0) == 0) hero = &i;
+        ASSERT_NE(hero, nullptr) << c.key;
+        EXPECT_LT(picture, hero) << c.key << ": behind the hero";
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -111,11 +111,14 @@ TEST(HeroContacts, AHazardReturnsTheHeroToTheMarkedCheckpointAndResetsEveryItem)
     EXPECT_DOUBLE_EQ(m.x, raft->xprevious + 25) << "the meteorite rides the raft";
     t.key_down("Left");
     double before = t.hero().x;
+    bool asleep = false;  // the banana, in the frame before the hazard
     for (int i = 0; i < 400 && !(before < 120 && t.hero().x > 200); ++i) {
         before = t.hero().x;
+        asleep = !banana.active();
         t.frames(1);
     }
     t.key_up("Left");
+    EXPECT_TRUE(asleep) << "the activation refresh had put the far banana to sleep";
     EXPECT_DOUBLE_EQ(t.hero().x, 260) << "back at checkpoint A";
     EXPECT_DOUBLE_EQ(t.hero().y, 1008);
     EXPECT_DOUBLE_EQ(banana.x, 300) << "the far banana is back at its start";
@@ -142,6 +145,23 @@ TEST(HeroContacts, AHazardWithNoMarkedCheckpointLeavesTheHeroAndResetsEveryFrame
     EXPECT_DOUBLE_EQ(t.hero().holding, 0);
     EXPECT_DOUBLE_EQ(banana.pickup, 0);
     EXPECT_DOUBLE_EQ(banana.x, 300);
+}
+
+// The pick-up toggle and a hazard in one frame: the banana, carried but still where the level
+// placed it, is put down by the reset.
+TEST(HeroContacts, AnItemPickedUpInTheFrameOfAHazardIsPutDown) {
+    HeroGame t("hero_garden_bare");
+    t.hold("Right", 18);
+    HoldableItem& banana = item(t, qm::banana);
+    ASSERT_DOUBLE_EQ(banana.x, banana.xstart);
+    ASSERT_DOUBLE_EQ(banana.y, banana.ystart);
+    t.tap("Space");
+    Instance* spikes = t.eng().create(thorn, t.hero().x - 16, t.hero().y - 16);
+    ASSERT_TRUE(t.eng().overlaps(t.hero(), *spikes));
+    t.frames(1);
+    EXPECT_DOUBLE_EQ(banana.pickup, 0);
+    EXPECT_DOUBLE_EQ(t.hero().holding, 0);
+    EXPECT_DOUBLE_EQ(banana.x, banana.xstart);
 }
 
 TEST(HeroContacts, AMarkedCheckpointIsWrittenOnceWhileTheHeroStaysNear) {

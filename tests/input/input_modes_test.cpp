@@ -228,8 +228,8 @@ TEST(InputModes, AndroidSystemPointerFollowsTheMenuCursor) {
     auto& log = t.host().log;
     auto shapes = [&] {
         std::string s;
-        for (const std::string& l : log)
-            if (l.rfind("android_set_cursor", 0) == 0) s += l.substr(l.find(' ') + 1) + ";";
+        for (const HostCall& c : log)
+            if (c.name == "android_set_cursor") s += c.args.at(0) + ";";
         return s;
     };
     for (Instance* m : t.eng().list_all(mouse)) t.eng().destroy(*m);

@@ -3,6 +3,7 @@
 // after it, checkpoints, a sky, the room actions and, in the tutorial, its signs in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,6 +119,25 @@ TEST(LevelCounts, TheTutorialSignsComeInTheOrderOfTheirLessons) {
         "(controls)",                        "Jump On The Bug To Ride It.",
         "Climb The Vine.",                   "Ride the dandelion seed!"};
     EXPECT_EQ(signs, lessons);
+}
+
+// The hero never stands in two sign areas at once, so two texts are never drawn over each
+// other: every two areas lie at least 48 px apart (across or down).
+TEST(LevelCounts, TheTutorialSignAreasLieAtLeast48PxApart) {
+    std::vector<const PlacedObject*> areas;
+    RoomData r = room("tutorial");
+    for (const PlacedObject& o : r.objects)
+        if (o.type == "tutorial_message") areas.push_back(&o);
+    ASSERT_EQ(areas.size(), 10u);
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            const PlacedObject& a = *areas[i];
+            const PlacedObject& b = *areas[j];
+            double gap = std::max({b.x - (a.x + a.width), a.x - (b.x + b.width),
+                                   b.y - (a.y + a.height), a.y - (b.y + b.height)});
+            EXPECT_GE(gap, 48) << "signs " << a.id << " at x " << a.x << " and " << b.id
+                               << " at x " << b.x;
+        }
 }
 
 }  // namespace

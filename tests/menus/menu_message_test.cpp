@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/global_controller.hpp"
+#include "gameplay/tutorial_hooks.hpp"
 #include "menu_test.hpp"
 #include "menus/menu_hooks.hpp"
 
@@ -60,6 +61,29 @@ TEST(MessageDialog, MenuBackClosesItWithoutDeleting) {
     EXPECT_EQ(t.eng().room(), room_settings) << "only the dialog closes";
     EXPECT_TRUE(t.save_exists_on_disk(2));
     for (Button* b : t.buttons()) EXPECT_EQ(b->enabled, 1);
+}
+
+// Closing the tutorial question without an answer forgets its save file: the Tutorial button
+// then plays the tutorial alone, back to the main menu.
+TEST(MessageDialog, TheTutorialQuestionClosedWithoutAnAnswerStartsNoSaveFile) {
+    MenuGame t;
+    t.open(room_main_menu);
+    t.frames(1);
+    t.click_button("Save File 3");
+    t.frames(1);
+    ASSERT_NE(t.dialog(), nullptr);
+    t.tap_key("Escape");
+    t.frames(1);
+    ASSERT_EQ(t.dialog(), nullptr);
+    EXPECT_EQ(the_controller(t.game())->save_file_to_start, -1);
+    t.click_button("Tutorial");
+    ASSERT_EQ(t.eng().room(), room_tutorial);
+    EXPECT_EQ(t.g().profile, 7);
+    EXPECT_EQ(the_controller(t.game())->save_file_to_start, -1);
+    complete_tutorial(t.game());  // the tutorial's last food
+    t.frames(1);
+    EXPECT_EQ(t.eng().room(), room_main_menu);
+    EXPECT_EQ(t.game().saves.savefile_exists(3), 0);
 }
 
 TEST(MessageDialog, CancelInCursorModeReactivatesTwoFramesLater) {

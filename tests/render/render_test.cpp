@@ -231,6 +231,45 @@ TEST(SdlRenderer, TheEnginesViewAndOverlayLandWhereTheyShould) {
     EXPECT_EQ(c.at(197, 98), kBlackPx);
 }
 
+TEST(SdlRenderer, AMagnifiedViewIsStretchedOnceAndASecondViewCoversTheFirst) {
+    // A 40 × 20 target; each view shows a 20 × 10 world magnified 2 times.
+    struct Case {
+        const char* what;
+        int views;
+        bool second_fills;  // the second view paints its whole world
+        Rgba at_corner;     // target pixel (38, 18), where only a filling second view draws
+    } cases[] = {
+        {"one view, stretched", 1, true, kG},
+        {"the second fills: the first is hidden", 2, true, kG},
+        {"the second leaves a hole: the first shows there", 2, false, kR},
+    };
+    for (const Case& k : cases) {
+        Canvas c(40, 20);
+        int img = c.image({{kB, kW}, {kW, {0, 0, 0, 0}}});
+        FramePlan plan{40, 20, false, 0, 0};
+        plan.views = k.views;
+        c.begin(plan);
+        const Transform t{2, 2, 0, 0};
+        if (k.views == 2) {
+            c.out->begin_view(t, 20, 10);
+            c.out->rect(0, 0, 20, 10, Color{255, 0, 0}, 1, false, false);
+            c.out->end_view();
+        }
+        c.out->begin_view(t, 20, 10);
+        c.out->rect(0, 0, k.second_fills ? 20 : 19, k.second_fills ? 10 : 9, Color{0, 255, 0}, 1, false, false);
+        c.out->image({img, 0, 0, 2, 2}, 3, 2, 0, 0, 1, 1, 0, kWhite, 1, false);
+        c.out->end_view();
+        c.end();
+        EXPECT_EQ(c.at(38, 18), k.at_corner) << k.what;
+        // World pixel (3, 2) is the image's blue corner: target pixels 6..7 × 4..5.
+        EXPECT_EQ(c.at(6, 4), kB) << k.what;
+        EXPECT_EQ(c.at(7, 5), kB) << k.what;
+        EXPECT_EQ(c.at(8, 4), kW) << k.what;
+        EXPECT_EQ(c.at(9, 7), kG) << k.what << ": the image's transparent pixel";
+        EXPECT_EQ(c.at(0, 0), kG) << k.what;
+    }
+}
+
 TEST(SdlRenderer, HighDpiOutputScalesWindowUnitsToPixels) {
     Canvas c(200, 100);
     c.begin(FramePlan{100, 50, false, 0, 0});

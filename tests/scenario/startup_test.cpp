@@ -123,8 +123,8 @@ TEST(Startup, TheWindowsStoreIntroRegistersItsCharmsAndShares) {
         test::TestGame t(o);
         t.start();
         std::vector<std::string> entries;
-        for (const std::string& l : t.host().log)
-            if (l.rfind("settings_charm", 0) == 0 || l.rfind("share", 0) == 0) entries.push_back(l);
+        for (const HostCall& c : t.host().log)
+            if (c.name == "settings_charm" || c.name.rfind("share", 0) == 0) entries.push_back(c.line());
         if (os != Os::win8native) {
             EXPECT_TRUE(entries.empty());
             continue;

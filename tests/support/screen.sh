@@ -5,7 +5,14 @@
 #   screen_wait SECONDS FILE X Y R G B [X Y R G B ...]
 #                               shoots the screen into FILE until every pixel is near its
 #                               colour; false (saying what it saw) when the time runs out
-# Only the 24- and 32-bit true-colour screens that Xvfb makes are read.
+# Only the 24-bit true-colour screens that Xvfb makes are read, with 3 or 4 bytes a pixel.
+
+# Colours the window tests look for, in one place for when the art changes: the main menu's
+# title banner at (683, 40), the message dialog's panel at (683, 250), the garden's ground at
+# the middle of the screen when the hero has just arrived.
+MENU_BANNER="47 117 51"
+DIALOG_PANEL="51 102 74"
+GARDEN_MIDDLE="139 203 76"
 
 screen_shot() { xwd -root -silent > "$1"; }
 
@@ -17,11 +24,14 @@ screen_pixel() {
     local -a h
     read -r -a h <<< "$(od -An -tu4 --endian=big -N100 -v "$file" | tr -s ' \n' '  ')"
     local size=${h[0]} order=${h[7]} bpp=${h[11]} line=${h[12]} ncolors=${h[19]}
-    if [ "$bpp" != 32 ]; then echo "screen_pixel: $bpp bits per pixel" >&2; return 1; fi
-    local at=$((size + ncolors * 12 + y * line + x * 4))
+    if [ "$bpp" != 32 ] && [ "$bpp" != 24 ]; then echo "screen_pixel: $bpp bits per pixel" >&2; return 1; fi
+    local step=$((bpp / 8))
+    local at=$((size + ncolors * 12 + y * line + x * step))
     local -a b
-    read -r -a b <<< "$(od -An -tu1 -j "$at" -N4 -v "$file")"
-    if [ "$order" = 0 ]; then echo "${b[2]} ${b[1]} ${b[0]}"; else echo "${b[1]} ${b[2]} ${b[3]}"; fi
+    read -r -a b <<< "$(od -An -tu1 -j "$at" -N"$step" -v "$file")"
+    if [ "$order" = 0 ]; then echo "${b[2]} ${b[1]} ${b[0]}"
+    elif [ "$step" = 3 ]; then echo "${b[0]} ${b[1]} ${b[2]}"
+    else echo "${b[1]} ${b[2]} ${b[3]}"; fi
 }
 
 screen_near() {

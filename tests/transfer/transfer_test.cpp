@@ -69,7 +69,9 @@ TEST_F(Transfer, ExportThenImportGivesBackEveryFileAndRestartsWithIt) {
     Files before = snapshot();
     std::string bundle = base64_decode(exported());
     EXPECT_EQ(t.host().exported_name, "Quillmoor All Save Files");
-    EXPECT_EQ(t.host().log.back(), "export_file Quillmoor All Save Files 0");
+    const HostCall& call = t.host().log.back();
+    EXPECT_EQ(call.name, "export_file");
+    EXPECT_EQ(call.args, (std::vector<std::string>{t.host().exported_text, "Quillmoor All Save Files", "0"}));
     EXPECT_TRUE(bundle_valid(bundle));
     EXPECT_EQ(bundle.find(bundle_tag(0)), 0u);
     EXPECT_TRUE(t.host().messages.empty());
@@ -166,7 +168,7 @@ TEST_F(Transfer, ExportWithoutTheFrameworkSaysSo) {
     t.frames(2);
     ASSERT_EQ(t.host().messages.size(), 1u);
     EXPECT_EQ(t.host().messages[0], kEnglishTexts[kNoSaf]);
-    EXPECT_EQ(t.host().log.back(), "show_message " + std::string(kEnglishTexts[kNoSaf]));
+    EXPECT_EQ(t.host().log.back().line(), "show_message " + std::string(kEnglishTexts[kNoSaf]));
 }
 
 TEST_F(Transfer, ThePickersInputIsUndoneTwoFramesLater) {
@@ -196,7 +198,7 @@ TEST_F(SpanishTransfer, TextsAndTheHostsLanguage) {
     import("error");
     ASSERT_EQ(t.host().messages.size(), 1u);
     EXPECT_EQ(t.host().messages[0], "No se pudo cargar el archivo.");
-    EXPECT_EQ(t.host().log[t.host().log.size() - 2], "import_file Quillmoor todos archivos guardados 1");
+    EXPECT_EQ(t.host().log[t.host().log.size() - 2].line(), "import_file Quillmoor todos archivos guardados 1");
     t.host().answers.push_back(false);
     import(exported());
     ASSERT_EQ(t.host().questions.size(), 1u);

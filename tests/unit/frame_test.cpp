@@ -189,6 +189,42 @@ TEST(Startup, TheLogicalScreenAndTheFrameImageFollowTheWindow) {
     }
 }
 
+// The frame image lands in one box of whole pixels, and the pointer maps back through the
+// same box: its corners are the overlay's corners on every window shape.
+TEST(Letterbox, TheFrameImageAndThePointerShareOneBox) {
+    struct Case {
+        int out_w, out_h, image_w, image_h;
+        Letterbox want;
+    } cases[] = {
+        {1366, 768, 1366, 768, {0, 0, 1366, 768}},   {2200, 1000, 1366, 719, {150, 0, 1900, 1000}},
+        {1000, 1000, 1024, 768, {0, 125, 1000, 750}}, {1001, 600, 1366, 768, {0, 18, 1001, 563}},
+    };
+    for (const Case& c : cases) {
+        Letterbox b = letterbox(c.out_w, c.out_h, c.image_w, c.image_h);
+        std::string what = std::to_string(c.out_w) + "x" + std::to_string(c.out_h);
+        EXPECT_EQ(b.x, c.want.x) << what;
+        EXPECT_EQ(b.y, c.want.y) << what;
+        EXPECT_EQ(b.w, c.want.w) << what;
+        EXPECT_EQ(b.h, c.want.h) << what;
+    }
+    test::TestGame t(on(Os::linux));
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start();
+    for (auto [w, h] : {std::pair{2200, 1000}, {1000, 1000}, {1100, 1500}}) {
+        t.window().resize(w, h);
+        t.frames(1);
+        ASSERT_TRUE(t.eng().frame_image) << w << "x" << h;
+        Letterbox b = letterbox(w, h, t.eng().overlay_w, t.eng().overlay_h);
+        double ox = 0, oy = 0;
+        t.eng().window_to_overlay(b.x, b.y, ox, oy);
+        EXPECT_DOUBLE_EQ(ox, 0) << w << "x" << h;
+        EXPECT_DOUBLE_EQ(oy, 0) << w << "x" << h;
+        t.eng().window_to_overlay(b.x + b.w, b.y + b.h, ox, oy);
+        EXPECT_DOUBLE_EQ(ox, t.eng().overlay_w) << w << "x" << h;
+        EXPECT_DOUBLE_EQ(oy, t.eng().overlay_h) << w << "x" << h;
+    }
+}
+
 TEST(RoomFlow, BlendingSwitchedOnForAfterHoursGoesOffWithTheRoom) {
     test::TestGame t(on(Os::linux));
     t.write_save(0, "[General]\nLang=0\n");

@@ -44,10 +44,9 @@ TEST(CrumblingPlatform, CrumblesShedsCrumbsVanishesAndComesBackAfter150Frames) {
     ASSERT_GT(gone, 0);
     EXPECT_NEAR(12 + gone, 30, 1) << "6 frames of cracking at 0.2 a frame";
     EXPECT_FALSE(p.solid);
-    EXPECT_TRUE(p.bbox().empty()) << "nothing meets a platform that is gone";
-    std::vector<Instance*> ground;
-    w.eng().instances_in(whole, par_solid, nullptr, ground);
-    EXPECT_TRUE(ground.empty());
+    EXPECT_EQ(p.bbox().l, whole.l) << "a platform that is gone keeps its box";
+    EXPECT_EQ(p.bbox().b, whole.b);
+    EXPECT_TRUE(w.eng().place_free(p, p.x, p.y)) << "but nothing stands on it";
     EXPECT_GE(crumbs(w, p), 8u);
     w.frames(149);
     EXPECT_FALSE(p.whole());
@@ -72,6 +71,28 @@ TEST(CrumblingPlatform, DoesNotComeBackUnderTheHero) {
     hero.x = 900;
     w.frames(2);
     EXPECT_TRUE(p.whole()) << "back within 2 frames of the hero leaving";
+}
+
+// Gone, the platform is still ground by kind: the hero falling through the gap meets it, so
+// its landing contact runs (the sound, the settling by up to 5 px, no speed), while the
+// platform's own contact, only for a visible platform, does nothing.
+TEST(CrumblingPlatform, TheHeroFallingThroughTheGapStillHasItsLandingContact) {
+    WorldGame w("world_platforms");
+    auto& p = w.placed_as<CrumblingPlatform>(3);  // x 600 to 632, y 416 to 448, on the floor
+    Instance& hero = w.placed(4);
+    ASSERT_GT(frames_until_gone(w, p, 60), 0);
+    w.audio().clear_calls();
+    int inside = 0;
+    for (int f = 0; f < 10; ++f) {
+        w.frames(1);
+        if (!w.eng().overlaps(hero, p)) continue;
+        ++inside;
+        EXPECT_EQ(hero.vspeed, 0) << "frame " << f << ": the landing stops the fall";
+        EXPECT_EQ(p.image_speed, 0) << "a platform that is gone does not crumble again";
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(w.audio().count_calls("play land"), 1) << "one landing sound per 20 frames";
+    EXPECT_FALSE(p.whole());
 }
 
 TEST(CrumblingPlatform, ThreadCrumblesItGrowsThroughAndKeepsItAway) {

@@ -142,29 +142,53 @@ const std::vector<Particle>& rain(WorldGame& w) {
     return w.eng().particles.system(the_sky(w).rain_system)->particles;
 }
 
-TEST(Rain, FallsOverTheWholeRoomFromTheFirstFrame) {
-    WorldGame w("world_rain", room_after_hours);  // 1376 x 768
-    ASSERT_GE(the_sky(w).rain_system, 0);
-    EXPECT_TRUE(w.eng().draw.blend) << "after_hours draws with blending on";
-    const auto& drops = rain(w);
-    EXPECT_EQ(drops.size(), 210u) << "2 a frame, each living 105 frames";
-    // Every eighth of the room, across and down, has rain in it.
+// Rain in a room as it is entered, before its first frame: `count` drops (when not 0); in
+// every eighth of the room, across and down, some rain; rain in both bottom corners; the
+// lowest drop at the floor.
+void expect_rain_everywhere(test::TestGame& t, int count, const char* name) {
+    Sky& s = dynamic_cast<Sky&>(*t.first(sky));
+    ASSERT_GE(s.rain_system, 0) << name;
+    EXPECT_TRUE(t.eng().draw.blend) << name << ": after_hours draws with blending on";
+    const double W = t.eng().room_width(), H = t.eng().room_height();
+    const auto& drops = t.eng().particles.system(s.rain_system)->particles;
+    if (count > 0) EXPECT_EQ(drops.size(), static_cast<std::size_t>(count)) << name;
     constexpr int kBands = 8;
-    bool across[kBands] = {}, down[kBands] = {};
+    bool across[kBands] = {}, down[kBands] = {}, bottom_left = false, bottom_right = false;
+    double lowest = -1e9;
     for (const Particle& p : drops) {
-        int cx = static_cast<int>(std::floor(p.x / (1376.0 / kBands)));
-        int cy = static_cast<int>(std::floor(p.y / (768.0 / kBands)));
-        if (cy >= 0 && cy < kBands && p.x >= 0 && p.x < 1376) down[cy] = true;
-        if (cx >= 0 && cx < kBands && p.y >= 0 && p.y < 768) across[cx] = true;
+        bool inside = p.x >= 0 && p.x < W && p.y >= 0 && p.y < H;
+        if (!inside) continue;
+        across[static_cast<int>(p.x / (W / kBands))] = true;
+        down[static_cast<int>(p.y / (H / kBands))] = true;
+        bool bottom = p.y >= H * (kBands - 1) / kBands;
+        bottom_left |= bottom && p.x < W / 4;
+        bottom_right |= bottom && p.x >= W * 3 / 4;
+        lowest = std::max(lowest, p.y);
     }
     for (int b = 0; b < kBands; ++b) {
-        EXPECT_TRUE(across[b]) << "column " << b;
-        EXPECT_TRUE(down[b]) << "row " << b;
+        EXPECT_TRUE(across[b]) << name << " column " << b;
+        EXPECT_TRUE(down[b]) << name << " row " << b;
     }
+    EXPECT_TRUE(bottom_left) << name;
+    EXPECT_TRUE(bottom_right) << name;
+    EXPECT_GE(lowest, H - 16) << name << ": the rain reaches the floor";
     for (const Particle& p : drops) {
         EXPECT_NEAR(std::hypot(p.vx, p.vy), 8, 1e-9);
         EXPECT_NEAR(std::atan2(-p.vy, p.vx) * 180 / 3.14159265358979, 255 - 360, 1e-6);
     }
+}
+
+TEST(Rain, FallsOverTheWholeRoomFromTheFirstFrame) {
+    {
+        WorldGame w("world_rain", room_after_hours);  // 1376 x 768
+        expect_rain_everywhere(w, 210, "world_rain");  // 2 a frame for 105 frames
+    }
+    test::TestGame t;  // the real after_hours, 1,408 px tall
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start_in(room_after_hours);
+    ASSERT_EQ(t.room_name(), "after_hours");
+    EXPECT_EQ(t.eng().room_height(), 1408);
+    expect_rain_everywhere(t, 0, "after_hours");
 }
 
 TEST(Rain, StandsStillWhilePausedAndGoesWithTheRoom) {

@@ -1,12 +1,14 @@
-"""Parallax backgrounds: distant hills with giant flower and grass silhouettes, sky left clear.
+"""Parallax backgrounds: distant hills with giant flower and grass silhouettes.
 
-Writes content/backgrounds/src/hills_<time>.svg for day, dusk and night (2048x512); build.py
+Writes content/backgrounds/src/hills_<time>.svg for day, dusk, night and shade (2048x512); build.py
 renders them to content/backgrounds/hills_<time>.png. Every shape repeats every 2048 px, so
-the images tile sideways without a seam."""
+the images tile sideways without a seam. The tall woods, canopy and soil behind and under
+them are art_backdrops.py."""
 import math
 import os
 import random
 
+import art_backdrops
 from svgkit import Svg, circle, ellipse, path, rect, leaf_path, fmt
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -15,8 +17,11 @@ W, H = 2048, 512
 PALETTES = {
     "day": dict(far="#b9dcc0", far_hi="#cde8d0", mid="#9ccd92", mid_hi="#b4dca6", near="#7fba72", near_hi="#98cc88",
                 flower=["#f4c4d4", "#fbe6a0", "#d8d0f4", "#ffffff"], centre="#f2d27a", stems="#6aa862"),
-    "dusk": dict(far="#e4b0a8", far_hi="#f0c8b8", mid="#c98e98", mid_hi="#dca4a8", near="#9c6a86", near_hi="#b48098",
-                 flower=["#f6b4a0", "#f8d890", "#e0a8c8", "#fbe0c8"], centre="#f8c870", stems="#845a78"),
+    # dusk and shade are dark enough for white text in front of them (the stats, the credits)
+    "dusk": dict(far="#8a5060", far_hi="#9c6472", mid="#74445a", mid_hi="#86566a", near="#5e3a50", near_hi="#704a60",
+                 flower=["#c47a7a", "#d89a6a", "#b07090", "#c88a9a"], centre="#f0b860", stems="#4e2c40"),
+    "shade": dict(far="#2f6258", far_hi="#3b7066", mid="#27554a", mid_hi="#336256", near="#1f483c", near_hi="#2b5648",
+                  flower=["#9c6a86", "#a88a4e", "#7a70a0", "#a8a090"], centre="#c8a850", stems="#1a3c32"),
     "night": dict(far="#3c4a7c", far_hi="#4a5a8e", mid="#2f3d6a", mid_hi="#3c4c7c", near="#243058", near_hi="#2e3c68",
                   flower=["#8a9ad0", "#a8b4e0", "#7c8cc4", "#c8d4f4"], centre="#e8f0a0", stems="#1e2a4c"),
 }
@@ -139,3 +144,4 @@ def write():
     for time in PALETTES:
         with open(os.path.join(out, f"hills_{time}.svg"), "w", encoding="utf-8") as f:
             f.write(background(time).svg())
+    art_backdrops.write()

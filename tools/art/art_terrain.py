@@ -158,7 +158,7 @@ def grass_lip(s, exp, grass):
         s.line(f"M{bx},7.4 l-0.8,-3.2", grass[1], 1.1)
 
 
-def box_tile(s, role, style):
+def box_tile(s, role, style, overlay=()):
     exp = EXPOSED[role]
     x0, y0, x1, y1 = body_rect(exp)
     shape = rounded_box(x0, y0, x1, y1, exp)
@@ -176,7 +176,7 @@ def box_tile(s, role, style):
         by_color.setdefault(col, []).append(el)
     base = c[1] if kind == "stone" else c[0]
     s.part(shape, base, mix(base, "#000000", 0.22), sd=(1.4, 2.0), sw=1.6,
-           extra=[(els, col) for col, els in by_color.items()])
+           extra=[(els, col) for col, els in by_color.items()] + list(overlay))
     if style.get("grass") and exp[0]:
         grass_lip(s, exp, style["grass"])
     elif exp[0]:
@@ -187,6 +187,98 @@ def box_tile(s, role, style):
             moss = style.get("moss")
             if moss:
                 s.part([ellipse(9, 2.2, 4.6, 2.4), ellipse(13.6, 2.8, 3.2, 1.9)], moss[0], moss[1], sw=1.3, sd=(0, 0.8))
+
+
+# ---------------------------------------------------------------- deep soil
+
+# Soil gets darker further down, in three bands: the grass styles' own tiles near the top,
+# then their _deep and _deeper rows. The kit picks a cell's band by how far it lies under
+# the surface; a "*_top" tile carries the band above over its upper part, so that each band
+# starts along a wavy stratum line. Roots hang into the first rows under the grass (drawn
+# in the top band's colours) and pebbles lie in the lower bands.
+DEEP_ROLES = ["l", "c", "r", "bl", "b", "br", "single_m", "single_b", "c_top", "l_top", "r_top",
+              "single_m_top", "c_peb", "c_peb2", "c_root", "c_root2"]
+BANDS = {
+    "grass": [(SOIL, SOIL_DOTS), (("#7a4f34", "#5f3c28", "#93654a"), ("#5f3c28", "#8e6446")),
+              (("#65402b", "#4e3120", "#7c5339"), ("#4e3120", "#785038"))],
+    "grass_night": [(NIGHT_SOIL, (NIGHT_SOIL[1], NIGHT_SOIL[2])),
+                    (("#4c3a4c", "#3c2e3e", "#5e4a5e"), ("#3c2e3e", "#5c485c")),
+                    (("#3e3040", "#302532", "#4e3e50"), ("#302532", "#4c3c4e"))],
+}
+ROOT_COLORS = {"grass": ("#c8a070", "#e6c898"), "grass_night": ("#8a7890", "#a898b0")}
+PEBBLES = [(7, 9, 4.2, 2.8), (20, 21, 5.0, 3.2), (26, 8, 2.6, 1.9), (11, 25, 2.8, 2.0)]
+PEBBLES2 = [(9, 18, 5.6, 3.6), (22, 7, 3.2, 2.2), (25, 26, 2.6, 1.8)]
+
+
+def band_style(style, band):
+    body, dots = BANDS[style][band]
+    return dict(kind="soil", body=body, dots=dots[0], dots_light=dots[1])
+
+
+def stratum(x):
+    """The wavy line where a band begins, repeating every 32 px."""
+    return 11 + 2.4 * math.sin(2 * math.pi * x / 32) + 1.0 * math.sin(2 * math.pi * x / 16 + 1)
+
+
+def upper_band(style, band):
+    """The band above, over the upper part of a tile, with its dots and a dark stratum line."""
+    body, dots = BANDS[style][band - 1]
+    d = "M-8,-8 L40,-8 " + " ".join(f"L{fmt(40 - i)},{fmt(stratum(40 - i))}" for i in range(0, 49, 2)) + " Z"
+    line = " ".join(("M" if i == 0 else "L") + f"{fmt(i - 8)},{fmt(stratum(i - 8))}" for i in range(0, 49, 2))
+    els = [([path(d)], body[0])]
+    spots = [e for e, _ in soil_texture(dots[0], dots[1])(0, 0)]
+    keep = [e for e in spots if float(e.split('cy="')[1].split('"')[0]) < 8]
+    els.append((keep, dots[0]))
+    els.append(([f'<path d="{line}" fill="none" stroke="{mix(body[1], "#000000", 0.25)}" stroke-width="1.6"/>'],
+                "none"))
+    return els
+
+
+def roots(col, hi, spots=((9, 3, 27), (23, -4, 20))):
+    """Pale roots hanging from the tile's top edge, thinning downwards, outlined like the
+    rest of the garden."""
+    out = []
+    for (x0, bend, end) in spots:
+        main = f"M{x0},-3 Q{x0 + bend},{fmt(end * 0.45)} {fmt(x0 - bend * 0.6)},{end}"
+        twig = f"M{fmt(x0 + bend * 0.45)},{fmt(end * 0.4)} q{fmt(bend * 1.5)},4 {fmt(bend * 2.2)},9"
+        for d, w in ((main, 3.2), (twig, 1.8)):
+            out.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{fmt(w + 1.6)}" stroke-linecap="round"/>')
+        for d, w in ((main, 3.2), (twig, 1.8)):
+            out.append(f'<path d="{d}" fill="none" stroke="{col}" stroke-width="{fmt(w)}" stroke-linecap="round"/>')
+        out.append(f'<path d="M{fmt(x0 - 0.7)},0 Q{fmt(x0 + bend - 0.7)},{fmt(end * 0.45)} {fmt(x0 - bend * 0.6 - 0.6)},{end - 4}" '
+                   f'fill="none" stroke="{hi}" stroke-width="1" stroke-linecap="round"/>')
+    return out
+
+
+def pebbles(spots, band):
+    dark = 0.12 * band
+    base, shade, hi = (mix(c, "#000000", dark) for c in STONE)
+    els = []
+    for (x, y, rx, ry) in spots:
+        els.append(([ellipse(x + 0.8, y + 1.2, rx + 0.6, ry + 0.6)], mix(INK, "#000000", 0.1)))
+        els.append(([ellipse(x, y, rx, ry)], shade))
+        els.append(([ellipse(x - 0.5, y - 0.6, rx - 0.6, ry - 0.6)], base))
+        els.append(([ellipse(x - rx * 0.35, y - ry * 0.45, rx * 0.4, ry * 0.3)], hi))
+    return els
+
+
+def deep_tile(s, role, style, band):
+    """One tile of a deeper soil band (band 1 or 2 of BANDS)."""
+    shape_role = role.replace("_top", "").replace("_peb2", "").replace("_peb", "").replace("_root2", "").replace("_root", "")
+    if role.startswith("c_root"):
+        col, hi = ROOT_COLORS[style]
+        spots = ((15, -3, 24),) if role == "c_root2" else ((9, 3, 27), (23, -4, 20))
+        extra = [([e], "none") for e in roots(col, hi, spots)]
+        box_tile(s, "c", band_style(style, 0), overlay=extra)
+        return
+    overlay = []
+    if role.endswith("_top"):
+        overlay = upper_band(style, band)
+    elif role == "c_peb":
+        overlay = pebbles(PEBBLES, band)
+    elif role == "c_peb2":
+        overlay = pebbles(PEBBLES2, band)
+    box_tile(s, shape_role, band_style(style, band), overlay=overlay)
 
 
 # ---------------------------------------------------------------- special styles
@@ -298,6 +390,9 @@ def layout():
     rows.append(("stem", STEM_ROLES, stem_tile))
     rows.append(("mushroom", MUSHROOM_ROLES, mushroom_tile))
     rows.append(("leaf", LEAF_ROLES, leaf_tile))
+    for name in BANDS:
+        for band, suffix in ((1, "_deep"), (2, "_deeper")):
+            rows.append((name + suffix, DEEP_ROLES, lambda s, r, n=name, b=band: deep_tile(s, r, n, b)))
     return rows
 
 

@@ -82,17 +82,18 @@ def message_back(s, f):
 @sprite("banner", 1024, 96, 1, (0, 0), kind="")
 def banner(s, f):
     s.line_scale = 1.6
-    green = ("#3f8a3a", "#2f6d2e", "#6cb85a")
+    # dark enough that white text on it reads at about 5.5:1
+    green = ("#2f7533", "#245a27", "#5aa04a")
     # folded ribbon tails
     for sg in (-1, 1):
         x = 512 + sg * 492
         s.part(poly([(512 + sg * 440, 22), (x + sg * 16, 24), (x - sg * 10, 52), (x + sg * 16, 86), (512 + sg * 440, 84)]),
-               "#2f6d2e", "#245826", sd=(0, 2))
+               "#245a27", "#1c4a20", sd=(0, 2))
     s.part(path("M60,10 Q512,2 964,10 L968,82 Q512,74 56,82 Z"), green[0], green[1],
            hi=path("M70,16 Q512,8 954,16 L954,22 Q512,14 70,22 Z"), hi_color=green[2], sd=(0, 4))
     # stitching
-    s.raw('<path d="M74,20 Q512,12 950,20" fill="none" stroke="#a8d890" stroke-width="2" stroke-dasharray="8 7" opacity="0.8"/>')
-    s.raw('<path d="M72,72 Q512,64 952,72" fill="none" stroke="#a8d890" stroke-width="2" stroke-dasharray="8 7" opacity="0.8"/>')
+    s.raw('<path d="M74,20 Q512,12 950,20" fill="none" stroke="#8cc878" stroke-width="2" stroke-dasharray="8 7" opacity="0.8"/>')
+    s.raw('<path d="M72,72 Q512,64 952,72" fill="none" stroke="#8cc878" stroke-width="2" stroke-dasharray="8 7" opacity="0.8"/>')
     for sg in (-1, 1):
         sprig(s, 512 + sg * 452, 20, -sg, 1.4)
 

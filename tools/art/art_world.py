@@ -172,11 +172,14 @@ def vine_top(s, f):
 
 @sprite("water", 32, 32, 2, (0, 0), kind="water", translucent=True)
 def water(s, f):
-    s.fill(rect(0, 0, 32, 32), "#3f8fd4", opacity=0.55)
+    # A light sea-blue veil: whoever swims behind it keeps most of its own colours (62 %),
+    # while the tint, the ripples and the bright surface still say "water" over the pale day
+    # sky and over the dark soil behind the ponds alike.
+    s.fill(rect(0, 0, 32, 32), "#0a98e6", opacity=0.38)
     # soft periodic ripples inside the body (they wrap at the tile edges)
     for (x, y, w) in ((3, 12, 9), (19, 20, 10), (-8, 20, 6), (24, 12, 4), (8, 28, 8), (24, 4, 8), (-8, 4, 8)):
         for dx in (0, 32):
-            s.line(f"M{x + dx},{y} q{w / 2},-1.6 {w},0", "#8cc8f0", 1.2, opacity=0.5)
+            s.line(f"M{x + dx},{y} q{w / 2},-1.6 {w},0", "#a4d6f4", 1.2, opacity=0.45)
     if f == 1:
         s.fill(rect(0, 0, 32, 7), "#9fd4f6", opacity=0.45)
         d = "M-8,2.2 " + " ".join(f"q4,-2 8,0 q4,2 8,0" for _ in range(3))

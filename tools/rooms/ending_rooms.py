@@ -39,14 +39,27 @@ def new_room():
     return m
 
 
-def backdrop(m, ground_y):
-    """The distant hills, their foot hidden behind the ground."""
-    layer = {"id": m.next_layer, "name": "hills", "type": "imagelayer", "visible": True,
-             "opacity": 1, "x": 0, "y": 0, "offsetx": -336, "offsety": ground_y - 512 + 40,
-             "image": "../backgrounds/hills_day.png", "repeatx": False, "repeaty": False,
-             "properties": [{"name": "depth", "type": "float", "value": 5000000.0}]}
+# The ending plays in a shady nook under a great bush (the "shade" backdrops of
+# tools/art/art_backdrops.py): its dark leaves lie behind "The End", the sky shows through them.
+BACKDROP_TOP = 300      # px above the room's top edge where the woods and canopy images begin
+
+
+def image_layer(m, name, file, x, y, depth):
+    m.layers.append({"id": m.next_layer, "name": name, "type": "imagelayer", "visible": True,
+                     "opacity": 1, "x": 0, "y": 0, "offsetx": x, "offsety": y,
+                     "image": "../backgrounds/" + file, "repeatx": False, "repeaty": False,
+                     "properties": [{"name": "depth", "type": "float", "value": float(depth)}]})
     m.next_layer += 1
-    m.layers.append(layer)
+
+
+def backdrop(m, ground_y, shift=0):
+    """The woods and the canopy of the nook, the distant hills with their foot hidden behind
+    the ground, and the earth under it; `shift` slides the woods and canopy sideways."""
+    top = -BACKDROP_TOP          # the crowns come down to just under the room's top edge
+    image_layer(m, "woods", "woods_shade.png", -336 + shift, top, 9999999)
+    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, top, 6000000)
+    image_layer(m, "hills", "hills_shade.png", -336, ground_y - 512 + 40, 5000000)
+    image_layer(m, "soil", "soil_shade.png", -336, ground_y, 4000000)
 
 
 def decor(m, layer, name, x, ground_y, flip=False, **settings):

@@ -10,12 +10,15 @@ import os
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "content", "sprites")
 TERRAIN_GID = 1    # first tile id of the terrain tileset
-OBJECTS_GID = 129  # first tile id of the object tileset (after the terrain's 128 tiles)
 
 
 def load_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
+
+
+# first tile id of the object tileset, right after the terrain's tiles
+OBJECTS_GID = TERRAIN_GID + load_json(os.path.join(SPRITES, "terrain.tsj"))["tilecount"]
 
 
 def object_tiles():

@@ -8,6 +8,29 @@
 #include "script.hpp"
 #include "soak.hpp"
 
+namespace {
+
+// Reads a script or a recording and parses it; false (said on stderr) when it cannot.
+template <class Parse>
+bool read_input(const std::string& path, const char* what, Parse parse) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "quillmoor-run: cannot read " << what << " " << path << "\n";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        parse(ss.str());
+    } catch (const qm::ScriptError& e) {
+        std::cerr << "quillmoor-run: " << path << ": " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qm::RunnerOptions options;
     try {
@@ -30,23 +53,19 @@ int main(int argc, char** argv) {
     }
     // Like the game: broken content stops the run at start-up, naming the file (exit 2).
     options.platform.check_content = true;
-    std::vector<qm::ScriptEvent> script;
-    if (!options.script_file.empty()) {
-        std::ifstream in(options.script_file, std::ios::binary);
-        if (!in) {
-            std::cerr << "quillmoor-run: cannot read script " << options.script_file << "\n";
-            return 2;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        try {
-            script = qm::parse_script(ss.str());
-        } catch (const qm::ScriptError& e) {
-            std::cerr << "quillmoor-run: " << options.script_file << ": " << e.what() << "\n";
-            return 2;
-        }
-    }
     try {
+        if (!options.replay_file.empty()) {
+            qm::Recording recording;
+            if (!read_input(options.replay_file, "recording", [&](const std::string& text) {
+                    recording = qm::parse_recording(text);
+                }))
+                return 2;
+            return qm::run_replay(options, recording, std::cout, std::cerr);
+        }
+        std::vector<qm::ScriptEvent> script;
+        if (!options.script_file.empty() &&
+            !read_input(options.script_file, "script", [&](const std::string& text) { script = qm::parse_script(text); }))
+            return 2;
         return qm::run_runner(options, script, std::cout);
     } catch (const qm::ContentError& e) {
         std::cerr << "quillmoor-run: " << e.what() << "\n";

@@ -1,9 +1,11 @@
 #include "runner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +13,10 @@
 #include "audio/sounds.hpp"
 #include "engine/input.hpp"
 #include "frame/global_controller.hpp"
+#include "input/gamepads.hpp"
 #include "persistence/ini.hpp"
+#include "platform/headless/recording_audio.hpp"
+#include "recording.hpp"
 
 namespace qm {
 
@@ -27,9 +32,29 @@ const char* kRunnerUsage =
     "  --dump F1,F2,...      the game's state as one JSON line after each of these frames\n"
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
+    "  --shot-text 0|1       screenshots show text (default 1; 0 shows what lies behind it)\n"
     "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
+    "  --profile N           ... and play it as save file N (0 to 11; default 0, the settings file)\n"
+    "  --replay FILE         play a recording of the game again and check it (no --frames)\n"
     "  --soak SEED           play every room with random input from SEED for N frames\n"
-    "  --soak-visit N        ... about N frames per room visit (default 1500)\n";
+    "  --soak-visit N        ... about N frames per room visit (default 1500)\n"
+    "\n"
+    "A script has one event a line, FRAME VERB ARGS, applied before that frame:\n"
+    "  key down|up NAME | mouse move X Y | mouse down|up | touch F down|move X Y | touch F up\n"
+    "  pad connect SLOT \"DESCRIPTION\" BUTTONS AXES | pad disconnect SLOT\n"
+    "  pad button SLOT ROLE|INDEX down|up|VALUE   (a role presses its raw button as well)\n"
+    "  pad axis SLOT ROLE|INDEX VALUE | window W H | fullscreen 0|1 | suspend\n"
+    "  host keyboard|touchscreen|saf|mouse_moved|legacy_pads 0|1 | host touch_or_mouse N\n"
+    "  host mapped \"DESCRIPTION\" | host imported \"TEXT\" | host answer yes|no\n"
+    "  shot FILE.png | room NAME\n"
+    "\n"
+    "A dump is one JSON object: frame, room, room_width, room_height, globals, controller,\n"
+    "width, height, window, views, instances (kind, number, x, y, sprite, image_index,\n"
+    "visible, active, hspeed, vspeed, speed, direction, gravity, friction, image_xscale,\n"
+    "image_yscale, image_speed, depth, path_speed, path_position, timers (twelve, -1 when\n"
+    "off) and the kind's own fields), sounds, saves, host_calls and audio_calls (every call\n"
+    "to the host and to the audio since the previous dump: name and args) and particles\n"
+    "(each live system: id, count and the box l, t, r, b of its particles in room pixels).\n";
 
 namespace {
 
@@ -44,6 +69,28 @@ bool flag01(const std::string& s, const char* what) {
     if (s == "0") return false;
     if (s == "1") return true;
     throw UsageError(std::string(what) + " takes 0 or 1");
+}
+
+// A real pad reports a button under its standard identifier and as its raw button as well: the
+// raw button the game's role table reads for that role on this system, or else the button's
+// place in the standard layout (bottom, right, left and top face buttons 0 to 3, shoulders 4
+// and 5, triggers 6 and 7, select 8, start 9, sticks 10 and 11, the pad's cross 12 to 15).
+// -1 when the control is no standard button or the pad has no such raw button.
+int raw_button_of(HeadlessPlatform& p, int slot, int control) {
+    if (control < pad_face1 || control > pad_padr) return -1;
+    int raw = control - pad_face1;
+    if (slot >= 0 && slot < kPadSlots) {
+        const auto& roles = p.game->g.gp_roles[static_cast<std::size_t>(slot)];
+        // The table is built in every frame's input scan; before the first it is all zeros.
+        bool built = roles[role_left_x] != 0;
+        for (int r = 0; built && r < kRoleCount; ++r) {
+            if (standard_control(static_cast<Role>(r)) != control) continue;
+            int mapped = roles[static_cast<std::size_t>(r)];
+            if (mapped >= 0 && mapped < kPadStandardFirst) raw = mapped;
+            break;
+        }
+    }
+    return raw < p.pads.button_count(slot) ? raw : -1;
 }
 
 }  // namespace
@@ -106,8 +153,15 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             if (c == std::string::npos) throw UsageError("--shot takes FRAME:FILE.png");
             o.shots.emplace_back(whole(v.substr(0, c), "shot frame"), v.substr(c + 1));
             o.platform.screenshots = true;
+        } else if (a == "--shot-text") {
+            o.platform.shot_text = flag01(value(), "--shot-text");
         } else if (a == "--room") {
             o.start_room = value();
+        } else if (a == "--profile") {
+            o.profile = whole(value(), "profile");
+            if (o.profile >= kSaveFiles) throw UsageError("--profile takes a save file 0 to " + std::to_string(kSaveFiles - 1));
+        } else if (a == "--replay") {
+            o.replay_file = value();
         } else if (a == "--soak") {
             o.soak = true;
             o.soak_seed = static_cast<std::uint64_t>(whole(value(), "seed"));
@@ -119,11 +173,12 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             throw UsageError("unknown option " + a);
         }
     }
-    if (!have_frames) throw UsageError("--frames N is required");
+    if (!have_frames && o.replay_file.empty()) throw UsageError("--frames N is required");
+    if (o.profile >= 0 && o.start_room.empty()) throw UsageError("--profile needs --room");
     return o;
 }
 
-void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots) {
+void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots, bool as_real_pad) {
     Engine& e = *p.engine;
     Input& in = e.input;
     const std::string& v = ev.verb;
@@ -138,17 +193,17 @@ void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::st
         if (ev.action == "down") in.pointer_button(f, true);
         if (ev.action == "up") in.pointer_button(f, false);
     } else if (v == "pad") {
-        int slot = static_cast<int>(ev.numbers[0]);
-        if (ev.action == "connect")
-            p.pads.connect(slot, ev.args[0], static_cast<int>(ev.numbers[1]), static_cast<int>(ev.numbers[2]));
-        else if (ev.action == "disconnect")
-            p.pads.disconnect(slot);
-        else if (ev.action == "button")
-            p.pads.set_button(slot, static_cast<int>(ev.numbers[1]), ev.numbers[2]);
-        else
-            p.pads.set_axis(slot, static_cast<int>(ev.numbers[1]), ev.numbers[2]);
+        apply_pad_event(p.pads, ev);
+        // A real pad reports a button under its standard identifier and as its raw button.
+        if (ev.action == "button" && as_real_pad) {
+            int slot = static_cast<int>(ev.numbers[0]);
+            if (int raw = raw_button_of(p, slot, static_cast<int>(ev.numbers[1])); raw >= 0)
+                p.pads.set_button(slot, raw, ev.numbers[2]);
+        }
     } else if (v == "window") {
         p.window.resize(static_cast<int>(ev.numbers[0]), static_cast<int>(ev.numbers[1]));
+    } else if (v == "dpi") {
+        p.window.display_dpi = ev.numbers[0];
     } else if (v == "fullscreen") {
         p.window.is_fullscreen = ev.numbers[0] > 0.5;
     } else if (v == "suspend") {
@@ -192,6 +247,74 @@ private:
     const Engine& e_;
 };
 
+// The motion, drawing and timer state every instance has.
+void motion_fields(const Instance& i, nlohmann::json& o) {
+    o["hspeed"] = i.hspeed;
+    o["vspeed"] = i.vspeed;
+    o["speed"] = std::hypot(i.hspeed, i.vspeed);
+    // Degrees, 0 to the right and 90 up, as the game counts directions.
+    double dir = i.hspeed == 0 && i.vspeed == 0 ? 0 : std::atan2(-i.vspeed, i.hspeed) * 180 / std::numbers::pi;
+    o["direction"] = dir < 0 ? dir + 360 : dir;
+    o["gravity"] = i.gravity;
+    o["friction"] = i.friction;
+    o["image_xscale"] = i.image_xscale.get();
+    o["image_yscale"] = i.image_yscale.get();
+    o["image_speed"] = i.image_speed;
+    o["depth"] = i.depth;
+    o["path_speed"] = i.path_speed;
+    o["path_position"] = i.path_position;
+    nlohmann::json timers = nlohmann::json::array();
+    for (double t : i.timer) timers.push_back(t > 0 ? t : -1);  // a timer at 0 or below is off
+    o["timers"] = timers;
+}
+
+// Calls as {"name", "args"}: the host's as it recorded them; the audio's recorded lines
+// ("play music loop") split at their spaces, since sound names have none.
+nlohmann::json host_calls(const HeadlessHost& host) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const HostCall& c : host.log) out.push_back({{"name", c.name}, {"args", c.args}});
+    return out;
+}
+
+nlohmann::json audio_calls(const Audio& audio) {
+    nlohmann::json out = nlohmann::json::array();
+    const auto* rec = dynamic_cast<const RecordingAudio*>(&audio);
+    if (!rec) return out;
+    for (const std::string& line : rec->calls()) {
+        std::stringstream ss(line);
+        std::string name, arg;
+        ss >> name;
+        std::vector<std::string> args;
+        while (ss >> arg) args.push_back(arg);
+        out.push_back({{"name", name}, {"args", args}});
+    }
+    return out;
+}
+
+// Every live particle system: its id, how many particles it has and the box, in room pixels,
+// of their positions (null without particles).
+nlohmann::json particle_systems(const Particles& parts) {
+    nlohmann::json out = nlohmann::json::array();
+    const auto& systems = parts.systems();
+    for (std::size_t id = 0; id < systems.size(); ++id) {
+        if (!systems[id]) continue;
+        const ParticleSystem& sys = *systems[id];
+        nlohmann::json box = nullptr;
+        if (!sys.particles.empty()) {
+            double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+            for (const Particle& pt : sys.particles) {
+                l = std::min(l, sys.x + pt.x);
+                r = std::max(r, sys.x + pt.x);
+                t = std::min(t, sys.y + pt.y);
+                b = std::max(b, sys.y + pt.y);
+            }
+            box = {{"l", l}, {"t", t}, {"r", r}, {"b", b}};
+        }
+        out.push_back({{"id", id}, {"count", sys.particles.size()}, {"box", box}});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string dump_state(HeadlessPlatform& p, long frame) {
@@ -200,6 +323,8 @@ std::string dump_state(HeadlessPlatform& p, long frame) {
     nlohmann::json j;
     j["frame"] = frame;
     j["room"] = e.room_name();
+    j["room_width"] = e.room_width();
+    j["room_height"] = e.room_height();
     nlohmann::json globals;
     JsonFields gv(globals, e);
     visit_globals(g.g, gv);
@@ -233,6 +358,7 @@ std::string dump_state(HeadlessPlatform& p, long frame) {
         o["image_index"] = i.image_index;
         o["visible"] = i.visible;
         o["active"] = i.active();
+        motion_fields(i, o);
         JsonFields fv(o, e);
         i.visit_fields(fv);
         inst.push_back(o);
@@ -250,20 +376,52 @@ std::string dump_state(HeadlessPlatform& p, long frame) {
         if (auto text = p.files->read(name)) saves[name] = SaveStore::decode_text(*text);
     }
     j["saves"] = saves;
+    j["host_calls"] = host_calls(p.host);
+    j["audio_calls"] = audio_calls(*p.audio);
+    j["particles"] = particle_systems(e.particles);
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, std::ostream& out) {
+// A dump shows the calls since the previous one; forgetting the shown ones keeps a long run's
+// memory flat.
+void forget_calls(HeadlessPlatform& p) {
+    p.host.log.clear();
+    if (auto* rec = dynamic_cast<RecordingAudio*>(p.audio.get())) rec->clear_calls();
+}
+
+namespace {
+
+// The runner's loop; with a recording, its save files, its start and its checks.
+int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, const Recording* rec,
+               std::ostream& out, std::ostream& err) {
     HeadlessPlatform p(o.platform);
+    std::vector<std::string> unused;
+    if (rec) {
+        for (int n = 0; n < kSaveFiles; ++n) {
+            const auto& text = rec->start.saves[static_cast<std::size_t>(n)];
+            bool done = text ? p.files->write(SaveStore::file_name(n), *text) : p.files->remove(SaveStore::file_name(n));
+            if (!done) {
+                err << "quillmoor-run: cannot write save file " << n << " into " << p.data_dir << "\n";
+                return 2;
+            }
+        }
+        for (const auto& ev : rec->before_start) apply_event(p, ev, unused, false);
+    }
     p.start();
     std::multimap<long, const ScriptEvent*> by_frame;
     for (const auto& ev : script) by_frame.emplace(ev.frame, &ev);
     std::multimap<long, std::string> shots;
     for (const auto& [f, file] : o.shots) shots.emplace(f, file);
-    for (long f = 0; f < o.frames && !p.engine->ended(); ++f) {
+    std::map<long, const RecordedCheck*> checks;
+    if (rec)
+        for (const auto& c : rec->checks) checks[c.frame] = &c;
+    CheckFollower follower;
+    long matched = 0, f = 0;
+    for (; f < o.frames && !p.engine->ended(); ++f) {
         std::vector<std::string> shot_files;
         auto range = by_frame.equal_range(f);
-        for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files);
+        // A recording holds every raw button the real pad reported; a script names roles.
+        for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files, !rec);
         auto sr = shots.equal_range(f);
         for (auto it = sr.first; it != sr.second; ++it) shot_files.push_back(it->second);
         if (f == 0 && !o.start_room.empty()) {
@@ -275,20 +433,62 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
                 r = p.engine->add_room(stem.substr(0, stem.size() - 4), o.start_room);
             }
             if (r < 0) {
-                std::cerr << "quillmoor-run: unknown room " << o.start_room << "\n";
+                err << "quillmoor-run: unknown room " << o.start_room << "\n";
                 return 2;
             }
             p.engine->goto_room(r);
+            if (o.profile >= 0) p.game->g.profile = static_cast<double>(o.profile);
         }
         if (!shot_files.empty()) p.capture_next_frame();
         p.frame();
         for (const auto& file : shot_files)
-            if (!p.save_capture(file)) std::cerr << "quillmoor-run: could not write " << file << "\n";
-        if (o.dump_frames.count(f) || (o.dump_every > 0 && f % o.dump_every == 0))
+            if (!p.save_capture(file)) err << "quillmoor-run: could not write " << file << "\n";
+        if (o.dump_frames.count(f) || (o.dump_every > 0 && f % o.dump_every == 0)) {
             out << dump_state(p, f) << "\n";
+            forget_calls(p);
+        } else if (o.dump_every == 0 && o.dump_frames.upper_bound(f) == o.dump_frames.end()) {
+            forget_calls(p);  // no dump to come shows them
+        }
+        auto c = checks.find(f);
+        if (c != checks.end()) {
+            if (auto diff = follower.verify(*c->second, *p.engine, *p.game, *p.files)) {
+                err << "replay: frame " << f << ": " << *diff << " differs from the recording (its line "
+                    << c->second->line << ")\n";
+                return 1;
+            }
+            ++matched;
+        }
     }
     out.flush();
+    if (rec) {
+        if (f < o.frames) {
+            err << "replay: the game ended after " << f << " frames; the recording goes on to " << o.frames << "\n";
+            return 1;
+        }
+        out << "replay: " << matched << " checks matched over " << f << " frames\n";
+    }
     return 0;
+}
+
+}  // namespace
+
+int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, std::ostream& out) {
+    return run_frames(o, script, nullptr, out, std::cerr);
+}
+
+int run_replay(RunnerOptions o, const Recording& rec, std::ostream& out, std::ostream& err) {
+    HeadlessOptions& po = o.platform;
+    po.os = rec.start.system;
+    po.os_version = rec.start.os_version;
+    po.window_w = rec.start.window_w;
+    po.window_h = rec.start.window_h;
+    po.dpi = rec.start.dpi;
+    po.fullscreen = rec.start.fullscreen;
+    po.gamepads = rec.start.gamepads;
+    po.seed = rec.start.seed;
+    po.touchscreen = po.saf = po.keyboard = false;
+    o.frames = rec.frames();
+    return run_frames(o, rec.events, &rec, out, err);
 }
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.hpp"
+#include "recording.hpp"
 #include "script.hpp"
 
 namespace qm {
@@ -22,6 +23,8 @@ struct RunnerOptions {
     long dump_every = 0;
     std::vector<std::pair<long, std::string>> shots;
     std::string start_room;  // go there at the end of frame 0
+    long profile = -1;       // ... played as this save file (-1: the game's own choice)
+    std::string replay_file;  // a recording to play again and check (--frames not needed)
     // The soak (see soak.hpp): seeded random input through every room for `frames` frames.
     bool soak = false;
     std::uint64_t soak_seed = 1;
@@ -37,11 +40,18 @@ public:
 RunnerOptions parse_runner_options(int argc, char** argv);
 extern const char* kRunnerUsage;
 
-// Applies one script event to the running game.
-void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots_this_frame);
+// Applies one script event to the running game. As a real pad, a button given by its role is
+// pressed as the raw button behind it as well (a recording, which has them all, plays without).
+void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots_this_frame,
+                 bool as_real_pad = true);
 // One JSON object with the whole state of the game after a frame.
 std::string dump_state(HeadlessPlatform& p, long frame);
+// Forgets the host and audio calls a dump has shown.
+void forget_calls(HeadlessPlatform& p);
 // Runs; returns the exit code.
 int run_runner(const RunnerOptions& options, const std::vector<ScriptEvent>& script, std::ostream& out);
+// Plays a recording again from program start in the save files it started from, checking
+// every check line: 0 when all match, 1 at the first that does not (said on err).
+int run_replay(RunnerOptions options, const Recording& recording, std::ostream& out, std::ostream& err);
 
 }  // namespace qm

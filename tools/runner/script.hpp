@@ -7,7 +7,10 @@
 //   touch F down X Y | touch F move X Y | touch F up   fingers 0 to 2
 //   pad connect SLOT "DESCRIPTION" BUTTONS AXES | pad disconnect SLOT
 //   pad button SLOT ROLE_OR_INDEX down|up|VALUE | pad axis SLOT ROLE_OR_INDEX VALUE
-//   window W H | fullscreen 0|1 | suspend
+//                               a button given by its role is pressed as a real pad does: under
+//                               its standard identifier and as the raw button behind it
+//   pad slots N                 the slot count the gamepad layer reports
+//   window W H | dpi N | fullscreen 0|1 | suspend
 //   host keyboard|touchscreen|saf|mouse_moved|legacy_pads 0|1 | host touch_or_mouse N
 //   host mapped "DESCRIPTION" | host imported "TEXT" | host answer yes|no
 //   shot FILE.png               a screenshot of this frame
@@ -23,7 +26,7 @@ namespace qm {
 struct ScriptEvent {
     long frame = 0;
     int line = 0;
-    std::string verb;               // key, mouse, touch, pad, window, fullscreen, suspend, host, shot, room
+    std::string verb;               // key, mouse, touch, pad, window, dpi, fullscreen, suspend, host, shot, room
     std::string action;             // down, up, move, connect, ...
     std::vector<std::string> args;  // the rest, quotes removed
     std::vector<double> numbers;    // numeric arguments in order
@@ -41,6 +44,19 @@ private:
 
 // Parses a whole script; throws ScriptError naming the first line that does not parse.
 std::vector<ScriptEvent> parse_script(const std::string& text);
+// Splits one line into words: spaces separate them, "..." quotes one (\\ escapes).
+std::vector<std::string> script_words(const std::string& line, int lineno);
+// One event from the words of a line; throws ScriptError naming the line.
+ScriptEvent parse_script_words(const std::vector<std::string>& words, int lineno);
+// The script line of an event, without a line break: parse_script reads it back to the same
+// event (numbers are written in their shortest exact form).
+std::string format_event(const ScriptEvent& ev);
+// A number in its shortest exact form.
+std::string script_number(double v);
+// A text quoted the way script_words reads it back.
+std::string quote_script_text(const std::string& text);
+// The role name of a standard control, or the index of a raw one.
+std::string pad_control_name(int control);
 // The control behind a role name (button_a .. right_y) or a raw index; -1 when neither.
 int pad_control(const std::string& role_or_index);
 

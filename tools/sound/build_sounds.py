@@ -8,7 +8,9 @@
 The effects and the two ambient loops are synthesised from the parameters in
 content/sounds/src/effects.json; the music is the note list content/sounds/src/garden_tune.txt,
 written as MIDI (content/sounds/src/garden_tune.mid), rendered with the General MIDI soundfont
-and cut into one seamless loop. Needs python3-numpy, fluidsynth, fluid-soundfont-gm and
+and cut into one seamless loop. The synthesised loops (bee, wind, crickets) are circles entered
+at a quiet point, so every loop's last sample steps back to its first by less than an ordinary
+step between two samples (the measure line shows it). Needs python3-numpy, fluidsynth, fluid-soundfont-gm and
 vorbis-tools (scripts/deps.sh content installs them). Every random choice is seeded, so a
 rebuild gives the same sounds.
 """
@@ -99,6 +101,37 @@ def fade_edges(x, ms_in=2.0, ms_out=8.0):
     if n_out:
         x[-n_out:] *= np.linspace(1, 0, n_out) ** 2
     return x
+
+
+def quiet_cuts(x, count=12, window_ms=25.0):
+    """Where a loop that is periodic in its length may start so that nobody hears the seam:
+    in each of its `count` quietest moments (25 ms windows, apart from each other), between
+    the two neighbouring samples closest in value there. Quietest first."""
+    y = x if x.ndim == 2 else x[:, None]
+    n = len(y)
+    w = max(1, int(window_ms * RATE / 1000))
+    power = np.sum(y ** 2, axis=1)
+    c = np.concatenate([[0], np.cumsum(np.concatenate([power, power[:w]]))])
+    energy = c[w:w + n] - c[:n]                       # of the window starting at each sample
+    cuts = []
+    for start in np.argsort(energy, kind="stable"):
+        if len(cuts) == count:
+            break
+        if any(min((start - k) % n, (k - start) % n) < 2 * w for k in cuts):
+            continue
+        span = (start + np.arange(w)) % n
+        steps = np.max(np.abs(y[span] - y[span - 1]), axis=1)
+        cuts.append(int(span[np.argmin(steps)]))
+    return cuts
+
+
+def seam_jump(x):
+    """The step from a loop's last sample back to its first, per channel, as a share of the
+    channel's median step between neighbouring samples; the worst channel. Above 1 the seam
+    stands out from the sound: a click."""
+    y = x if x.ndim == 2 else x[:, None]
+    ordinary = np.median(np.abs(np.diff(y, axis=0)), axis=0)
+    return float(np.max(np.abs(y[0] - y[-1]) / np.maximum(ordinary, 1 / 32768)))
 
 
 def pan(mono, p):
@@ -570,6 +603,27 @@ def write_ogg(name, x, quality):
     return path
 
 
+# Loops synthesised as circles (every part periodic in the loop's length): they may start
+# anywhere. The music is cut at its own start and crossfaded there instead.
+TURNED_LOOPS = {"bee", "wind", "crickets"}
+SEAM_MARGIN = 0.75  # of the median step: decoders may round the edges a little differently
+
+
+def write_loop(name, x, quality):
+    """Writes a circular loop entered at a quiet point whose seam survives the encoder (the
+    coded edges come out a little rougher than the rest): the first cut whose built file
+    steps back to its start by well under an ordinary step, else the smoothest of them."""
+    best = None
+    for cut in quiet_cuts(x):
+        path = write_ogg(name, np.roll(x, -cut, axis=0), quality)
+        jump = seam_jump(decode_ogg(path))
+        if jump <= SEAM_MARGIN:
+            return path
+        if best is None or jump < best[0]:
+            best = (jump, cut)
+    return write_ogg(name, np.roll(x, -best[1], axis=0), quality)
+
+
 def decode_ogg(path):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "d.wav")
@@ -583,7 +637,8 @@ def report(name, path):
     seam = np.max(np.abs(x[0] - x[-1]))
     print(f"{name:14s} {len(x) / RATE:7.2f} s  {x.shape[1]} ch  integrated {integrated:6.1f} LUFS  "
           f"short-term max {short:6.1f} LUFS  peak {peak:5.1f} dBFS  "
-          f"{os.path.getsize(path) / 1024:7.1f} KB  end-to-start step {seam:.3f}")
+          f"{os.path.getsize(path) / 1024:7.1f} KB  end-to-start step {seam * 32768:5.0f} "
+          f"({seam_jump(x):.2f} of the median step)")
 
 
 def main(argv):
@@ -600,7 +655,8 @@ def main(argv):
             p = params[name]
             rng = np.random.default_rng(p.get("seed", 1))
             x = normalise(MAKERS[name](p, rng), p)
-            path = write_ogg(name, x, p.get("quality", 4))
+            write = write_loop if name in TURNED_LOOPS else write_ogg
+            path = write(name, x, p.get("quality", 4))
         report(name, path)
 
 

@@ -2,45 +2,60 @@
 
 namespace qm {
 
+std::string HostCall::line() const {
+    std::string s = name;
+    for (const std::string& a : args) s += " " + a;
+    return s;
+}
+
+void HeadlessHost::record(const char* name, std::vector<std::string> args) {
+    log.push_back(HostCall{name, std::move(args)});
+}
+
+void HeadlessHost::set_double_tap_right_click(bool on) {
+    double_tap_right_click = on;
+    record("set_double_tap_right_click", {on ? "1" : "0"});
+}
+
 void HeadlessHost::android_set_cursor(int shape) {
     cursor_shape = shape;
-    log.push_back("android_set_cursor " + std::to_string(shape));
+    record("android_set_cursor", {std::to_string(shape)});
 }
 
 void HeadlessHost::android_set_language(int is_spanish) {
     language = is_spanish;
-    log.push_back("android_set_language " + std::to_string(is_spanish));
+    record("android_set_language", {std::to_string(is_spanish)});
 }
 
 void HeadlessHost::android_set_keep_screen_on(int on) {
     screen_on = on;
-    log.push_back("android_set_keep_screen_on " + std::to_string(on));
+    record("android_set_keep_screen_on", {std::to_string(on)});
 }
 
 void HeadlessHost::export_file(const std::string& text, const std::string& name, int is_spanish) {
     exported_text = text;
     exported_name = name;
-    log.push_back("export_file " + name + " " + std::to_string(is_spanish));
+    record("export_file", {text, name, std::to_string(is_spanish)});
 }
 
 void HeadlessHost::import_file(const std::string& name, int is_spanish) {
-    log.push_back("import_file " + name + " " + std::to_string(is_spanish));
+    record("import_file", {name, std::to_string(is_spanish)});
 }
 
 void HeadlessHost::show_message(const std::string& text) {
     messages.push_back(text);
-    log.push_back("show_message " + text);
+    record("show_message", {text});
 }
 
 void HeadlessHost::host_message(const std::string& text, int is_spanish) {
     messages.push_back(text);
-    log.push_back("host_message " + std::to_string(is_spanish) + " " + text);
+    record("host_message", {text, std::to_string(is_spanish)});
 }
 
 int HeadlessHost::ask_question(const std::string& text) {
     int id = next_question_++;
     questions.push_back(text);
-    log.push_back("ask_question " + std::to_string(id) + " " + text);
+    record("ask_question", {text, std::to_string(id)});
     if (!answers.empty()) {
         pending_.push_back(DialogAnswer{id, answers.front()});
         answers.pop_front();
@@ -56,16 +71,16 @@ std::optional<DialogAnswer> HeadlessHost::take_dialog_answer() {
 }
 
 void HeadlessHost::add_settings_charm(const std::string& label, const std::string& url) {
-    log.push_back("settings_charm " + label + " " + url);
+    record("settings_charm", {label, url});
 }
 
 void HeadlessHost::share_screenshot(const std::string& title, const std::string& description) {
-    log.push_back("share_screenshot " + title + " " + description);
+    record("share_screenshot", {title, description});
 }
 
 void HeadlessHost::share_url(const std::string& url, const std::string& title,
                              const std::string& description) {
-    log.push_back("share_url " + url + " " + title + " " + description);
+    record("share_url", {url, title, description});
 }
 
 void HeadlessPads::connect(int slot, const std::string& d, int buttons, int axes) {

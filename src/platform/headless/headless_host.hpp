@@ -45,6 +45,13 @@ public:
     }
 };
 
+// One call the game made to the host: its name and its arguments as text, in order.
+struct HostCall {
+    std::string name;
+    std::vector<std::string> args;
+    std::string line() const;  // "name arg arg ..."
+};
+
 class HeadlessHost final : public Host {
 public:
     // The system played and the scripted answers.
@@ -61,8 +68,8 @@ public:
     std::string imported = "empty";  // what get_imported_string answers
     std::deque<bool> answers;        // yes/no answers to the next questions
 
-    // What the game did.
-    std::vector<std::string> log;
+    // What the game did: every call but the questions the game asks of the host.
+    std::vector<HostCall> log;
     int cursor_shape = 0;
     int language = -2;
     int screen_on = 0;
@@ -75,7 +82,7 @@ public:
     double os_version() const override { return version; }
     bool system_touchscreen() override { return touchscreen; }
     bool legacy_macos_gamepad_layer() override { return legacy_pads; }
-    void set_double_tap_right_click(bool on) override { double_tap_right_click = on; }
+    void set_double_tap_right_click(bool on) override;
     bool android_touch_screen() override { return touchscreen; }
     bool android_keyboard() override { return keyboard; }
     bool android_mouse_was_moved() override { return mouse_moved; }
@@ -99,6 +106,7 @@ public:
                    const std::string& description) override;
 
 private:
+    void record(const char* name, std::vector<std::string> args);
     int next_question_ = 1;
     std::deque<DialogAnswer> pending_;
 };

@@ -35,7 +35,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
     audio = std::make_unique<RecordingAudio>();
     auto fonts = std::make_unique<TtfFonts>(options.content_dir + "/fonts/fonts.json",
                                             options.strict_content && options.check_content);
-    if (options.screenshots) renderer = std::make_unique<ShotRenderer>(fonts.get());
+    if (options.screenshots) renderer = std::make_unique<ShotRenderer>(options.shot_text ? fonts.get() : nullptr);
     else renderer = std::make_unique<NullRenderer>();
     metrics = std::move(fonts);
 

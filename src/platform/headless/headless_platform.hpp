@@ -30,6 +30,7 @@ struct HeadlessOptions {
     // tests, which start hundreds of games over content checked by its own tests, skip it.
     bool check_content = false;
     bool screenshots = false;  // able to render frames into images
+    bool shot_text = true;     // screenshots show text (off: what lies behind it, for measuring)
 };
 
 class HeadlessPlatform {

@@ -63,6 +63,14 @@ void ShotRenderer::set_transform(const Transform& t) {
     if (live_) draw_->set_transform(t);
 }
 
+void ShotRenderer::begin_view(const Transform& t, double world_w, double world_h) {
+    if (live_) draw_->begin_view(t, world_w, world_h);
+}
+
+void ShotRenderer::end_view() {
+    if (live_) draw_->end_view();
+}
+
 void ShotRenderer::image(const ImagePart& part, double x, double y, double ox, double oy,
                          double xscale, double yscale, double angle, Color color, double alpha,
                          bool blend) {
@@ -88,6 +96,7 @@ void ShotRenderer::end_frame() {
     if (!live_) return;
     live_ = false;
     draw_->end_frame();
+    if (!read_back) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, target_w_, target_h_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
     SDL_SetRenderTarget(sdl_, target_);

@@ -25,6 +25,8 @@ public:
 
     // The next frame (begin_frame .. end_frame) is rendered and kept.
     void arm() { armed_ = true; }
+    // Whether a rendered frame is read back into the capture (off only to time the drawing).
+    bool read_back = true;
     // The last captured frame (ARGB8888, the window's size), or nullptr.
     SDL_Surface* capture() const { return shot_; }
     // Writes the last captured frame as PNG; false (with a message) when there is none or the
@@ -35,6 +37,8 @@ public:
     bool image_size(int image, int& w, int& h) const override;
     void begin_frame(const FramePlan& plan) override;
     void set_transform(const Transform& t) override;
+    void begin_view(const Transform& t, double world_w, double world_h) override;
+    void end_view() override;
     void image(const ImagePart& part, double x, double y, double ox, double oy, double xscale,
                double yscale, double angle, Color color, double alpha, bool blend) override;
     void rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline,

@@ -43,10 +43,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts)
 SdlRenderer::~SdlRenderer() {
     text_.clear();
     for (Image& im : images_) {
+        if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
         if (im.full) SDL_DestroyTexture(im.full);
-        if (im.solid) SDL_DestroyTexture(im.solid);
     }
     if (frame_) SDL_DestroyTexture(frame_);
+    if (view_) SDL_DestroyTexture(view_);
 }
 
 // ---- images -------------------------------------------------------------------------------
@@ -68,25 +69,91 @@ int SdlRenderer::add_image(SDL_Surface* surface) {
     if (!surface || !renderer_) return -1;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return -1;
-    SDL_Surface* hard = threshold_alpha(argb, 1);
     Image im;
     im.w = argb->w;
     im.h = argb->h;
+    const std::size_t words = (static_cast<std::size_t>(im.w) + 63) / 64;
+    im.opaque.assign(words * static_cast<std::size_t>(im.h), 0);
+    bool translucent = false;  // some alpha between 0 and 255
+    SDL_LockSurface(argb);
+    for (int y = 0; y < im.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        std::uint64_t* bits = &im.opaque[words * static_cast<std::size_t>(y)];
+        for (int x = 0; x < im.w; ++x) {
+            Uint32 a = row[x] >> 24;
+            if (a == 255) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+            else if (a != 0) translucent = true;
+        }
+    }
+    SDL_UnlockSurface(argb);
     im.full = SDL_CreateTextureFromSurface(renderer_, argb);
-    im.solid = hard ? SDL_CreateTextureFromSurface(renderer_, hard) : nullptr;
+    if (translucent) {
+        SDL_Surface* hard = threshold_alpha(argb, 1);
+        im.solid = hard ? SDL_CreateTextureFromSurface(renderer_, hard) : nullptr;
+        if (hard) SDL_FreeSurface(hard);
+    } else {
+        im.solid = im.full;
+    }
     SDL_FreeSurface(argb);
-    if (hard) SDL_FreeSurface(hard);
     if (!im.full || !im.solid) {
+        if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
         if (im.full) SDL_DestroyTexture(im.full);
-        if (im.solid) SDL_DestroyTexture(im.solid);
         return -1;
     }
     for (SDL_Texture* t : {im.full, im.solid}) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     }
-    images_.push_back(im);
+    images_.push_back(std::move(im));
     return static_cast<int>(images_.size()) - 1;
+}
+
+bool SdlRenderer::opaque_rect(const Image& im, int sx, int sy, int sw, int sh) {
+    const std::size_t words = (static_cast<std::size_t>(im.w) + 63) / 64;
+    const int w0 = sx / 64, w1 = (sx + sw - 1) / 64;
+    const std::uint64_t all = ~std::uint64_t{0};
+    const std::uint64_t first = all << (sx % 64);
+    const std::uint64_t last = all >> (63 - (sx + sw - 1) % 64);
+    for (int y = sy; y < sy + sh; ++y) {
+        const std::uint64_t* bits = &im.opaque[words * static_cast<std::size_t>(y)];
+        for (int k = w0; k <= w1; ++k) {
+            std::uint64_t need = all;
+            if (k == w0) need &= first;
+            if (k == w1) need &= last;
+            if ((bits[k] & need) != need) return false;
+        }
+    }
+    return true;
+}
+
+// A large unscaled copy with some transparency (a background whose sky is see-through): its
+// runs of fully opaque rows are copied without blending, the rest blended.
+void SdlRenderer::copy_by_bands(const Image& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d) {
+    int y = 0;
+    while (y < src.h) {
+        bool opaque = opaque_rect(im, src.x, src.y + y, src.w, 1);
+        int end = y + 1;
+        while (end < src.h && opaque_rect(im, src.x, src.y + end, src.w, 1) == opaque) ++end;
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect s{src.x, src.y + y, src.w, end - y}, t{d.x, d.y + y, d.w, end - y};
+        SDL_RenderCopy(renderer_, tex, &s, &t);
+        y = end;
+    }
+}
+
+bool SdlRenderer::part_opaque(Image& im, int sx, int sy, int sw, int sh) {
+    std::uint64_t key = static_cast<std::uint64_t>(sx) | static_cast<std::uint64_t>(sy) << 16 |
+                        static_cast<std::uint64_t>(sw) << 32 | static_cast<std::uint64_t>(sh) << 48;
+    auto it = im.opaque_parts.find(key);
+    if (it != im.opaque_parts.end()) return it->second;
+    bool all = opaque_rect(im, sx, sy, sw, sh);
+    im.opaque_parts.emplace(key, all);
+    return all;
+}
+
+SdlRenderer::Image* SdlRenderer::find(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= images_.size()) return nullptr;
+    return &images_[static_cast<std::size_t>(id)];
 }
 
 const SdlRenderer::Image* SdlRenderer::find(int id) const {
@@ -144,11 +211,134 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
         out_sx_ = plan.window_w > 0 ? static_cast<double>(ow) / plan.window_w : 1;
         out_sy_ = plan.window_h > 0 ? static_cast<double>(oh) / plan.window_h : 1;
     }
+    in_view_image_ = recording_ = false;
+    drawing_ = true;
+    views_planned_ = plan.views;
+    view_index_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     set_transform(Transform{});
+}
+
+// Scaling every image on its own costs a software renderer many times an unscaled copy. So
+// a view that magnifies is drawn at its world's size and stretched into the target once. To
+// the eye nothing changes: images are scaled without smoothing either way. Pixels differ only
+// in where an edge falls: images land on whole world pixels before the stretch (up to one
+// world pixel's worth of screen pixels from where they would land straight), turned images
+// and lines are rasterised at world pixels, and text drawn in the world is rasterised at its
+// world size (the overlay, with the HUD's and the menus' text, is drawn straight at the
+// target's size as before).
+//
+// Of two views (the menus' camera over the room's), the second covers the first wherever it
+// draws. Its calls are kept and drawn into an image cleared to transparent (which gives the
+// same colours as black: blending onto either adds nothing); when that image is opaque all
+// over (see view_image_covered), the first view is never drawn. Otherwise both are drawn as
+// they are, in order.
+bool SdlRenderer::start_view_image(double world_w, double world_h, bool clear_transparent) {
+    if (!(world_w >= 1) || !(world_h >= 1) || world_w > 16384 || world_h > 16384) return false;
+    int iw = static_cast<int>(std::ceil(world_w - 1e-6)), ih = static_cast<int>(std::ceil(world_h - 1e-6));
+    if (!view_ || view_w_ != iw || view_h_ != ih) {
+        if (view_) SDL_DestroyTexture(view_);
+        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iw, ih);
+        view_w_ = iw;
+        view_h_ = ih;
+        if (!view_) return false;
+        SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(view_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, view_) != 0) {
+        SDL_SetRenderTarget(renderer_, current_target());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, clear_transparent ? 0 : 255);
+    SDL_RenderClear(renderer_);
+    view_kx_ = t_.sx;
+    view_ky_ = t_.sy;
+    t_ = Transform{1, 1, t_.ox / view_kx_, t_.oy / view_ky_};
+    in_view_image_ = true;
+    return true;
+}
+
+void SdlRenderer::stretch_view_image() {
+    in_view_image_ = false;
+    SDL_SetRenderTarget(renderer_, current_target());
+    SDL_Rect src{0, 0, view_w_, view_h_};
+    SDL_Rect d{0, 0, static_cast<int>(std::lround(view_w_ * view_kx_)), static_cast<int>(std::lround(view_h_ * view_ky_))};
+    SDL_RenderCopy(renderer_, view_, &src, &d);
+}
+
+bool SdlRenderer::view_image_covered() {
+    coverage_.resize(static_cast<std::size_t>(view_w_) * static_cast<std::size_t>(view_h_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, coverage_.data(), view_w_ * 4) != 0)
+        return false;
+    // Nearly opaque counts: through alpha 248 the view below would add at most 3% of its
+    // colour (the menus' water over the pond's bottom edge), which no eye tells apart.
+    for (Uint32 px : coverage_)
+        if (px < 0xF8000000u) return false;
+    return true;
+}
+
+void SdlRenderer::replay(const ViewCalls& v, bool as_image) {
+    set_transform(v.t);
+    if (as_image && t_.sx > 1.001 && t_.sy > 1.001) start_view_image(v.w, v.h, false);
+    for (const Call& c : v.calls) {
+        switch (c.kind) {
+            case Call::image:
+                image(c.part, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6], c.color, c.alpha, c.blend);
+                break;
+            case Call::rect: rect(c.v[0], c.v[1], c.v[2], c.v[3], c.color, c.alpha, c.flag, c.blend); break;
+            case Call::line: line(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.color, c.alpha, c.blend); break;
+            case Call::text_line:
+                text_line(c.font, c.v[0], c.v[1], c.text, c.v[2], c.v[3], c.color, c.alpha, c.blend);
+                break;
+        }
+    }
+    if (in_view_image_) stretch_view_image();
+}
+
+void SdlRenderer::begin_view(const Transform& t, double world_w, double world_h) {
+    set_transform(t);
+    int slot = view_index_++;
+    if (!software_) return;
+    if (views_planned_ == 2 && slot < 2) {
+        ViewCalls& v = views_[slot];
+        v.t = t;
+        v.w = world_w;
+        v.h = world_h;
+        v.calls.clear();
+        recording_ = true;
+        drawing_ = slot == 1;
+        if (slot == 0) return;
+        if (t_.sx >= 0.999 && t_.sy >= 0.999 && start_view_image(world_w, world_h, true)) return;
+        // A view that shrinks its world is drawn straight, over the first.
+        recording_ = false;
+        replay(views_[0], true);
+        set_transform(t);
+        return;
+    }
+    if (t_.sx > 1.001 && t_.sy > 1.001) start_view_image(world_w, world_h, false);
+}
+
+void SdlRenderer::end_view() {
+    if (!software_) return;
+    if (recording_) {
+        recording_ = false;
+        drawing_ = true;
+        if (view_index_ == 1) return;  // the first of two: kept for later
+        if (view_image_covered()) {
+            stretch_view_image();
+            return;
+        }
+        in_view_image_ = false;
+        SDL_SetRenderTarget(renderer_, current_target());
+        replay(views_[0], true);
+        replay(views_[1], false);
+        return;
+    }
+    if (in_view_image_) stretch_view_image();
 }
 
 void SdlRenderer::set_transform(const Transform& t) {
@@ -169,10 +359,8 @@ void SdlRenderer::end_frame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    double s = std::min(static_cast<double>(ow) / frame_w_, static_cast<double>(oh) / frame_h_);
-    int dw = static_cast<int>(std::lround(frame_w_ * s));
-    int dh = static_cast<int>(std::lround(frame_h_ * s));
-    SDL_Rect d{(ow - dw) / 2, (oh - dh) / 2, dw, dh};
+    Letterbox b = letterbox(ow, oh, frame_w_, frame_h_);
+    SDL_Rect d{b.x, b.y, b.w, b.h};
     SDL_RenderCopy(renderer_, frame_, nullptr, &d);
     target_w_ = ow;
     target_h_ = oh;
@@ -183,7 +371,16 @@ void SdlRenderer::end_frame() {
 void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, double oy,
                         double xscale, double yscale, double angle, Color color, double alpha,
                         bool blend) {
-    const Image* im = find(part.image);
+    if (recording_) {
+        Call c;
+        c.kind = Call::image;
+        c.part = part;
+        c.v[0] = x, c.v[1] = y, c.v[2] = ox, c.v[3] = oy, c.v[4] = xscale, c.v[5] = yscale, c.v[6] = angle;
+        c.color = color, c.alpha = alpha, c.blend = blend;
+        views_[view_index_ - 1].calls.push_back(std::move(c));
+        if (!drawing_) return;
+    }
+    Image* im = find(part.image);
     if (!im) return;
     // A part reaching outside the image keeps its origin where it was.
     int sx0 = std::max(part.sx, 0), sy0 = std::max(part.sy, 0);
@@ -203,26 +400,53 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
     int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
 
     SDL_Texture* tex = blend ? im->full : im->solid;
+    Uint8 a = blend ? alpha_byte(alpha) : 255;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, blend ? alpha_byte(alpha) : 255);
+    SDL_SetTextureAlphaMod(tex, a);
     SDL_Rect src{sx0, sy0, sw, sh};
     if (no_turn(angle)) {
         int l = snap(left), t = snap(top);
         SDL_Rect d{l, t, snap(left + sw * ax) - l, snap(top + sh * ay) - t};
         if (d.w <= 0 || d.h <= 0) return;
+        int tw = in_view_image_ ? view_w_ : target_w_, th = in_view_image_ ? view_h_ : target_h_;
+        bool clipped = false;
+        if (software_ && flip == 0 && (d.x < 0 || d.y < 0 || d.x + d.w > tw || d.y + d.h > th)) {
+            // A software renderer scales a copy that crosses the target's edge through an
+            // image of its whole size: only the part pixels that can show are copied here
+            // (which also lets a part whose visible pixels are opaque go without blending).
+            clipped = true;
+            int u0 = std::max(0, static_cast<int>(std::floor(-left / ax)));
+            int u1 = std::min(sw, static_cast<int>(std::ceil((tw - left) / ax)) + 1);
+            int v0 = std::max(0, static_cast<int>(std::floor(-top / ay)));
+            int v1 = std::min(sh, static_cast<int>(std::ceil((th - top) / ay)) + 1);
+            if (u1 <= u0 || v1 <= v0) return;
+            src = SDL_Rect{sx0 + u0, sy0 + v0, u1 - u0, v1 - v0};
+            int l2 = snap(left + u0 * ax), t2 = snap(top + v0 * ay);
+            d = SDL_Rect{l2, t2, snap(left + u1 * ax) - l2, snap(top + v1 * ay) - t2};
+            if (d.w <= 0 || d.h <= 0) return;
+        }
+        bool copy = a == 255 && (clipped ? opaque_rect(*im, src.x, src.y, src.w, src.h)
+                                         : part_opaque(*im, src.x, src.y, src.w, src.h));
+        if (!copy && software_ && flip == 0 && d.w == src.w && d.h == src.h && src.h >= 32) {
+            copy_by_bands(*im, tex, src, d);
+            return;
+        }
+        SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (flip == 0) SDL_RenderCopy(renderer_, tex, &src, &d);
         else SDL_RenderCopyEx(renderer_, tex, &src, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
         SDL_FRect d{static_cast<float>(left), static_cast<float>(top), static_cast<float>(sw * ax),
                     static_cast<float>(sh * ay)};
         SDL_FPoint c{static_cast<float>(X - left), static_cast<float>(Y - top)};
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // the corners it leaves stay
         // The game turns counter-clockwise, SDL clockwise.
         SDL_RenderCopyExF(renderer_, tex, &src, &d, -angle, &c, static_cast<SDL_RendererFlip>(flip));
     }
 }
 
 void SdlRenderer::set_draw(Color c, double alpha, bool blend) {
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // Blending a fully opaque colour gives the colour: the same as not blending, for less work.
+    SDL_SetRenderDrawBlendMode(renderer_, blend && alpha_byte(alpha) < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, blend ? alpha_byte(alpha) : 255);
 }
 
@@ -235,6 +459,14 @@ void SdlRenderer::fill(int x0, int y0, int x1, int y1) {
 void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color color, double alpha,
                        bool outline, bool blend) {
     if (blend && !(alpha > 0)) return;
+    if (recording_) {
+        Call c;
+        c.kind = Call::rect;
+        c.v[0] = x1, c.v[1] = y1, c.v[2] = x2, c.v[3] = y2;
+        c.color = color, c.alpha = alpha, c.flag = outline, c.blend = blend;
+        views_[view_index_ - 1].calls.push_back(std::move(c));
+        if (!drawing_) return;
+    }
     double ax0 = t_.x(x1), ax1 = t_.x(x2), ay0 = t_.y(y1), ay1 = t_.y(y2);
     if (ax1 < ax0) std::swap(ax0, ax1);
     if (ay1 < ay0) std::swap(ay0, ay1);
@@ -260,6 +492,14 @@ void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color color, 
 void SdlRenderer::line(double x1, double y1, double x2, double y2, double width, Color color,
                        double alpha, bool blend) {
     if (blend && !(alpha > 0)) return;
+    if (recording_) {
+        Call c;
+        c.kind = Call::line;
+        c.v[0] = x1, c.v[1] = y1, c.v[2] = x2, c.v[3] = y2, c.v[4] = width;
+        c.color = color, c.alpha = alpha, c.blend = blend;
+        views_[view_index_ - 1].calls.push_back(std::move(c));
+        if (!drawing_) return;
+    }
     // A line runs through the centres of the game pixels it names.
     double X1 = t_.x(x1 + 0.5), Y1 = t_.y(y1 + 0.5), X2 = t_.x(x2 + 0.5), Y2 = t_.y(y2 + 0.5);
     double w = std::max(1.0, std::abs(width) * (std::abs(t_.sx) + std::abs(t_.sy)) / 2);
@@ -278,16 +518,27 @@ void SdlRenderer::line(double x1, double y1, double x2, double y2, double width,
     auto v = [&](double px, double py) {
         return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, c, {0, 0}};
     };
+    bool blended = blend && c.a < 255;
     SDL_Vertex quad[4] = {v(X1 - ex + nx, Y1 - ey + ny), v(X1 - ex - nx, Y1 - ey - ny),
                           v(X2 + ex - nx, Y2 + ey - ny), v(X2 + ex + nx, Y2 + ey + ny)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, quad, 4, idx, 6);
 }
 
 void SdlRenderer::text_line(FontId font, double x, double y, std::string_view text,
                             double xscale, double yscale, Color color, double alpha, bool blend) {
     if (!fonts_ || text.empty() || (blend && !(alpha > 0))) return;
+    if (recording_) {
+        Call c;
+        c.kind = Call::text_line;
+        c.font = font;
+        c.v[0] = x, c.v[1] = y, c.v[2] = xscale, c.v[3] = yscale;
+        c.text = std::string(text);
+        c.color = color, c.alpha = alpha, c.blend = blend;
+        views_[view_index_ - 1].calls.push_back(std::move(c));
+        if (!drawing_) return;
+    }
     double kx = xscale * t_.sx, ky = yscale * t_.sy;
     double ax = std::abs(kx), ay = std::abs(ky);
     if (!(ax > 0) || !(ay > 0) || !std::isfinite(ax) || !std::isfinite(ay)) return;

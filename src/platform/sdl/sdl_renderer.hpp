@@ -6,6 +6,15 @@
 // the image's own texture is drawn with normal alpha blending and the drawing alpha. Images
 // are scaled without smoothing, so the alpha test stays exact at any size.
 //
+// A part of an image with no transparent pixel is copied without blending, which gives the
+// same pixels for much less work. An image whose pixels are all fully transparent or fully
+// opaque is kept once: its copy for drawing without blending would be the same.
+//
+// On a software renderer, a view that magnifies its world (the menus' 2x camera, a window
+// larger than the logical screen) is drawn at the world's own size and stretched into the
+// target once, instead of scaling every image on its own; and of two views, the first is only
+// drawn when the second leaves some of it to see: see begin_view.
+//
 // Text is rasterised at its final pixel size and kept in a cache; without blending it is
 // rendered solid (one bit per pixel, hinted for it), so glyph edges stay clean and hard
 // instead of turning into blobs under the alpha test.
@@ -13,8 +22,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render.hpp"
@@ -36,6 +47,8 @@ public:
     bool image_size(int image, int& w, int& h) const override;
     void begin_frame(const FramePlan& plan) override;
     void set_transform(const Transform& t) override;
+    void begin_view(const Transform& t, double world_w, double world_h) override;
+    void end_view() override;
     void image(const ImagePart& part, double x, double y, double ox, double oy, double xscale,
                double yscale, double angle, Color color, double alpha, bool blend) override;
     void rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline,
@@ -59,10 +72,38 @@ public:
 private:
     struct Image {
         SDL_Texture* full = nullptr;   // as loaded, for blending
-        SDL_Texture* solid = nullptr;  // alpha 0 or 255, for drawing without blending
+        SDL_Texture* solid = nullptr;  // alpha 0 or 255, for drawing without blending (may be full)
         int w = 0, h = 0;
+        std::vector<std::uint64_t> opaque;  // one bit a pixel: alpha 255; rows of (w + 63) / 64 words
+        std::unordered_map<std::uint64_t, bool> opaque_parts;  // by part rectangle
     };
+    Image* find(int id);
     const Image* find(int id) const;
+    static bool opaque_rect(const Image& im, int sx, int sy, int sw, int sh);
+    bool part_opaque(Image& im, int sx, int sy, int sw, int sh);  // cached by part
+    void copy_by_bands(const Image& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d);
+    SDL_Texture* current_target() const { return in_frame_image_ ? frame_ : output_; }
+
+    // A draw call kept for later (the views of a two-view frame).
+    struct Call {
+        enum Kind { image, rect, line, text_line } kind = image;
+        ImagePart part;
+        double v[8] = {};
+        Color color;
+        double alpha = 1;
+        bool flag = false, blend = false;
+        FontId font = 0;
+        std::string text;
+    };
+    struct ViewCalls {
+        Transform t;
+        double w = 0, h = 0;
+        std::vector<Call> calls;
+    };
+    bool start_view_image(double world_w, double world_h, bool clear_transparent);
+    void stretch_view_image();
+    bool view_image_covered();
+    void replay(const ViewCalls& v, bool as_image);
     void output_size(int& w, int& h) const;
     void fill(int x0, int y0, int x1, int y1);
     void set_draw(Color c, double alpha, bool blend);
@@ -75,6 +116,15 @@ private:
     SDL_Texture* frame_ = nullptr;  // the off-screen frame image
     int frame_w_ = 0, frame_h_ = 0;
     bool in_frame_image_ = false;
+    SDL_Texture* view_ = nullptr;  // a magnified view's world, drawn at its own size
+    int view_w_ = 0, view_h_ = 0;
+    bool in_view_image_ = false;
+    double view_kx_ = 1, view_ky_ = 1;  // its stretch into the target
+    int views_planned_ = 1, view_index_ = 0;
+    bool recording_ = false;  // draw calls go to views_[view_index_]
+    bool drawing_ = true;     // ... and are drawn as well
+    ViewCalls views_[2];
+    std::vector<Uint32> coverage_;  // the second view's pixels, read back
     bool software_ = false;
     int target_w_ = 0, target_h_ = 0;
     double out_sx_ = 1, out_sy_ = 1;  // window units to output pixels (high-DPI)

@@ -2,11 +2,23 @@
 
 #include "platform/image/png_file.hpp"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 
 namespace qm {
+
+namespace {
+// How long the window may keep a size other than the one SDL counts before the window
+// manager is taken to have refused it: a window manager that grants fullscreen does it well
+// within this.
+constexpr Uint64 kSizeSettleMs = 500;
+}  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -16,9 +28,57 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = make_window_renderer(window_);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    read_size();
+}
+
+bool SdlWindow::system_size(int& w, int& h) const {
+#if defined(QUILLMOOR_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) && a.width > 0 && a.height > 0) {
+            w = a.width;  // X11 counts in pixels
+            h = a.height;
+            return true;
+        }
+    }
+#endif
+    (void)w;
+    (void)h;
+    return false;
+}
+
+void SdlWindow::read_size() {
+    int sdl_w = 0, sdl_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &sdl_w, &sdl_h);
+    int w = sdl_w, h = sdl_h;
+    if (!system_size(w, h) || (w == sdl_w && h == sdl_h)) {
+        mismatch_since_ = 0;
+    } else {
+        Uint64 now = SDL_GetTicks64();
+        if (mismatch_since_ == 0) mismatch_since_ = now;
+        if (now - mismatch_since_ >= kSizeSettleMs) {
+            // The window system has kept its size: SDL takes it over, out of a fullscreen that
+            // did not happen, so that the renderer draws into the window there is.
+            if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowFullscreen(window_, 0);
+            fullscreen_ = false;
+            int pts_w = 0, pts_h = 0;
+            SDL_GetWindowSize(window_, &pts_w, &pts_h);
+            double ratio = pts_w > 0 && sdl_w > 0 ? static_cast<double>(sdl_w) / pts_w : 1;  // pixels a point
+            SDL_SetWindowSize(window_, static_cast<int>(std::lround(w / ratio)), static_cast<int>(std::lround(h / ratio)));
+            mismatch_since_ = 0;
+        }
+    }
+    // Never below the minimum size, as a window manager keeps it (one is not always there).
+    w_ = std::max(w, min_w_);
+    h_ = std::max(h, min_h_);
+    float d = 0, hd = 0, vd = 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    dpi_ = display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0 ? hd : 96;
 }
 
 SdlWindow::~SdlWindow() {
@@ -35,35 +95,26 @@ void SdlWindow::set_icon(const std::string& png_path) {
     }
 }
 
-int SdlWindow::width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
-}
+int SdlWindow::width() const { return w_; }
 
-int SdlWindow::height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
-}
+int SdlWindow::height() const { return h_; }
 
-double SdlWindow::dpi() const {
-    float d = 0, hd = 0, vd = 0;
-    int display = SDL_GetWindowDisplayIndex(window_);
-    if (display >= 0 && SDL_GetDisplayDPI(display, &d, &hd, &vd) == 0 && hd > 0) return hd;
-    return 96;
-}
+double SdlWindow::dpi() const { return dpi_; }
 
-bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlWindow::fullscreen() const { return fullscreen_; }
 
 void SdlWindow::set_fullscreen(bool on) {
-    if (on == fullscreen()) return;
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    mismatch_since_ = 0;  // the window manager gets its moment to follow
 }
 
-void SdlWindow::set_min_size(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
+void SdlWindow::set_min_size(int w, int h) {
+    SDL_SetWindowMinimumSize(window_, w, h);
+    min_w_ = w;
+    min_h_ = h;
+}
 
 void SdlWindow::show_system_cursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
@@ -112,11 +163,13 @@ int SdlWindow::key_code(SDL_Keycode k) {
 }
 
 void SdlWindow::pointer_to_overlay(Engine& e, double wx, double wy, double& ox, double& oy) const {
-    // SDL reports the mouse in window coordinates; the drawable may have more pixels.
-    int ww = 1, wh = 1;
+    // SDL reports the mouse in window coordinates; a high-DPI drawable has more pixels. The
+    // ratio is SDL's own (its output over its window size), whatever size it believes in.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    double px = wx * width() / (ww > 0 ? ww : 1);
-    double py = wy * height() / (wh > 0 ? wh : 1);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double px = ww > 0 && ow > 0 ? wx * ow / ww : wx;
+    double py = wh > 0 && oh > 0 ? wy * oh / wh : wy;
     e.window_to_overlay(px, py, ox, oy);
 }
 
@@ -147,6 +200,8 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     suspended_ = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all_keys();
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+                    read_size();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -209,6 +264,7 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 break;
         }
     }
+    read_size();
     return open;
 }
 

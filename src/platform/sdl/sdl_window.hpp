@@ -1,5 +1,9 @@
 // The desktop window: an SDL window with its renderer, the event pump that feeds the game's
 // input, the fullscreen keys (F11, Alt+Enter) and the suspend report.
+//
+// The game sees the window as the last pump left it: its size, dots per inch and fullscreen
+// state change only between frames, where the input changes, so a frame never sees the
+// window system in the middle of a resize, and a recording holds every change.
 #pragma once
 
 #include <array>
@@ -34,6 +38,8 @@ public:
     void set_min_size(int w, int h) override;
     void show_system_cursor(bool show) override;
     bool take_suspend_report() override;
+    // A suspend report that the game has not read yet.
+    bool suspend_pending() const { return suspended_; }
 
     // Reads every pending event into the engine's input; false once the window was closed.
     // Every event also goes to `forward` (the gamepad layer).
@@ -45,9 +51,22 @@ public:
 private:
     void pointer_to_overlay(Engine& e, double wx, double wy, double& ox, double& oy) const;
     int finger_slot(SDL_FingerID id, bool claim);
+    // Takes the size the window really has, in pixels. SDL's own idea of it can be wrong: a
+    // window manager that refuses fullscreen (or takes its time) leaves the window as it was
+    // while SDL counts it at the screen's size, so the frame would be drawn too large and
+    // cropped. Once the window has kept a size other than SDL's for a moment, SDL is told the
+    // real one (out of fullscreen, if the switch was refused).
+    void read_size();
+    // The window's client area in pixels as the window system has it; false when only SDL
+    // can tell.
+    bool system_size(int& w, int& h) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool suspended_ = false;
+    int w_ = 0, h_ = 0, min_w_ = 0, min_h_ = 0;
+    double dpi_ = 96;
+    bool fullscreen_ = false;
+    Uint64 mismatch_since_ = 0;  // ticks since SDL's size and the real one differ (0: they agree)
     bool swallow_return_up_ = false;
     std::array<SDL_FingerID, 3> fingers_{};
     std::array<bool, 3> finger_used_{};

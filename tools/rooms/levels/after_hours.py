@@ -44,6 +44,7 @@ def build():
     H = lv.h
     lv.point("sky", 0, 0)
     lv.background("hills_night.png", parallax=(0.4, 1.0), y=GY - 448)
+    lv.backdrops("night", GY)
     bugs = []          # (frame, x, ground, flip): placed last, in the order 3, 1, 2, 4
 
     def floor(x0, x1, row=G, style="grass_night", **settings):

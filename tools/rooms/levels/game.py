@@ -42,6 +42,7 @@ def build():
     H = lv.h
     lv.point("sky", 0, 0)
     lv.background("hills_day.png", parallax=(0.4, 1.0), y=GY - 448)
+    lv.backdrops("day", GY)
 
     def floor(x0, x1, row=G, style="grass", **settings):
         lv.ground(x0 * T, row * T, (x1 - x0) * T, H - row * T, style, **settings)

@@ -4,6 +4,9 @@ in steps and stones buried in the soil.
 
 All take tile columns and rows (32 px) unless a name says px.
 """
+import random
+
+import kit
 from kit import T
 
 GRASS_DECOR = ["decor_grass_a", "decor_grass_b", "decor_grass_c", "decor_clover",
@@ -69,18 +72,36 @@ def banks(lv, left_x, right_x, ground_row, widths, style="grass"):
 
 
 def rocks(lv, x0, x1, row0, row1, every=9, style="stone"):
-    """Stones buried in the soil between rows row0 and row1 (drawn in front of it, no
-    blocks: the soil around them is solid anyway)."""
-    for x in range(x0, x1, every):
-        dx = lv.rng.randrange(0, max(1, every - 3))
-        row = lv.rng.randrange(row0, row1)
-        w, h = lv.rng.choice([(2, 1), (2, 2), (3, 2), (1, 1)])
-        # only inside solid soil, a tile away from its edges
-        main = lv.cells.get("main", {})
-        gx = x + dx + lv.ox // T
-        if all((gx + i, row + j) in main for i in range(-1, w + 1) for j in range(-1, h + 1)):
-            lv.ground((x + dx) * T, row * T, w * T, h * T, style, layer="rocks", depth=999,
-                      block=False)
+    """Stones in the soil between rows row0 and row1 where they belong: against the beds and
+    walls of ponds and against caves, beside the stone already there, at least `every`
+    columns apart, never alone in the middle of the soil (drawn in front of it, no blocks:
+    the soil around them is solid anyway)."""
+    rng = random.Random(f"{lv.name} rocks")
+    main = lv.cells.get("main", {})
+    ox = lv.ox // T
+    soil = {c for c, (st, _e) in main.items() if st in kit.DEPTH_STYLES}
+
+    def beside_opening(cx, cy):
+        for (dx, dy) in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            n = main.get((cx + dx, cy + dy))
+            if (n is None and cy + dy >= row0) or (n is not None and n[0].startswith("stone")):
+                return True
+        return False
+
+    anchors = sorted((cx, cy) for (cx, cy) in soil
+                     if x0 + ox <= cx < x1 + ox and row0 <= cy < row1 and beside_opening(cx, cy))
+    last = {}
+    for (cx, cy) in anchors:
+        if any(abs(cx - px) < every and abs(cy - py) < 4 for (px, py) in last.items()) or rng.random() < 0.4:
+            continue
+        w, h = rng.choice([(2, 1), (2, 2), (3, 2), (1, 1)])
+        for (ax, ay) in ((cx, cy), (cx - w + 1, cy), (cx, cy - h + 1), (cx - w + 1, cy - h + 1)):
+            cells = [(ax + i, ay + j) for i in range(w) for j in range(h)]
+            if all(c in soil and (c[0], c[1] - 1) in main and row0 <= c[1] < row1 for c in cells):
+                lv.ground((ax - ox) * T, ay * T, w * T, h * T, style, layer="rocks", depth=999,
+                          block=False)
+                last[cx] = cy
+                break
 
 
 PLATFORM_DECOR = ["decor_dew", "decor_moss", "decor_dew", "decor_grass_b"]

@@ -34,6 +34,8 @@ ROOMS = os.path.join(ROOT, "content", "rooms")
 BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
 FLIP_X = 0x80000000
+BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
+BACKDROP_LOW_ROOM = 300  # px above the room's top edge where their top lies at most
 
 # Object layers in instance order.
 LAYERS = ["blocks", "terrain_things", "water", "hazards", "creatures", "world", "items",
@@ -103,6 +105,27 @@ class Terrain:
     def has(self, style):
         return not self.present or STYLE_ALIASES.get(style, (style,))[0] in self.styles
 
+    def deep_tile(self, style, candidates, depth, starts, cx, cy):
+        """The tile of a soil cell `depth` rows under its surface, or None for the style's own
+        tile: roots near the top, then the deeper bands from the rows in `starts` down, each
+        beginning with a stratum tile, pebbles now and then inside them."""
+        role = candidates[0]
+        h = _cell_hash(cx, cy)
+        band = sum(1 for start in starts if cy >= start)
+        if band == 0:
+            if role == "c" and depth in ROOT_ROWS and h % 5 == 0:
+                deep = self.styles.get(DEPTH_STYLES[style][0], {})
+                return deep.get("c_root" if h % 2 else "c_root2")
+            return None
+        roles = self.styles.get(DEPTH_STYLES[style][band - 1])
+        if not roles or role not in DEEP_ROLES:
+            return None
+        if cy == starts[band - 1] and role + "_top" in roles:
+            return roles[role + "_top"]
+        if role == "c" and h % 7 == 0:
+            return roles["c_peb" if h % 2 else "c_peb2"]
+        return roles.get(role)
+
     def role_tile(self, style, candidates, cx, cy):
         base, rename = STYLE_ALIASES.get(style, (style, {}))
         roles = self.styles.get(base, {})
@@ -117,6 +140,37 @@ class Terrain:
                         return roles[pick]
                 return roles[c]
         return None
+
+
+# Soil that darkens with depth: rows under the surface where each band begins, and the
+# styles of tools/art/art_terrain.py that draw the deeper bands.
+DEPTH_STYLES = {"grass": ("grass_deep", "grass_deeper"),
+                "grass_night": ("grass_night_deep", "grass_night_deeper")}
+BAND_STARTS = (3, 7)          # rows under the ground line
+DEEPEST = 12
+ROOT_ROWS = (1, 2)            # rows under the surface where roots may hang
+DEEP_ROLES = {"l", "c", "r", "bl", "b", "br", "single_m", "single_b"}
+
+
+def ground_line(grid):
+    """The row where most of a layer's ground has its surface (its strata run level with it)."""
+    tops = {}
+    for (cx, cy), (style, _e) in grid.items():
+        if style in DEPTH_STYLES and grid.get((cx, cy - 1), (None,))[0] != style:
+            tops[cy] = tops.get(cy, 0) + 1
+    return max(tops, key=lambda r: (tops[r], -r)) if tops else 0
+
+
+def band_starts(base_row, surface_row):
+    """Rows where the deeper soil bands begin under a surface: level strata under the ground
+    line, cut by pits (the floor of a deep pit keeps one row of topsoil), every band three
+    rows deep at least."""
+    first = max(base_row + BAND_STARTS[0], surface_row + 1)
+    return (first, max(base_row + BAND_STARTS[1], first + 3))
+
+
+def _cell_hash(cx, cy):
+    return ((cx * 73856093) ^ (cy * 19349663)) & 0x7fffffff
 
 
 # Styles drawn with another style's tiles under other role names.
@@ -228,6 +282,7 @@ class Level:
         first = 1
         for key, grid in self.cells.items():
             data = [0] * (self.cols * self.rows)
+            base_row = ground_line(grid)
             for (cx, cy), (style, edges) in grid.items():
                 if not (0 <= cx < self.cols and 0 <= cy < self.rows):
                     continue
@@ -243,8 +298,16 @@ class Level:
 
                 up, down = open_at(0, -1, "t"), open_at(0, 1, "b")
                 left, right = open_at(-1, 0, "l"), open_at(1, 0, "r")
-                tile = self.terrain_info.role_tile(
-                    style, role_candidates(up, down, left, right), cx, cy)
+                candidates = role_candidates(up, down, left, right)
+                tile = None
+                if style in DEPTH_STYLES:
+                    depth = 0
+                    while depth < DEEPEST and grid.get((cx, cy - depth - 1), (None,))[0] == style:
+                        depth += 1
+                    tile = self.terrain_info.deep_tile(style, candidates, depth,
+                                                       band_starts(base_row, cy - depth), cx, cy)
+                if tile is None:
+                    tile = self.terrain_info.role_tile(style, candidates, cx, cy)
                 if tile is not None:
                     data[cy * self.cols + cx] = first + tile
             layers.append({"key": key, "data": data, "offset": self.layer_offset[key],
@@ -361,6 +424,20 @@ class Level:
             return
         self.image_layers.append((name or os.path.splitext(file)[0], file, depth, parallax, y,
                                   repeat_x))
+
+    def backdrops(self, scheme, ground_y, hills_parallax=0.4, low_crowns=True):
+        """The tall backdrops of tools/art/art_backdrops.py around ground at ground_y: the far
+        woods (behind the clouds) and the near canopy rise from behind the hills and fill the
+        whole height above them; the soil lies behind everything under the ground line, so
+        pits, ponds and caves show earth, not sky. In a low room the crowns come down to
+        just under its top edge unless `low_crowns` is off (where text lies over the view)."""
+        above = min(BACKDROP_ABOVE, ground_y + BACKDROP_LOW_ROOM) if low_crowns else BACKDROP_ABOVE
+        top = ground_y - above
+        self.background(f"woods_{scheme}.png", depth=9999999, parallax=(round(hills_parallax * 0.4, 3), 1.0),
+                        y=top)
+        self.background(f"canopy_{scheme}.png", depth=6000000,
+                        parallax=(round(hills_parallax * 0.75, 3), 1.0), y=top)
+        self.background(f"soil_{scheme}.png", depth=4000000, parallax=(1.0, 1.0), y=ground_y)
 
     # ---- decoration -----------------------------------------------------------------------
 

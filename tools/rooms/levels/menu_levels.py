@@ -46,7 +46,7 @@ class Menu:
     """A menu background: a kit.Level of `width` tiles between two filler banks, with its
     sky, the distant hills and the main ground at row `g`."""
 
-    def __init__(self, room, width, g, seed, hills, style="grass", actions=""):
+    def __init__(self, room, width, g, seed, hills, style="grass", actions="", scheme="day"):
         self.g = g
         self.gy = g * T
         self.style = style
@@ -54,6 +54,9 @@ class Menu:
         self.lv.map.properties["view1"] = True
         self.lv.point("sky", 0, 0)
         self.lv.background(hills, parallax=(0.5, 1.0), y=self.gy - 440)
+        # the credits and the stats keep the sky's holes above their white text
+        self.lv.backdrops(scheme, self.gy, hills_parallax=0.5,
+                          low_crowns=room not in ("credits", "stats"))
 
     def floor(self, x0, x1, row=None, style=None, **settings):
         row = self.g if row is None else row
@@ -181,7 +184,7 @@ def main_menu_level():
 # ---- Bonus Level 2: the moonlit ponds ------------------------------------------------------
 
 def settings_level():
-    m = Menu("settings", 90, 28, 23, "hills_night.png", style="grass_night")
+    m = Menu("settings", 90, 28, 23, "hills_night.png", style="grass_night", scheme="night")
     lv, g, gy = m.lv, m.g, m.gy
     steps(lv, 0, g, [(3, 3), (4, 3), (6, 5), (9, 8)], -1, style="grass_night")
     steps(lv, 90, g, [(3, 3), (5, 4), (14, 8)], 1, style="grass_night")
@@ -333,7 +336,7 @@ def bonus_levels_level():
 # ---- Bonus Level 4: the mushroom wood ------------------------------------------------------
 
 def credits_level():
-    m = Menu("credits", 90, 28, 41, "hills_day.png")
+    m = Menu("credits", 90, 28, 41, "hills_shade.png", scheme="shade")
     lv, g, gy = m.lv, m.g, m.gy
     steps(lv, 0, g, [(3, 3), (4, 3), (6, 5), (9, 8)], -1)
     steps(lv, 90, g - 2, [(3, 3), (5, 4), (14, 8)], 1)
@@ -390,7 +393,7 @@ def credits_level():
 # ---- Bonus Level 5: the windy hill at dusk -------------------------------------------------
 
 def stats_level():
-    m = Menu("stats", 80, 28, 53, "hills_dusk.png")
+    m = Menu("stats", 80, 28, 53, "hills_dusk.png", scheme="dusk")
     lv, g, gy = m.lv, m.g, m.gy
     steps(lv, 0, g, [(3, 3), (4, 3), (6, 5), (9, 8)], -1)
     steps(lv, 80, g - 2, [(3, 3), (5, 4), (14, 8)], 1)

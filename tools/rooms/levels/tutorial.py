@@ -18,6 +18,7 @@ from kit import T  # noqa: E402
 
 G = 26 * T            # the ground's top (832)
 M = 22                # filler tiles beyond each end
+SIGN_GAP = 48         # px at least between two sign areas: the hero never stands in two
 GRASS = ["decor_grass_a", "decor_grass_b", "decor_grass_c", "decor_clover", "decor_daisy",
          "decor_tulip", "decor_bluebell", "decor_pebbles", "decor_grass_a", "decor_grass_b"]
 TALL = ["decor_sunflower", "decor_dandelion", "decor_fern", "decor_reeds"]
@@ -52,6 +53,7 @@ def build():
     banks(lv, 2, W // T - 2, G // T, [(3, 3), (5, 3), (6, 5), (8, 8)])
     lv.ground(W - 2 * T, 10 * T, 2 * T, H - 10 * T, "grass")
     lv.background("hills_day.png", parallax=(0.4, 1.0), y=G - 448)
+    lv.backdrops("day", G)
     trench_l, trench_r = 36 * T, 41 * T
     pit_l, pit_r = 88 * T, 99 * T
     for (a, b, top, style, settings) in [
@@ -67,7 +69,7 @@ def build():
 
     # 1. Start: walk, eat, the controls.
     lv.hero(5 * T, G)
-    sign(6, 2 * T, 13 * T, top=G - 256)
+    sign(6, 2 * T, 12 * T, top=G - 256)
     for i in range(3):
         lv.food(8 * T + i * 48, G - 28)
     lv.checkpoint(12 * T, G)
@@ -87,7 +89,7 @@ def build():
     # 3. Dangerous bugs: a beetle in a trench, a bee at head height.
     lv.checkpoint(34 * T, G)
     lv.beetle(trench_l + 64, G + 2 * T)
-    sign(1, 33 * T, 50 * T)
+    sign(1, 33 * T, 49 * T)
     lv.put("bee", 46 * T, G - 30)
     lv.food_on_jump(trench_l - 40, G, 5, step=8, skip=6)
     lv.food(50 * T, G - 28)
@@ -96,12 +98,12 @@ def build():
     lv.checkpoint(51 * T, G)
     for i in range(3):
         lv.put("thorn", 53 * T + i * T, G - T)
-    sign(2, 50 * T, 57 * T)
+    sign(2, 51 * T, 56 * T)
     lv.food_on_jump(52 * T - 16, G, 3, step=10, skip=12)
 
     # 5. Carrying dung to the dung beetle: nothing to climb on the way to it.
     lv.checkpoint(57 * T, G)
-    sign(3, 57 * T, 65 * T)
+    sign(3, 58 * T, 64 * T)
     lv.ground(59 * T, G - T, 2 * T, T, "grass")             # a low step
     lv.ground(71 * T, G - 2 * T, 2 * T, 2 * T, "wood")      # a crate
     lv.item("dung", 59 * T + 16, G - T)
@@ -110,10 +112,10 @@ def build():
     lv.item("dung", 71 * T + 16, G - 2 * T)
     lv.item("dung", 75 * T, G)
     lv.bug(4, 68 * T, G)
-    sign(4, 65 * T, 76 * T)
+    sign(4, 66 * T, 75 * T)
 
     # 6. Food: a jump through a row of it.
-    sign(5, 76 * T, 85 * T)
+    sign(5, 77 * T, 84 * T)
     lv.food_on_jump(77 * T, G, 6, step=6, skip=5)
 
     # 7. The thorn pit and its ladybug (path 384 px to the right, then back).
@@ -121,7 +123,7 @@ def build():
     for x in range(pit_l, pit_r, T):
         lv.put("thorn", x, G)
     lv.put("ladybug", pit_l + 4, G - 2)
-    sign(7, 85 * T, pit_l + 2 * T)
+    sign(7, 86 * T, pit_l + 2 * T)
     lv.food_row(pit_l + 96, G - 44, 5, 40)     # at the rider's height
 
     # 8. The dripping leaf wakes the vine (40 frames: 496 up to 848) beside a rock pillar
@@ -155,6 +157,7 @@ def build():
     lv.food_row(plat + T, top - 28, 4, 40)
 
     # Signs, in the order of their lessons.
+    check_sign_gaps(signs)
     for i, text in enumerate(SIGNS):
         x, y, w, h = signs[i]
         if text is None:
@@ -169,6 +172,22 @@ def build():
     lv.scatter(-M * T, W + M * T, PLATFORM_DECOR, every=90, styles=("leaf", "wood", "stone"),
                avoid=avoid)
     return lv
+
+
+def area_gap(a, b):
+    """Distance in px between two areas (x, y, w, h): the wider of the horizontal and the
+    vertical gap, negative when they overlap."""
+    (ax, ay, aw, ah), (bx, by, bw, bh) = a, b
+    return max(bx - (ax + aw), ax - (bx + bw), by - (ay + ah), ay - (by + bh))
+
+
+def check_sign_gaps(signs):
+    areas = sorted(signs.items())
+    for n, (i, a) in enumerate(areas):
+        for j, b in areas[n + 1:]:
+            if area_gap(a, b) < SIGN_GAP:
+                raise kit.LevelError(f"tutorial signs {i} and {j} are {area_gap(a, b)} px apart; "
+                                     f"they need {SIGN_GAP}")
 
 
 EXPECT = {"bug_collides=1": 8, "collides=1": 2, "length=40": 1, "has_phy=1": 1,

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Measures the figures of the README's performance table again on this machine: builds the
+# Release build in build-release/ (only what changed), runs every benchmark named BM_Table_...,
+# the runner's memory over 200,000 frames, and the whole-process figures of the game under Xvfb
+# where tools/perf/window_figures.sh is there; then prints the table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh perf
+build=build-release
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== building $build (Release)"
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=ON &&
+       cmake --build "$build" -j 8 --target quillmoor_bench quillmoor-run quillmoor; } > "$work/build.log" 2>&1; then
+    cat "$work/build.log"
+    exit 1
+fi
+
+echo "== benchmarks (BM_Table_)"
+"$build"/bench/quillmoor_bench --benchmark_filter=BM_Table_ \
+    --benchmark_out="$work/bench.csv" --benchmark_out_format=csv
+
+echo "== runner memory"
+tools/perf/runner_memory.sh "$build"/quillmoor-run | tee "$work/memory.txt"
+
+if [ -x tools/perf/window_figures.sh ]; then
+    echo "== window figures (Xvfb)"
+    QUILLMOOR_BUILD_DIR="$build" tools/perf/window_figures.sh | tee "$work/window.txt"
+fi
+
+# The table: one row per benchmark, then the whole-process figures as their scripts print them.
+echo
+echo "| Figure | This machine |"
+echo "|---|---|"
+awk -F, '
+    /^"BM_Table_/ {
+        name = $1; gsub(/"/, "", name)
+        if ($9 == "true") { printf "| %s | failed: %s |\n", name, $10; next }
+        printf "| %s | %.3g %s |\n", name, $3, ($5 == "us" ? "µs" : $5)
+    }' "$work/bench.csv"
+sed -n 's/^runner memory: \(.*\)$/| Runner memory over 200,000 frames | \1 |/p' "$work/memory.txt"
+if [ -f "$work/window.txt" ]; then
+    grep '^|' "$work/window.txt" || true
+fi
