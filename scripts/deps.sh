@@ -9,6 +9,8 @@
 #   scripts/deps.sh perf       also what scripts/perf.sh measures with (Google Benchmark, GNU
 #                              time for peak memory, a virtual display with X input for the
 #                              game's window)
+#   scripts/deps.sh web        also Emscripten and Chromium, for the web build and its browser
+#                              test (the test mode installs them too)
 set -euo pipefail
 
 packages=(
@@ -22,6 +24,9 @@ if [ "${1:-}" = "test" ]; then
 fi
 if [ "${1:-}" = "perf" ]; then
   packages+=(libbenchmark-dev time xvfb xauth xdotool)
+fi
+if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
+  packages+=(emscripten chromium)
 fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)
