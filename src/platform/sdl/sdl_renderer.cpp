@@ -680,12 +680,22 @@ void SdlRenderer::text_line(FontId font, double x, double y, std::string_view te
     int lx = snap(left), ty = snap(top);
     SDL_Rect d{lx, ty, snap(left + dw) - lx, l->h};
     if (d.w <= 0 || d.h <= 0) return;
-    SDL_SetTextureColorMod(l->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(l->texture, blend ? alpha_byte(alpha) : 255);
     int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect src{0, 0, l->w, l->h};
-    if (flip == 0) SDL_RenderCopy(renderer_, l->texture, &src, &d);
-    else SDL_RenderCopyEx(renderer_, l->texture, &src, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    auto copy = [&](const SDL_Rect& at, Color c) {
+        SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(l->texture, blend ? alpha_byte(alpha) : 255);
+        if (flip == 0) SDL_RenderCopy(renderer_, l->texture, &src, &at);
+        else SDL_RenderCopyEx(renderer_, l->texture, &src, &at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    };
+    // Light and coloured text gets a dark drop shadow of its own shape, so that it reads over
+    // any part of the world; dark text (the HUD band's black) stays as it is.
+    int off = static_cast<int>(std::lround(fonts_->shadow(font) * px));
+    if (off > 0 && (color.r * 299 + color.g * 587 + color.b * 114) / 1000 > 60) {
+        SDL_Rect s{d.x + off, d.y + off, d.w, d.h};
+        copy(s, kTextShadow);
+    }
+    copy(d, color);
 }
 
 }  // namespace qm

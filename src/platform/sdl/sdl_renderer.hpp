@@ -41,6 +41,9 @@
 
 namespace qm {
 
+// The drop shadow under light text (fonts.json's "shadow"): the ink of the art's outlines.
+inline constexpr Color kTextShadow{59, 38, 48};
+
 class SdlRenderer final : public Renderer {
 public:
     // fonts may be null (text is then not drawn). Neither is owned.
