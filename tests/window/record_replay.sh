@@ -11,6 +11,7 @@ game=$1
 runner=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/window_test.sh"
+source "$here/../support/screen.sh"  # its colour names, for the script below
 data="$home/.local/share/Tessbrook/Quillmoor"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
@@ -18,19 +19,22 @@ source "$here/../support/screen.sh"
 HOME="$home" "$game" --record - > "$home/log" 2>&1 &
 pid=\$!
 fail() { echo "FAIL \$*"; cat "$home/log"; kill -9 \$pid 2> /dev/null; exit 1; }
-screen_wait 20 "$shots/1_language.xwd" 683 250 51 102 74 || fail "no language question"
+screen_wait 20 "$shots/1_language.xwd" 683 250 $DIALOG_PANEL || fail "no language question"
 xdotool mousemove 547 464 click 1
 screen_wait 10 "$shots/2_intro.xwd" 10 10 0 255 255 || fail "the intro did not start"
 xdotool key space
-screen_wait 10 "$shots/3_menu.xwd" 683 40 47 117 51 || fail "no main menu"
+screen_wait 10 "$shots/3_menu.xwd" 683 40 $MENU_BANNER || fail "no main menu"
 xdotool mousemove 546 256 click 1     # the first "Start New Save File"
-screen_wait 10 "$shots/4_question.xwd" 683 250 51 102 74 || fail "no tutorial question"
+screen_wait 10 "$shots/4_question.xwd" 683 250 $DIALOG_PANEL || fail "no tutorial question"
 xdotool mousemove 546 464 click 1     # "No": straight into the garden
 # The HUD's white band over the garden, the hero in the middle of the screen.
-screen_wait 10 "$shots/5_garden.xwd" 600 35 255 255 255  683 384 139 203 76 || fail "no garden"
-xdotool keydown Right; sleep 0.6
-xdotool keydown Up; sleep 0.2; xdotool keyup Up; sleep 0.4
-xdotool keyup Right; sleep 0.3
+screen_wait 10 "$shots/5_garden.xwd" 600 35 255 255 255  683 384 $GARDEN_MIDDLE || fail "no garden"
+# The hero takes a moment in a new room before it answers the keys: walk after it.
+sleep 1
+# A jump on the spot, then a short walk that stops well before the step ahead: the walk's
+# length then shows in the hero's position at every later check.
+xdotool keydown Up; sleep 0.2; xdotool keyup Up; sleep 0.8
+xdotool keydown Right; sleep 0.3; xdotool keyup Right; sleep 0.3
 xdotool key p; sleep 0.5; xdotool key p; sleep 0.3
 kill -TERM \$pid
 wait \$pid || fail "the game did not end cleanly"

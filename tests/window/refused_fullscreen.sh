@@ -38,7 +38,7 @@ echo "window \${w}x\${h} at \$x,\$y"
 step "the main menu fills that window"
 xdotool mousemove \$((x + 100)) \$((y + 100))
 xdotool key space
-screen_wait 10 "$shots/refused_menu.xwd" \$((x + 683)) \$((y + 40)) 47 117 51 \
+screen_wait 10 "$shots/refused_menu.xwd" \$((x + 683)) \$((y + 40)) $MENU_BANNER \
     \$((x + 10)) \$((y + 10)) 32 208 173 ||
     fail "the menu is not drawn at the window's size"
 

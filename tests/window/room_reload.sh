@@ -25,7 +25,7 @@ fail() { echo "FAIL \$*"; cat "$home/log"; kill -9 \$pid 2> /dev/null; exit 1; }
 
 # The hero stands in the middle of the screen on the brown ground of the field, under the
 # HUD's white band; the sky of this map is plain cyan.
-screen_wait 20 "$shots/1_map.xwd" 683 384 139 203 76  900 500 142 94 62  1000 35 255 255 255 ||
+screen_wait 20 "$shots/1_map.xwd" 683 384 $GARDEN_MIDDLE  900 500 142 94 62  1000 35 255 255 255 ||
     fail "the map did not open as a played level"
 
 python3 - "$map" <<'PY'
@@ -37,7 +37,7 @@ for layer in m["layers"]:
 json.dump(m, open(sys.argv[1], "w"))
 PY
 xdotool key F5
-screen_wait 10 "$shots/2_changed.xwd" 900 500 0 255 255  683 384 139 203 76 ||
+screen_wait 10 "$shots/2_changed.xwd" 900 500 0 255 255  683 384 $GARDEN_MIDDLE ||
     fail "F5 did not show the changed map"
 
 echo '{ "width": ' > "$map"

@@ -21,7 +21,7 @@ fail() { echo "FAIL \$*"; cat "$home/log"; kill -9 \$pid 2> /dev/null; exit 1; }
 # The screen is 1366 x 768, so the game shows the intro at a scale of 1 (its dialog panel in
 # the middle, the sky dimmed behind it) and the menu's title banner at the top.
 step "the language question"
-screen_wait 20 "$shots/1_language.xwd" 683 250 51 102 74  10 10 0 127 127 ||
+screen_wait 20 "$shots/1_language.xwd" 683 250 $DIALOG_PANEL  10 10 0 127 127 ||
     fail "the first start does not ask for the language"
 kill -0 \$pid 2> /dev/null || fail "the game stopped by itself"
 
@@ -33,7 +33,7 @@ screen_wait 10 "$shots/2_intro.xwd" 10 10 0 255 255 || fail "the intro did not s
 
 step "Space skips the intro"
 xdotool key space
-screen_wait 10 "$shots/3_menu.xwd" 683 40 47 117 51 || fail "Space did not open the main menu"
+screen_wait 10 "$shots/3_menu.xwd" 683 40 $MENU_BANNER || fail "Space did not open the main menu"
 
 step "the window system asks the game to quit"
 kill -TERM \$pid

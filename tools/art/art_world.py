@@ -172,9 +172,10 @@ def vine_top(s, f):
 
 @sprite("water", 32, 32, 2, (0, 0), kind="water", translucent=True)
 def water(s, f):
-    # A light blue veil: whoever swims behind it keeps most of its own colours (about two
-    # thirds), while the tint, the ripples and the bright surface still say "water".
-    s.fill(rect(0, 0, 32, 32), "#2a6fc8", opacity=0.32)
+    # A light sea-blue veil: whoever swims behind it keeps most of its own colours (62 %),
+    # while the tint, the ripples and the bright surface still say "water" over the pale day
+    # sky and over the dark soil behind the ponds alike.
+    s.fill(rect(0, 0, 32, 32), "#0a98e6", opacity=0.38)
     # soft periodic ripples inside the body (they wrap at the tile edges)
     for (x, y, w) in ((3, 12, 9), (19, 20, 10), (-8, 20, 6), (24, 12, 4), (8, 28, 8), (24, 4, 8), (-8, 4, 8)):
         for dx in (0, 32):
