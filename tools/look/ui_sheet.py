@@ -7,10 +7,10 @@ Plays the real game with the headless runner (build/quillmoor-run) from fresh sa
 and writes one PNG per screen into DIR (default out/ui_review/en and es): the language
 question, the intro, the main menu (new and with save files; a button under the pointer and
 held down; the cursor's key and pad hints), settings and its two delete questions, bonus
-levels, credits, stats, the tutorial question, the HUD (near a checkpoint, under water), the
-pause screen with keys and with two pads, tutorial signs, the touch keys of a phone, and the
-menus and HUD at the common window sizes. Then, when python3-pil is installed, it pastes them
-into DIR/sheet_en.png and DIR/sheet_es.png.
+levels, credits, stats, the tutorial question, the HUD (near a checkpoint, under water, in
+After Hours), the pause screen with keys and with two pads, tutorial signs, the touch keys
+of a phone, and the menus and HUD at the common window sizes. Then, when python3-pil is
+installed, it pastes them into DIR/sheet_en.png and DIR/sheet_es.png.
 --only keeps the shots whose name contains WORD.
 """
 import argparse
@@ -100,6 +100,9 @@ def scenarios(lang):
                "22 pad button 0 start up", "50 shot {dir}/pause_ps.png"], 51))
     s.append(("water", {0: with_progress(g, x=5600, y=2900, leaves=30)}, ["--room", "game"],
               ["150 shot {dir}/hud_water.png"], 151))
+    # After Hours draws everything blended: the HUD, a friendly bug's bubble, the pause
+    s.append(("after_hours", {0: gk}, ["--room", "after_hours"],
+              ["40 shot {dir}/after_hours.png"] + key(50, "P") + ["70 shot {dir}/after_hours_pause.png"], 71))
     s.append(("tutorial", {0: gk}, ["--room", "tutorial"],
               ["30 shot {dir}/tutorial_controls_kb.png"] + key(40, "Right", 80) + ["140 shot {dir}/tutorial_sign.png"],
               141))
