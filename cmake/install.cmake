@@ -18,16 +18,9 @@ target_compile_definitions(quillmoor PRIVATE QUILLMOOR_INSTALLED_CONTENT="${QUIL
 
 install(TARGETS quillmoor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-# What the game reads: maps, tilesets, manifests, paths, sheets, fonts with their licences,
-# sounds. The sources they are built from (src/, src_terrain/, scripts, the level tools'
-# terrain table) are left out.
+include(cmake/content_files.cmake)
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/content/" DESTINATION "${QUILLMOOR_INSTALL_CONTENT}"
-  FILES_MATCHING
-    PATTERN "*.tmj" PATTERN "*.tsj" PATTERN "*.json" PATTERN "*.png" PATTERN "*.ogg"
-    PATTERN "*.ttf" PATTERN "*.LICENSE.txt"
-  PATTERN "src" EXCLUDE
-  PATTERN "src_terrain" EXCLUDE
-  PATTERN "terrain.json" EXCLUDE)
+  ${QUILLMOOR_CONTENT_FILES})
 
 install(FILES "${CMAKE_SOURCE_DIR}/dist/${QUILLMOOR_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -46,7 +39,7 @@ if(QUILLMOOR_TESTS)
   add_test(NAME InstallSmoke
     COMMAND "${CMAKE_SOURCE_DIR}/tests/install/install_smoke.sh" "${CMAKE_BINARY_DIR}"
             "${QUILLMOOR_APP_ID}" "${PROJECT_VERSION}" "${QUILLMOOR_CONTENT_DIR}")
-  set_tests_properties(InstallSmoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(InstallSmoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
 endif()
 
 # The licence, beside the other documentation.

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quillmoor and runs every test. Then builds the tests once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs them all again, and
-# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/).
+# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). The web build
+# (build-web/) is played in headless Chromium between the two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# ---- the web build in a real browser ---------------------------------------------------------
+# The intro, the language question, the main menu, the garden and a save kept across a reload.
+scripts/web.sh
+python3 tests/web/browser_test.py build-web
 
 # ---- the tests with AddressSanitizer and UndefinedBehaviorSanitizer -------------------------
 # Only what the tests run: the test program, the game and the runner (for the window, install
@@ -18,10 +24,10 @@ CC=clang CXX=clang++ cmake -S . -B build-asan "${checked[@]}" -DQUILLMOOR_SANITI
 cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests that open a real window load the system's display and sound drivers, whose memory
-# at exit is not the game's to free: they run without the leak check, every other one with it.
-windowed='^(WindowSmoke|WindowRecordReplay|WindowRoomReload|RefusedFullscreen|InstallSmoke)$'
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$windowed"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R "$windowed"
+# at exit is not the game's to free: they (label "window") run without the leak check, every
+# other one with it.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE window
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L window
 
 # ---- fuzzing: 30 seconds per target, all at once ---------------------------------------------
 CC=clang CXX=clang++ cmake -S . -B build-fuzz "${checked[@]}" -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_FUZZ=ON > /dev/null

@@ -36,7 +36,7 @@ const char* sound_name(SoundId id) {
 }
 
 bool is_ambience(SoundId id) {
-    return std::ranges::find(kAmbientTracks, id) != std::end(kAmbientTracks);
+    return std::find(std::begin(kAmbientTracks), std::end(kAmbientTracks), id) != std::end(kAmbientTracks);
 }
 
 void load_sounds(Game& game) {

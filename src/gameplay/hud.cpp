@@ -27,6 +27,8 @@ constexpr Color kOxygenBlue = rgb(0, 0, 255);
 constexpr Color kXboxGreen = rgb(95, 182, 73);
 constexpr Color kXboxAmber = rgb(221, 155, 34);
 constexpr double kRoomMask = 5000;  // px of black beyond every edge of the room
+constexpr Color kPauseShade = rgb(30, 22, 26);
+constexpr double kPauseShadeAlpha = 0.4;
 
 // Images of touch_cons.
 enum TouchConsImage { tc_walk_left, tc_walk_right, tc_crawl, tc_jump, tc_plate, tc_pick_up,
@@ -130,6 +132,11 @@ void Hud::draw_pause_screen(double w, double h) {
     const Globals& gl = g();
     const SpriteIds& spr = gm.spr;
     Draw& d = eng().draw;
+    // The frozen level sinks back behind a half-clear shade, so the paused state reads at a
+    // glance and the banner and buttons stand out; the band drawn after it stays bright.
+    allow_alpha(gm, 1);
+    d.rect(0, 0, w, h, kPauseShade, kPauseShadeAlpha);
+    end_alpha(gm);
     TextStyle st;
     st.font = font_header;
     st.halign = HAlign::center;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <unordered_map>
 
@@ -24,6 +26,45 @@ bool needs_quotes(std::string_view key, std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return true;
     return !key.empty() && key.front() == '[' && value.back() == ']';
 }
+
+#if defined(__cpp_lib_to_chars)
+// The shortest text that reads back as v.
+std::string fraction_text(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// The whole text as a number in the plain decimal form, or nothing.
+std::optional<double> read_decimal(std::string_view text) {
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+#else
+// The same with the C library, for a standard library without floating-point <charconv>
+// (the web build's): the fewest digits that read back as v, and strtod held to the plain
+// decimal form (no sign "+", no blanks, no hexadecimal).
+std::string fraction_text(double v) {
+    char buf[64];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::optional<double> read_decimal(std::string_view text) {
+    if (text.empty() || text.front() == '+' || blank(text.front())) return std::nullopt;
+    if (text.find_first_of("xX") != std::string_view::npos) return std::nullopt;
+    std::string s(text);
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return std::nullopt;
+    return v;
+}
+#endif
 }  // namespace
 
 std::string number_text(double v) {
@@ -33,18 +74,15 @@ std::string number_text(double v) {
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
         return std::string(buf, r.ptr);
     }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return fraction_text(v);
 }
 
 std::optional<double> parse_number(std::string_view text) {
     text = trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
-    double v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    std::optional<double> v = read_decimal(text);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

@@ -6,7 +6,7 @@
 
 namespace qm {
 
-class DesktopHost final : public Host {
+class DesktopHost : public Host {
 public:
     explicit DesktopHost(Os os) : os_(os) {}
     Os os() const override { return os_; }

@@ -18,7 +18,7 @@ namespace qm {
 
 class Engine;
 
-class SdlWindow final : public Window {
+class SdlWindow : public Window {
 public:
     // Opens a resizable high-DPI window; throws std::runtime_error when SDL cannot.
     SdlWindow(const std::string& title, int w, int h);

@@ -1,0 +1,77 @@
+# The web build: the same game compiled with Emscripten (emcmake cmake; scripts/web.sh does it).
+# Emscripten brings SDL2, SDL2_ttf and OpenAL itself; the header-only libraries come from the
+# Debian packages (nlohmann-json3-dev, libstb-dev) through a folder of links, since the system's
+# /usr/include cannot be put on an Emscripten include path whole. stb's implementations, which
+# the desktop takes from Debian's libstb.a, are compiled here from the same headers.
+
+# The ports are built into the cache before CMake runs (scripts/web.sh, embuilder); sources
+# see their headers there, and only the link names them: an em++ that names a port takes the
+# cache's lock, so compiles that did so would run one after the other.
+set(QM_WEB_PORTS -sUSE_SDL=2 -sUSE_SDL_TTF=2)
+if(NOT EXISTS "${EMSCRIPTEN_SYSROOT}/include/SDL2/SDL_ttf.h")
+  message(FATAL_ERROR "the SDL2 ports are not in the Emscripten cache: build with scripts/web.sh")
+endif()
+# C++ exceptions carry content errors to the page's message.
+add_compile_options(-fexceptions)
+# clang knows no -Wshadow=local; Emscripten's inline JavaScript names its arguments $0, $1.
+list(APPEND QUILLMOOR_WARNINGS -Wno-unknown-warning-option -Wno-dollar-in-identifier-extension)
+add_link_options(-fexceptions)
+
+set(QM_HOST_INCLUDE "${CMAKE_BINARY_DIR}/host-include")
+file(MAKE_DIRECTORY "${QM_HOST_INCLUDE}")
+foreach(dir nlohmann stb)
+  if(NOT EXISTS "/usr/include/${dir}")
+    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/deps.sh web")
+  endif()
+  file(CREATE_LINK "/usr/include/${dir}" "${QM_HOST_INCLUDE}/${dir}" SYMBOLIC)
+endforeach()
+
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${QM_HOST_INCLUDE}")
+
+add_library(qm_stb STATIC src/platform/web/stb_implementations.c)
+target_include_directories(qm_stb PUBLIC "${QM_HOST_INCLUDE}" "${QM_HOST_INCLUDE}/stb")
+add_library(PkgConfig::STB ALIAS qm_stb)
+
+foreach(port SDL2::SDL2 SDL2_ttf::SDL2_ttf)
+  add_library(${port} INTERFACE IMPORTED)
+  set_target_properties(${port} PROPERTIES INTERFACE_LINK_OPTIONS "${QM_WEB_PORTS}"
+    INTERFACE_INCLUDE_DIRECTORIES "${EMSCRIPTEN_SYSROOT}/include/SDL2")
+endforeach()
+add_library(OpenAL::OpenAL INTERFACE IMPORTED)
+set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES openal)
+
+# quillmoor.html, .js, .wasm and .data: the content the game reads (the install's list, without
+# the art and sound sources) is copied to web-content/ before each link and preloaded into the
+# in-memory file system at /content. Every content file is a dependency of the link.
+function(quillmoor_web_game)
+  set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
+  set(staged "${CMAKE_BINARY_DIR}/web-content")
+  # Most of a compile is the standard headers: precompiled, the libraries build in half the time.
+  foreach(target qm_engine qm_game qm_platform)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <cstdint> <functional>
+      <map> <memory> <optional> <string> <string_view> <unordered_map> <vector>)
+  endforeach()
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+  add_executable(quillmoor src/main_web.cpp)
+  set_target_properties(quillmoor PROPERTIES SUFFIX ".html")
+  target_link_libraries(quillmoor PRIVATE qm_platform)
+  target_compile_options(quillmoor PRIVATE ${QUILLMOOR_WARNINGS})
+  add_custom_command(TARGET quillmoor PRE_LINK
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/content" "-DDEST=${staged}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake")
+  target_link_options(quillmoor PRIVATE
+    -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864
+    -sENVIRONMENT=web
+    -sMINIFY_HTML=0
+    -sEXPORTED_FUNCTIONS=_main,_quillmoor_begin,_quillmoor_state
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    "--shell-file=${web}/shell.html"
+    "--pre-js=${web}/page.js"
+    "--preload-file=${staged}@/content")
+  set_property(TARGET quillmoor APPEND PROPERTY LINK_DEPENDS
+    "${web}/shell.html" "${web}/page.js" ${content_files})
+endfunction()

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds Quillmoor for the web into build-web/: quillmoor.html,
+# quillmoor.js, quillmoor.wasm and quillmoor.data (the content).
+#   scripts/web.sh          builds
+#   scripts/web.sh serve    builds and serves the game on http://127.0.0.1:8000/
+# The Emscripten cache lives in build-web/em: Debian's prebuilt system libraries with the SDL2,
+# SDL2_ttf, FreeType and HarfBuzz ports from ../shared/web-ports, which the first build compiles
+# (nothing is downloaded). QUILLMOOR_WEB_TYPE picks the build type (Release).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/deps.sh web
+
+# shared/ lies beside the clone (or beside the folder of work trees).
+ports=${QUILLMOOR_WEB_PORTS:-}
+for p in "$root/../shared/web-ports" "$root/../../shared/web-ports"; do
+    [ -z "$ports" ] && [ -x "$p/setup.sh" ] && ports=$p
+done
+[ -x "${ports:-}/setup.sh" ] || { echo "web.sh: no shared/web-ports beside the clone (set QUILLMOOR_WEB_PORTS)" >&2; exit 1; }
+em=$root/build-web/em
+export EM_CONFIG
+EM_CONFIG=$("$ports/setup.sh" "$em")
+# Debian's emscripten ships its system libraries built; the cache starts from links to them,
+# so only the ports are compiled here.
+debian_cache=/usr/share/emscripten/cache
+if [ ! -e "$em/cache/sysroot_install.stamp" ] && [ -d "$debian_cache/sysroot" ]; then
+    cp -rs "$debian_cache/sysroot" "$em/cache/"
+    cp "$debian_cache/sysroot_install.stamp" "$em/cache/"
+fi
+
+# Emscripten's JavaScript optimiser needs Debian's node-acorn, which a Node.js from outside
+# Debian does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+out=$root/build-web
+jobs=${QUILLMOOR_JOBS:-$(nproc)}
+# The ports first (each compiled on every core), so that the game's compiles need no lock.
+if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE="${QUILLMOOR_WEB_TYPE:-Release}" \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
+cmake --build "$out/cmake" -j "$jobs" --target quillmoor
+for f in quillmoor.html quillmoor.js quillmoor.wasm quillmoor.data; do
+    cp "$out/cmake/$f" "$out/$f"
+done
+# The page's own font and icon.
+cp content/fonts/Quicksand-Bold.ttf "$out/"
+cp dist/icons/48/org.example.quillmoor.png "$out/icon.png"
+echo "web.sh: built $(cd "$out" && du -ch quillmoor.wasm quillmoor.js quillmoor.data | tail -1 | cut -f1) into build-web/"
+
+if [ "${1:-}" = "serve" ]; then
+    echo "web.sh: serving Quillmoor on http://127.0.0.1:8000/quillmoor.html (Ctrl+C stops)"
+    exec python3 "$root/tools/web/serve.py" "$out" 127.0.0.1 8000
+fi

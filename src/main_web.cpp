@@ -1,0 +1,183 @@
+// Quillmoor in a browser: the same game on SDL's canvas, Emscripten's OpenAL, the content
+// preloaded at /content and the saves in the browser's storage. The page (page.js) reads the
+// stored saves back first and then calls quillmoor_begin; the frames run from the browser's
+// animation callback at the display's rate, with the game's fixed step.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "audio/sounds.hpp"
+#include "engine/content_error.hpp"
+#include "engine/engine.hpp"
+#include "frame/game.hpp"
+#include "menus/button.hpp"
+#include "platform/openal/openal_audio.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/ttf_fonts.hpp"
+#include "platform/web/web_files.hpp"
+#include "platform/web/web_host.hpp"
+#include "platform/web/web_window.hpp"
+
+namespace {
+
+constexpr const char* kContent = "/content";
+// Frames run in one animation callback at most: after a longer stall (a hidden tab) the game
+// goes on from where it was instead of rushing.
+constexpr int kMostFramesAtOnce = 4;
+// A display close to the room speed runs exactly one frame per callback (ms of jitter).
+constexpr double kSnapMs = 1.5;
+
+struct WebGame {
+    qm::WebWindow window;
+    qm::WebHost host;
+    qm::WebFileStore files;
+    qm::TtfFonts fonts{std::string(kContent) + "/fonts/fonts.json", true};
+    qm::SdlRenderer renderer{window.sdl_renderer(), &fonts};
+    qm::SdlGamepads pads{qm::WebFileStore::kFolder};
+    qm::OpenAlAudio audio;
+    std::unique_ptr<qm::Engine> engine;
+    std::unique_ptr<qm::Game> game;
+    double last_ms = -1;
+    double owed_ms = 0;
+    long frames = 0;
+    std::string room;
+
+    WebGame() {
+        qm::Services s;
+        s.renderer = &renderer;
+        s.metrics = &fonts;
+        s.audio = &audio;
+        s.files = &files;
+        s.host = &host;
+        s.window = &window;
+        s.pads = &pads;
+        engine = std::make_unique<qm::Engine>(s);
+        engine->rng.seed(static_cast<std::uint64_t>(emscripten_get_now() * 1000));
+        game = std::make_unique<qm::Game>(*engine, kContent);  // checks every content file first
+        game->start();
+    }
+
+    void frame() {
+        if (!window.pump(*engine, [this](const SDL_Event& e) { pads.handle_event(e); })) return;
+        engine->run_frame();
+        SDL_RenderPresent(window.sdl_renderer());
+        ++frames;
+        if (engine->room_name() != room) {
+            room = engine->room_name();
+            std::printf("quillmoor: room %s\n", room.c_str());
+            std::fflush(stdout);
+        }
+    }
+
+    // One animation callback: as many fixed steps as the time since the last one holds.
+    void tick() {
+        double now = emscripten_get_now();
+        double speed = engine->room_data().speed > 0 ? engine->room_data().speed : 60;
+        double step = 1000 / speed;
+        if (last_ms < 0) last_ms = now - step;
+        double dt = now - last_ms;
+        last_ms = now;
+        if (dt > step - kSnapMs && dt < step + kSnapMs) dt = step;
+        owed_ms += dt;
+        if (owed_ms > kMostFramesAtOnce * step) owed_ms = step;
+        for (int n = 0; owed_ms >= step && n < kMostFramesAtOnce && !engine->ended(); ++n) {
+            frame();
+            owed_ms -= step;
+        }
+    }
+};
+
+std::unique_ptr<WebGame> the_game;
+
+void fail(const std::string& message) {
+    std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
+    EM_ASM({ Module.quillmoor.fail(UTF8ToString($0)); }, message.c_str());
+}
+
+void tick() {
+    try {
+        if (!EM_ASM_INT({ return Module.quillmoor.playing() ? 1 : 0; })) return;
+        the_game->tick();
+        if (the_game->engine->ended()) {
+            emscripten_cancel_main_loop();
+            the_game.reset();
+            EM_ASM({ Module.quillmoor.ended(); });
+        }
+    } catch (const std::exception& e) {
+        emscripten_cancel_main_loop();
+        fail(e.what());
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page once the stored saves are back in their folder.
+EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
+    try {
+        the_game = std::make_unique<WebGame>();
+    } catch (const std::exception& e) {
+        fail(e.what());
+        return;
+    }
+    EM_ASM({ Module.quillmoor.ready($0); }, the_game->game->g.is_spanish);
+    emscripten_set_main_loop(tick, 0, 0);
+}
+
+// The game's state for the page's tests, as JSON: the room, the frames run, the logical
+// screen, every menu button with its label, its text and its centre in CSS pixels, and the
+// sounds playing.
+EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
+    static std::string out;
+    nlohmann::json j;
+    if (!the_game) {
+        j["room"] = "";
+        j["frames"] = -1;
+        j["buttons"] = nlohmann::json::array();
+    } else {
+        qm::Engine& e = *the_game->engine;
+        int css_w = 1, css_h = 1;
+        SDL_GetWindowSize(the_game->window.sdl_window(), &css_w, &css_h);
+        double to_css_x = static_cast<double>(css_w) / std::max(1, the_game->window.width());
+        double to_css_y = static_cast<double>(css_h) / std::max(1, the_game->window.height());
+        j["room"] = e.room_name();
+        j["frames"] = the_game->frames;
+        j["width"] = the_game->game->g.width;
+        j["height"] = the_game->game->g.height;
+        j["is_spanish"] = the_game->game->g.is_spanish;
+        nlohmann::json buttons = nlohmann::json::array();
+        for (qm::Instance* i : e.list(qm::button)) {
+            auto* b = static_cast<qm::Button*>(i);
+            double wx = 0, wy = 0;
+            e.overlay_to_window(b->centre_x(), b->pos_y, wx, wy);
+            buttons.push_back({{"label", b->button_text}, {"text", b->display_text},
+                               {"x", wx * to_css_x}, {"y", wy * to_css_y}});
+        }
+        j["buttons"] = buttons;
+        nlohmann::json sounds = nlohmann::json::array();
+        for (qm::SoundId id = 0; id < qm::kSoundCount; ++id)
+            if (e.audio().state(id).playing > 0) sounds.push_back(qm::sound_name(id));
+        j["sounds"] = sounds;
+    }
+    out = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return out.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        fail(std::string("cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    // The saves' folder in IndexedDB, read back before the game starts (page.js).
+    EM_ASM({ Module.quillmoor.mountSaves(UTF8ToString($0)); }, qm::WebFileStore::kFolder);
+    return 0;
+}
