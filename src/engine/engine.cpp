@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/threads.hpp"
+
 namespace qm {
 
 Engine::Engine(Services services) : services_(services) {
@@ -67,7 +69,7 @@ void Engine::read_rooms_in_background(std::function<void(const RoomData&)> check
     }
     if (jobs->empty()) return;
     if (room_reader_.valid()) room_reader_.wait();
-    room_reader_ = std::async(std::launch::async, [jobs, check = std::move(check)] {
+    auto read_all = [jobs, check = std::move(check)] {
         for (Job& j : *jobs) {
             try {
                 RoomRead read{std::make_unique<RoomData>(load_room(j.path, j.name)), {}};
@@ -83,7 +85,9 @@ void Engine::read_rooms_in_background(std::function<void(const RoomData&)> check
                 j.done.set_exception(std::current_exception());
             }
         }
-    });
+    };
+    if constexpr (kHasThreads) room_reader_ = std::async(std::launch::async, std::move(read_all));
+    else read_all();
 }
 
 void Engine::take_background_rooms() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/threads.hpp"
 #include "platform/image/png_file.hpp"
 
 namespace qm {
@@ -76,6 +77,10 @@ int SdlRenderer::load_image(const std::string& path) {
     im.path = path;
     images_.push_back(std::move(im));
     int id = static_cast<int>(images_.size()) - 1;
+    if constexpr (!kHasThreads) {
+        decoded_[id] = decode(path);
+        return id;
+    }
     {
         std::lock_guard<std::mutex> lock(decode_mutex_);
         decode_queue_.emplace_back(id, path);
