@@ -144,44 +144,50 @@ SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface) {
     return d;
 }
 
-bool SdlRenderer::make_textures(int id, Decoded d) {
+// An image with translucent pixels has two textures, one for each way of drawing it; only the
+// one drawn with is made, and the other, when it is first wanted, from the file again. So an
+// image the game draws only one way is kept once. An image made from pixels in memory (no
+// file) gets both at once.
+bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
     Image& im = images_[static_cast<std::size_t>(id)];
-    auto done = [&](bool ok) {
+    auto fail = [&](const std::string& why) {
         if (d.full) SDL_FreeSurface(d.full);
         if (d.hard) SDL_FreeSurface(d.hard);
-        if (!ok) {
-            if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
-            if (im.full) SDL_DestroyTexture(im.full);
-            im.full = im.solid = nullptr;
-        }
-        im.ready = ok;
-        im.failed = !ok;
-        return ok;
+        if (!im.path.empty()) std::fprintf(stderr, "quillmoor: %s: %s\n", im.path.c_str(), why.c_str());
+        if (!im.full && !im.solid) im.failed = true;
+        return false;
     };
-    if (!d.error.empty() || !d.full) {
-        if (!im.path.empty()) std::fprintf(stderr, "quillmoor: %s: %s\n", im.path.c_str(), d.error.c_str());
-        return done(false);
-    }
+    if (!d.error.empty() || !d.full) return fail(d.error.empty() ? "cannot load image" : d.error);
     im.w = d.full->w;
     im.h = d.full->h;
-    im.opaque = std::move(d.opaque);
-    im.full = SDL_CreateTextureFromSurface(renderer_, d.full);
-    im.solid = d.hard ? SDL_CreateTextureFromSurface(renderer_, d.hard) : im.full;
-    if (!im.full || !im.solid) {
-        if (!im.path.empty())
-            std::fprintf(stderr, "quillmoor: %s: cannot make a texture (%s)\n", im.path.c_str(), SDL_GetError());
-        return done(false);
+    if (im.opaque.empty()) im.opaque = std::move(d.opaque);
+    im.translucent = d.hard != nullptr;
+    auto make = [&](SDL_Surface* s) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        }
+        return t;
+    };
+    const bool both = im.path.empty();
+    if (!im.translucent) {
+        if (!im.full) im.full = im.solid = make(d.full);
+    } else {
+        if ((blend || both) && !im.full) im.full = make(d.full);
+        if ((!blend || both) && !im.solid) im.solid = make(d.hard);
     }
-    for (SDL_Texture* t : {im.full, im.solid}) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    }
-    return done(true);
+    if ((blend || both) && !im.full) return fail(std::string("cannot make a texture (") + SDL_GetError() + ")");
+    if ((!blend || both) && !im.solid) return fail(std::string("cannot make a texture (") + SDL_GetError() + ")");
+    SDL_FreeSurface(d.full);
+    if (d.hard) SDL_FreeSurface(d.hard);
+    return true;
 }
 
-bool SdlRenderer::ensure(int id) {
+bool SdlRenderer::ensure(int id, bool blend) {
     Image& im = images_[static_cast<std::size_t>(id)];
-    if (im.ready || im.failed) return im.ready;
+    if (im.failed) return false;
+    if (blend ? im.full : im.solid) return true;
     Decoded d;
     bool have = false;
     {
@@ -198,7 +204,7 @@ bool SdlRenderer::ensure(int id) {
         }
     }
     if (!have) d = decode(im.path);
-    return make_textures(id, std::move(d));
+    return make_textures(id, std::move(d), blend);
 }
 
 void SdlRenderer::upload_decoded(double budget_ms) {
@@ -215,7 +221,7 @@ void SdlRenderer::upload_decoded(double budget_ms) {
             d = std::move(it->second);
             decoded_.erase(it);
         }
-        make_textures(id, std::move(d));
+        make_textures(id, std::move(d), false);  // most drawing is without blending
     }
 }
 
@@ -224,7 +230,7 @@ int SdlRenderer::add_image(SDL_Surface* surface) {
     Decoded d = prepare(surface);
     images_.push_back(Image{});
     int id = static_cast<int>(images_.size()) - 1;
-    if (!make_textures(id, std::move(d))) {
+    if (!make_textures(id, std::move(d), false)) {
         images_.pop_back();
         return -1;
     }
@@ -505,7 +511,7 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
         if (!drawing_) return;
     }
     Image* im = find(part.image);
-    if (!im || !ensure(part.image)) return;
+    if (!im || !ensure(part.image, blend)) return;
     // A part reaching outside the image keeps its origin where it was.
     int sx0 = std::max(part.sx, 0), sy0 = std::max(part.sy, 0);
     int sx1 = std::min(part.sx + part.sw, im->w), sy1 = std::min(part.sy + part.sh, im->h);

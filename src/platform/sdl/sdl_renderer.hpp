@@ -90,14 +90,15 @@ private:
     };
     static Decoded prepare(SDL_Surface* surface);  // takes a copy; surface stays the caller's
     static Decoded decode(const std::string& path);
-    bool make_textures(int id, Decoded d);
-    bool ensure(int id);  // the image's textures, made now if need be
+    bool make_textures(int id, Decoded d, bool blend);
+    bool ensure(int id, bool blend);  // the texture for drawing so, made now if need be
     void upload_decoded(double budget_ms);
     void decoder_loop();
 
     struct Image {
         std::string path;  // an image still to be made from its file
-        bool ready = false, failed = false;
+        bool failed = false;
+        bool translucent = false;  // two textures: full and solid
         SDL_Texture* full = nullptr;   // as loaded, for blending
         SDL_Texture* solid = nullptr;  // alpha 0 or 255, for drawing without blending (may be full)
         int w = 0, h = 0;
