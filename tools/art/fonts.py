@@ -25,14 +25,14 @@ FILES = {
                            "/usr/share/doc/fonts-comfortaa/OFL.txt.gz", "Comfortaa"),
 }
 
-# role: (file, point size, shadow); line heights at scale 1: menus 14, header 22, hud 17,
-# thought 10. The shadow is the offset of the dark drop shadow under light text, as a fraction
+# role: (file, point size, shadow); line heights at scale 1: menus 17, header 22, hud 17,
+# thought 12. The shadow is the offset of the dark drop shadow under light text, as a fraction
 # of the drawn size: white labels on wood, banners and signs read over any background with it.
 FONTS = {
     "menus": ("Quicksand-Bold.ttf", 13, 0.08),
     "header": ("Comfortaa-Bold.ttf", 19, 0.06),
     "hud": ("Quicksand-Bold.ttf", 13, 0.07),
-    "thought": ("Comfortaa-Bold.ttf", 8, 0),
+    "thought": ("Comfortaa-Bold.ttf", 10, 0),
 }
 
 SPANISH = "áéíóúüñÑÁÉÍÓÚÜ¿¡"

@@ -4,12 +4,13 @@
     tools/look/ui_sheet.py [--out DIR] [--runner PATH] [--only WORD] [--no-sheet]
 
 Plays the real game with the headless runner (build/quillmoor-run) from fresh save folders
-and writes one PNG per screen into DIR (default out/ui_review/): the language question, the
-intro, the main menu (new and with save files, with the cursor's key hint), settings and its
-two delete questions, bonus levels, credits, stats, the tutorial question, the HUD (near a
-checkpoint, under water), the pause screen with keys and with a pad, tutorial signs, the
-touch keys of a phone, and the menus and HUD at the common window sizes. Then, when
-python3-pil is installed, it pastes them into DIR/sheet_en.png and DIR/sheet_es.png.
+and writes one PNG per screen into DIR (default out/ui_review/en and es): the language
+question, the intro, the main menu (new and with save files; a button under the pointer and
+held down; the cursor's key and pad hints), settings and its two delete questions, bonus
+levels, credits, stats, the tutorial question, the HUD (near a checkpoint, under water, in
+After Hours), the pause screen with keys and with two pads, tutorial signs, the touch keys
+of a phone, and the menus and HUD at the common window sizes. Then, when python3-pil is
+installed, it pastes them into DIR/sheet_en.png and DIR/sheet_es.png.
 --only keeps the shots whose name contains WORD.
 """
 import argparse
@@ -74,6 +75,12 @@ def scenarios(lang):
     # cursor mode: the keys carry the cursor onto "Language" and the key hint shows
     s.append(("menu_hint", {**saves, 0: gk}, [], SKIP + key(40, "Right", 18) + key(60, "Up", 4) +
               ["80 shot {dir}/menu_hint.png"], 81))
+    # a pad's stick carries the cursor onto "Settings": the pad's confirm hint shows
+    s.append(("menu_pad", saves, [], SKIP + ['20 pad connect 0 "Xbox 360 Controller" 11 6',
+                                         "22 pad button 0 button_b down", "24 pad button 0 button_b up",
+                                         "30 pad axis 0 left_x 1", "47 pad axis 0 left_x 0",
+                                         "48 pad axis 0 left_y -1", "54 pad axis 0 left_y 0",
+                                         "70 shot {dir}/menu_pad_hint.png"], 71))
     x, y = centre_of(w, h, 0, 1)
     s.append(("settings", saves, [], SKIP + ["30 room settings", "70 shot {dir}/settings.png"] + tap(80, x, y) +
               ["100 shot {dir}/settings_erase.png"] + key(110, "Escape") + tap(130, *centre_of(w, h, 0, 5)) +
@@ -93,6 +100,9 @@ def scenarios(lang):
                "22 pad button 0 start up", "50 shot {dir}/pause_ps.png"], 51))
     s.append(("water", {0: with_progress(g, x=5600, y=2900, leaves=30)}, ["--room", "game"],
               ["150 shot {dir}/hud_water.png"], 151))
+    # After Hours draws everything blended: the HUD, a friendly bug's bubble, the pause
+    s.append(("after_hours", {0: gk}, ["--room", "after_hours"],
+              ["40 shot {dir}/after_hours.png"] + key(50, "P") + ["70 shot {dir}/after_hours_pause.png"], 71))
     s.append(("tutorial", {0: gk}, ["--room", "tutorial"],
               ["30 shot {dir}/tutorial_controls_kb.png"] + key(40, "Right", 80) + ["140 shot {dir}/tutorial_sign.png"],
               141))
