@@ -243,41 +243,33 @@ int SdlRenderer::add_image(SDL_Surface* surface) {
     return id;
 }
 
-bool SdlRenderer::opaque_rect(const Image& im, int sx, int sy, int sw, int sh) {
-    const std::size_t words = (static_cast<std::size_t>(im.w) + 63) / 64;
+// Over a rectangle of a one-bit-a-pixel mask: whether every bit is set (every), or any is.
+static bool mask_rect(const std::vector<std::uint64_t>& mask, int w, int sx, int sy, int sw, int sh, bool every) {
+    const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
     const int w0 = sx / 64, w1 = (sx + sw - 1) / 64;
     const std::uint64_t all = ~std::uint64_t{0};
     const std::uint64_t first = all << (sx % 64);
     const std::uint64_t last = all >> (63 - (sx + sw - 1) % 64);
     for (int y = sy; y < sy + sh; ++y) {
-        const std::uint64_t* bits = &im.opaque[words * static_cast<std::size_t>(y)];
+        const std::uint64_t* bits = &mask[words * static_cast<std::size_t>(y)];
         for (int k = w0; k <= w1; ++k) {
             std::uint64_t need = all;
             if (k == w0) need &= first;
             if (k == w1) need &= last;
-            if ((bits[k] & need) != need) return false;
+            if (every && (bits[k] & need) != need) return false;
+            if (!every && (bits[k] & need)) return true;
         }
     }
-    return true;
+    return every;
+}
+
+bool SdlRenderer::opaque_rect(const Image& im, int sx, int sy, int sw, int sh) {
+    return mask_rect(im.opaque, im.w, sx, sy, sw, sh, true);
 }
 
 // Whether any pixel of the rectangle is not fully transparent.
 bool SdlRenderer::seen_rect(const Image& im, int sx, int sy, int sw, int sh) {
-    const std::size_t words = (static_cast<std::size_t>(im.w) + 63) / 64;
-    const int w0 = sx / 64, w1 = (sx + sw - 1) / 64;
-    const std::uint64_t all = ~std::uint64_t{0};
-    const std::uint64_t first = all << (sx % 64);
-    const std::uint64_t last = all >> (63 - (sx + sw - 1) % 64);
-    for (int y = sy; y < sy + sh; ++y) {
-        const std::uint64_t* bits = &im.seen[words * static_cast<std::size_t>(y)];
-        for (int k = w0; k <= w1; ++k) {
-            std::uint64_t mask = all;
-            if (k == w0) mask &= first;
-            if (k == w1) mask &= last;
-            if (bits[k] & mask) return true;
-        }
-    }
-    return false;
+    return mask_rect(im.seen, im.w, sx, sy, sw, sh, false);
 }
 
 // A large unscaled copy with some transparency (the backdrops, whose skies and gaps are
