@@ -244,11 +244,25 @@ def wait_room(b, room):
     b.wait(f"room {room}", f"typeof Module !== 'undefined' && Module.calledRun && {STATE}.room === {json.dumps(room)}")
 
 
-def button(b, label):
+def find_button(b, label):
     for btn in state(b).get("buttons", []):
         if btn["label"] == label:
             return btn
     raise AssertionError(f"no button {label!r} in room {state(b).get('room')}")
+
+
+def button(b, label):
+    """The button once it stands still: a menu's buttons move in when it opens."""
+    deadline = time.monotonic() + TIMEOUT
+    seen = find_button(b, label)
+    while True:
+        b.next_frame()
+        now = find_button(b, label)
+        if (now["x"], now["y"]) == (seen["x"], seen["y"]):
+            return now
+        if time.monotonic() > deadline:
+            raise AssertionError(f"button {label!r} never stands still")
+        seen = now
 
 
 def start_page(b, url):
