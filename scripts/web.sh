@@ -55,6 +55,6 @@ cp dist/icons/48/org.example.quillmoor.png "$out/icon.png"
 echo "web.sh: built $(cd "$out" && du -ch quillmoor.wasm quillmoor.js quillmoor.data | tail -1 | cut -f1) into build-web/"
 
 if [ "${1:-}" = "serve" ]; then
-    echo "web.sh: serving Quillmoor on http://127.0.0.1:8000/quillmoor.html (Ctrl+C stops)"
+    echo "web.sh: serving Quillmoor on http://127.0.0.1:8000/ (Ctrl+C stops)"
     exec python3 "$root/tools/web/serve.py" "$out" 127.0.0.1 8000
 fi
