@@ -6,8 +6,9 @@
 #                              refuses fullscreen, the desktop-file and AppStream validators,
 #                              clang with its sanitizer and fuzzer runtimes)
 #   scripts/deps.sh content    also the tools that rebuild art, sounds and level previews
-#   scripts/deps.sh perf       also what scripts/perf.sh measures with (GNU time for peak
-#                              memory, a virtual display for the game's window)
+#   scripts/deps.sh perf       also what scripts/perf.sh measures with (Google Benchmark, GNU
+#                              time for peak memory, a virtual display with X input for the
+#                              game's window)
 #   scripts/deps.sh web        also Emscripten and Chromium, for the web build and its browser
 #                              test (the test mode installs them too)
 set -euo pipefail
@@ -15,14 +16,14 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev
-  libopenal-dev libstb-dev nlohmann-json3-dev
+  libopenal-dev libstb-dev nlohmann-json3-dev zlib1g-dev
 )
 if [ "${1:-}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
   packages+=(xvfb xauth xdotool x11-apps x11-utils twm appstream desktop-file-utils clang libclang-rt-14-dev)
 fi
 if [ "${1:-}" = "perf" ]; then
-  packages+=(time xvfb xauth)
+  packages+=(libbenchmark-dev time xvfb xauth xdotool)
 fi
 if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
   packages+=(emscripten chromium)

@@ -26,7 +26,7 @@ tools/perf/runner_memory.sh "$build"/quillmoor-run | tee "$work/memory.txt"
 
 if [ -x tools/perf/window_figures.sh ]; then
     echo "== window figures (Xvfb)"
-    QUILLMOOR_BUILD_DIR="$build" tools/perf/window_figures.sh | tee "$work/window.txt"
+    tools/perf/window_figures.sh "$build"/quillmoor | tee "$work/window.txt"
 fi
 
 # The table: one row per benchmark, then the whole-process figures as their scripts print them.
@@ -41,5 +41,6 @@ awk -F, '
     }' "$work/bench.csv"
 sed -n 's/^runner memory: \(.*\)$/| Runner memory over 200,000 frames | \1 |/p' "$work/memory.txt"
 if [ -f "$work/window.txt" ]; then
-    grep '^|' "$work/window.txt" || true
+    # Its lines read "what: figure".
+    sed -n 's/^\([^:|]*\): \(.*\)$/| \1 | \2 |/p' "$work/window.txt"
 fi

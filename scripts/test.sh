@@ -25,10 +25,10 @@ CC=clang CXX=clang++ cmake -S . -B build-asan "${checked[@]}" -DQUILLMOOR_SANITI
 cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests that open a real window load the system's display and sound drivers, whose memory
-# at exit is not the game's to free: they run without the leak check, every other one with it.
-windowed='^(WindowSmoke|InstallSmoke)$'
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$windowed"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R "$windowed"
+# at exit is not the game's to free: they (label "window") run without the leak check, every
+# other one with it.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE window
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L window
 
 # ---- fuzzing: 30 seconds per target, all at once ---------------------------------------------
 CC=clang CXX=clang++ cmake -S . -B build-fuzz "${checked[@]}" -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_FUZZ=ON > /dev/null

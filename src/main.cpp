@@ -329,7 +329,9 @@ int main(int argc, char** argv) {
         qm::Engine engine(s);
         const std::uint64_t seed = SDL_GetPerformanceCounter();
         engine.rng.seed(seed);
-        qm::Game game(engine, content);  // checks every content file first
+        qm::GameOptions options;
+        options.rooms_in_background = true;  // the intro shows while the other rooms are read
+        qm::Game game(engine, content, options);  // checks every content file
         std::optional<RoomSession> room;
         if (!cl.room.empty()) room.emplace(game, cl.room);
 

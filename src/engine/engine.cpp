@@ -1,7 +1,9 @@
 // The engine: its services and the content it loads (rooms, images, sprites).
 #include "engine/engine.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <set>
 
 namespace qm {
 
@@ -24,11 +26,12 @@ RoomId Engine::add_room(const std::string& name, const std::string& path) {
     if (it != room_by_name_.end()) {
         RoomEntry& e = rooms_[static_cast<std::size_t>(it->second)];
         e.path = path;
+        e.reading = {};  // a map read in the background from the old path is dropped
         if (e.data) retired_maps_.push_back(std::move(e.data));
         return it->second;
     }
     auto id = static_cast<RoomId>(rooms_.size());
-    rooms_.push_back(RoomEntry{name, path, nullptr});
+    rooms_.push_back(RoomEntry{name, path, nullptr, {}});
     room_by_name_[name] = id;
     return id;
 }
@@ -46,8 +49,51 @@ const std::string& Engine::room_name(RoomId id) const {
 
 const RoomData& Engine::room_map(RoomId id) {
     RoomEntry& e = rooms_.at(static_cast<std::size_t>(id));
+    if (!e.data && e.reading.valid()) e.data = e.reading.get().data;
     if (!e.data) e.data = std::make_unique<RoomData>(load_room(e.path, e.name));
     return *e.data;
+}
+
+void Engine::read_rooms_in_background(std::function<void(const RoomData&)> check) {
+    struct Job {
+        std::string path, name;
+        std::promise<RoomRead> done;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (RoomEntry& e : rooms_) {
+        if (e.data || e.reading.valid()) continue;
+        jobs->push_back(Job{e.path, e.name, {}});
+        e.reading = jobs->back().done.get_future();
+    }
+    if (jobs->empty()) return;
+    if (room_reader_.valid()) room_reader_.wait();
+    room_reader_ = std::async(std::launch::async, [jobs, check = std::move(check)] {
+        for (Job& j : *jobs) {
+            try {
+                RoomRead read{std::make_unique<RoomData>(load_room(j.path, j.name)), {}};
+                if (check) check(*read.data);
+                std::set<std::string> images;
+                for (const TileLayer& layer : read.data->tile_layers)
+                    for (std::uint32_t gid : layer.gids)
+                        if (const TileSource* t = (gid & kTileGidMask) ? read.data->tile(gid) : nullptr) images.insert(t->image_path);
+                for (const ImageLayer& layer : read.data->image_layers) images.insert(layer.image_path);
+                read.images.assign(images.begin(), images.end());
+                j.done.set_value(std::move(read));
+            } catch (...) {
+                j.done.set_exception(std::current_exception());
+            }
+        }
+    });
+}
+
+void Engine::take_background_rooms() {
+    for (RoomEntry& e : rooms_) {
+        if (e.data || !e.reading.valid() || e.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            continue;
+        RoomRead read = e.reading.get();  // throws what the reading threw
+        e.data = std::move(read.data);
+        for (const std::string& image : read.images) image_for(image);
+    }
 }
 
 int Engine::image_for(const std::string& path) {

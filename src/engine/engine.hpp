@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,12 @@ public:
     RoomId room_id(const std::string& name) const;  // -1 when unknown
     const std::string& room_name(RoomId id) const;
     const RoomData& room_map(RoomId id);  // reads the map on first use
+    // Reads every map not read yet on a thread of its own, in room order, each followed by
+    // `check` (which may throw ContentError, as reading may). room_map waits for a map that
+    // is still being read; a map whose reading failed throws its error at the end of the
+    // frame in which it failed (see finish_frame), or at its room_map. The images of a map
+    // read so are announced to the renderer as it arrives.
+    void read_rooms_in_background(std::function<void(const RoomData&)> check = nullptr);
     int room_count() const { return static_cast<int>(rooms_.size()); }
     // Registers every sheet of the sprite bank with the renderer.
     void load_sprite_images();
@@ -229,10 +236,16 @@ public:
 
 private:
     enum class Pending { none, room, restart_program };
+    struct RoomRead {
+        std::unique_ptr<RoomData> data;
+        std::vector<std::string> images;  // the files its layers draw
+    };
     struct RoomEntry {
         std::string name, path;
         std::unique_ptr<RoomData> data;
+        std::future<RoomRead> reading;  // being read in the background
     };
+    void take_background_rooms();
     // Maps replaced by add_room while their room may still run; gone at the next room entry.
     std::vector<std::unique_ptr<RoomData>> retired_maps_;
     void build_room(RoomId id, bool first);
@@ -264,6 +277,7 @@ private:
 
     Services services_;
     std::vector<RoomEntry> rooms_;
+    std::future<void> room_reader_;  // the background reading; waited for when the engine goes
     std::unordered_map<std::string, RoomId> room_by_name_;
     RoomId room_ = -1, first_room_ = -1, pending_room_ = -1;
     const RoomData* room_data_ = nullptr;
@@ -285,7 +299,7 @@ private:
     std::vector<Instance*> scratch_;  // candidates of the running query
     InstanceId next_id_ = 100000;
     std::uint64_t next_seq_ = 1;
-    bool removed_any_ = false;
+    std::vector<Instance*> removed_;  // destroyed in this frame, freed at its end
     std::unordered_map<std::string, int> images_;
 };
 

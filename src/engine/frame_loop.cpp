@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace qm {
@@ -185,21 +186,43 @@ void Engine::finish_frame() {
         build_room(first_room_, true);
     }
     compact();
+    take_background_rooms();
 }
 
+// Frees what was removed in the frame. The short lists (awake, waiting) are swept whole; the
+// room-long ones lose only their dead entries, found by creation order, unless so much went
+// (a room left) that one sweep is cheaper.
 void Engine::compact() {
-    if (!removed_any_) return;
-    removed_any_ = false;
+    if (removed_.empty()) return;
     auto dead = [](const Instance* i) { return !i->alive(); };
-    for (auto& v : by_kind_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
-    for (auto& v : left_start_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
     active_.erase(std::remove_if(active_.begin(), active_.end(), dead), active_.end());
     newly_active_.erase(std::remove_if(newly_active_.begin(), newly_active_.end(), dead),
                         newly_active_.end());
     dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(), dead), dirty_.end());
-    all_.erase(std::remove_if(all_.begin(), all_.end(),
-                              [](const std::unique_ptr<Instance>& i) { return !i->alive(); }),
-               all_.end());
+    if (removed_.size() * 16 > all_.size()) {
+        for (auto& v : by_kind_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
+        for (auto& v : left_start_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
+        all_.erase(std::remove_if(all_.begin(), all_.end(),
+                                  [](const std::unique_ptr<Instance>& i) { return !i->alive(); }),
+                   all_.end());
+    } else {
+        std::sort(removed_.begin(), removed_.end());
+        removed_.erase(std::unique(removed_.begin(), removed_.end()), removed_.end());
+        auto by_seq_of = [](const auto& p, std::uint64_t s) { return std::to_address(p)->seq() < s; };
+        for (Instance* d : removed_) {
+            auto k = static_cast<std::size_t>(d->kind());
+            auto& kind = by_kind_[k];
+            auto ik = std::lower_bound(kind.begin(), kind.end(), d->seq(), by_seq_of);
+            if (ik != kind.end() && *ik == d) kind.erase(ik);
+            if (k < left_start_.size()) {
+                auto& v = left_start_[k];
+                v.erase(std::remove(v.begin(), v.end(), d), v.end());
+            }
+            auto ia = std::lower_bound(all_.begin(), all_.end(), d->seq(), by_seq_of);
+            if (ia != all_.end() && ia->get() == d) all_.erase(ia);
+        }
+    }
+    removed_.clear();
 }
 
 }  // namespace qm

@@ -151,7 +151,7 @@ void Engine::destroy(Instance& inst) {
     inst.destroyed_ = true;
     grid_.remove(&inst, inst.cells_);
     by_id_.erase(inst.id_);
-    removed_any_ = true;
+    removed_.push_back(&inst);
     active_dirty_ = true;
 }
 
@@ -174,7 +174,7 @@ Instance* Engine::change_kind(Instance& inst, KindId kind) {
     inst.destroyed_ = true;
     grid_.remove(&inst, inst.cells_);
     by_id_.erase(inst.id_);
-    removed_any_ = true;
+    removed_.push_back(&inst);
     active_dirty_ = true;
     return n;
 }

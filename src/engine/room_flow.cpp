@@ -53,7 +53,7 @@ void Engine::remove_all(bool keep_persistent) {
         inst->destroyed_ = true;
         grid_.remove(inst.get(), inst->cells_);
         by_id_.erase(inst->id_);
-        removed_any_ = true;
+        removed_.push_back(inst.get());
     }
     active_dirty_ = true;
 }

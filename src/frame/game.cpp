@@ -69,7 +69,7 @@ void Game::load_content() {
 #undef QM_SPRITE_LOAD
     // Broken content stops the game here rather than in the middle of play: every sheet is
     // checked before the renderer decodes it, and every room is read now (the engine keeps
-    // the maps) with the images it draws.
+    // the maps) with the images it draws, or, for the game, while the intro plays.
     const bool check = checks_content();
     std::set<std::string> images;
     if (check) {
@@ -86,7 +86,15 @@ void Game::load_content() {
         std::string path = content_dir + "/rooms/" + room_file_name(r) + ".tmj";
         eng.add_room(room_file_name(r), path);
     }
-    if (check) {
+    if (check && options.rooms_in_background) {
+        // The sheets were checked above; a room's own images are checked as its map is read.
+        eng.read_rooms_in_background([images](const RoomData& room) {
+            std::set<std::string> room_images;
+            add_room_images(room, room_images);
+            for (const std::string& image : room_images)
+                if (!images.count(image)) check_png_file(image);
+        });
+    } else if (check) {
         std::set<std::string> room_images;
         for (RoomId r = 0; r < kRoomCount; ++r) add_room_images(eng.room_map(r), room_images);
         for (const std::string& image : room_images) {

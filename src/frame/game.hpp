@@ -58,6 +58,12 @@ struct GameOptions {
     // at start-up, so that broken content stops the game at once, naming the file, instead
     // of in the middle of play (the game and the runner; scenario tests leave it off).
     bool check_content = true;
+    // With the checks: every room map but the first room's is read (and its tiles and images
+    // checked) on a thread of its own while the game starts, instead of before its first
+    // frame; a broken map then stops the game as it is found, during the intro (the game).
+    // Off: all of it before the first frame (the runner and the content checker, whose runs
+    // must stop at start-up).
+    bool rooms_in_background = false;
 };
 
 class Game {

@@ -22,11 +22,16 @@ constexpr double kHudDepth = -10000;
 constexpr double kMarkDistance = 120;  // px from the hero to the checkpoint it marks
 constexpr double kBandHeight = 70;
 constexpr double kBandScale = 4;
+constexpr double kBandEdge = 3;
+constexpr Color kBandEdgeInk = rgb(59, 38, 48);
 constexpr double kBarLeft = 400, kBarTop = 5, kBarBottom = 65;
 constexpr Color kOxygenBlue = rgb(0, 0, 255);
 constexpr Color kXboxGreen = rgb(95, 182, 73);
 constexpr Color kXboxAmber = rgb(221, 155, 34);
 constexpr double kRoomMask = 5000;  // px of black beyond every edge of the room
+constexpr Color kPauseShade = rgb(30, 22, 26);
+constexpr double kPauseShadeAlpha = 0.4;
+constexpr double kTouchKeyAlpha = 0.8;
 
 // Images of touch_cons.
 enum TouchConsImage { tc_walk_left, tc_walk_right, tc_crawl, tc_jump, tc_plate, tc_pick_up,
@@ -103,8 +108,12 @@ void Hud::on_draw_overlay() {
 }
 
 void Hud::draw_touch_controls(double w, double h) {
+    Game& gm = game();
     Draw& d = eng().draw;
-    SpriteId tc = game().spr.touch_cons;
+    SpriteId tc = gm.spr.touch_cons;
+    // The keys let the level show through them a little, so they never hide a creature.
+    allow_alpha(gm, 1);
+    auto key = [&](double frame, double x, double y) { d.sprite(tc, frame, x, y, 1, 1, 0, kWhite, kTouchKeyAlpha); };
     struct Key {
         double x, y, glyph;
     };
@@ -112,17 +121,18 @@ void Hud::draw_touch_controls(double w, double h) {
                           {192, h - 192, tc_walk_right},
                           {w - 192, h - 192, tc_crawl},
                           {w - 320, h - 192, tc_jump}};
-    for (const Key& k : bottom) d.sprite(tc, tc_plate, k.x, k.y);
-    for (const Key& k : bottom) d.sprite(tc, k.glyph, k.x, k.y);
-    d.sprite(tc, tc_plate, 64, 80);
-    d.sprite(tc, tc_pause, 64, 80);
-    d.sprite(tc, tc_plate, w - 192, 80);
-    d.sprite(tc, tc_zoom, w - 192, 80);
-    Player* hero = the_player(game());
+    for (const Key& k : bottom) key(tc_plate, k.x, k.y);
+    for (const Key& k : bottom) key(k.glyph, k.x, k.y);
+    key(tc_plate, 64, 80);
+    key(tc_pause, 64, 80);
+    key(tc_plate, w - 192, 80);
+    key(tc_zoom, w - 192, 80);
+    Player* hero = the_player(gm);
     if (hero && (truthy(hero->holding) || eng().place_meeting(*hero, hero->x, hero->y, par_holdable))) {
-        d.sprite(tc, tc_plate, w - 192, h - 320);
-        d.sprite(tc, tc_pick_up, w - 192, h - 320);
+        key(tc_plate, w - 192, h - 320);
+        key(tc_pick_up, w - 192, h - 320);
     }
+    end_alpha(gm);
 }
 
 void Hud::draw_pause_screen(double w, double h) {
@@ -130,6 +140,11 @@ void Hud::draw_pause_screen(double w, double h) {
     const Globals& gl = g();
     const SpriteIds& spr = gm.spr;
     Draw& d = eng().draw;
+    // The frozen level sinks back behind a half-clear shade, so the paused state reads at a
+    // glance and the banner and buttons stand out; the band drawn after it stays bright.
+    allow_alpha(gm, 1);
+    d.rect(0, 0, w, h, kPauseShade, kPauseShadeAlpha);
+    end_alpha(gm);
     TextStyle st;
     st.font = font_header;
     st.halign = HAlign::center;
@@ -177,6 +192,7 @@ void Hud::draw_band(double w) {
     const Globals& gl = g();
     Draw& d = eng().draw;
     d.rect(0, 0, w, kBandHeight, kWhite);
+    d.rect(0, kBandHeight, w, kBandHeight + kBandEdge, kBandEdgeInk);  // a firm lower edge
     d.sprite(game().spr.food, 0, 4, 4, kBandScale, kBandScale);
     TextStyle st;
     st.font = font_hud;

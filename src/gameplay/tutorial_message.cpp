@@ -1,5 +1,7 @@
 #include "gameplay/tutorial_message.hpp"
 
+#include <algorithm>
+
 #include "frame/room_flow.hpp"
 
 namespace qm {
@@ -13,6 +15,9 @@ constexpr double kLineSep = 24;
 constexpr double kWrapMargin = 64;
 constexpr double kSignScale = 4;
 constexpr double kControlsScale = 3;
+constexpr double kBackingPad = 20;  // px of the caption band around the text
+constexpr double kBackingAlpha = 0.62;
+constexpr Color kBacking{30, 22, 26};
 
 // The glyphs beside the first four lines of the label list, offsets from the screen's
 // horizontal centre and its bottom edge (overlay px).
@@ -110,6 +115,14 @@ void TutorialMessage::on_draw_overlay() {
     st.valign = VAlign::bottom;
     st.sep = kLineSep;
     st.wrap = w - kWrapMargin;
+    bool pad = truthy(controls_hint) && pad_controls(game());
+    double scale = truthy(controls_hint) ? kControlsScale : kSignScale;
+    double t = scale * d.text_width(font_hud, tutorial_message);
+    // The glyphs beside the controls list stand to the right of its keys.
+    double half = std::max(t / 2, pad ? kIconX + 8 * kControlsScale : 0.0);
+    if (!tutorial_message.empty())
+        draw_backing(w / 2 - half, w / 2 + half,
+                     h - kBottomGap - scale * d.text_height(font_hud, tutorial_message, kLineSep));
     if (!truthy(controls_hint)) {
         st.halign = HAlign::center;
         st.xscale = st.yscale = kSignScale;
@@ -118,9 +131,18 @@ void TutorialMessage::on_draw_overlay() {
     }
     st.halign = HAlign::left;
     st.xscale = st.yscale = kControlsScale;
-    double t = kControlsScale * d.text_width(font_hud, tutorial_message);
     d.text(w / 2 - t / 2, h - kBottomGap, tutorial_message, st);
-    if (pad_controls(game())) draw_pad_glyphs();
+    if (pad) draw_pad_glyphs();
+}
+
+// A dark, half-clear caption band from just above the text down to the screen's bottom, so that
+// the white lines read over the sky as well as over the ground.
+void TutorialMessage::draw_backing(double left, double right, double text_top) {
+    Game& gm = game();
+    allow_alpha(gm, 1);
+    eng().draw.rect(left - kBackingPad, text_top - kBackingPad, right + kBackingPad, g().height, kBacking,
+                    kBackingAlpha);
+    end_alpha(gm);
 }
 
 void TutorialMessage::draw_pad_glyphs() {

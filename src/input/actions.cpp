@@ -204,6 +204,10 @@ bool menu_confirm_pressed(Game& game) {
            pad_any(game, {role_button_a, role_start}, Edge::pressed);
 }
 
+bool menu_confirm_held(Game& game) {
+    return any_key(game, kConfirmKeys, Edge::held) || pad_any(game, {role_button_a, role_start}, Edge::held);
+}
+
 bool menu_confirm_released(Game& game) {
     return any_key(game, kConfirmKeys, Edge::released) ||
            pad_any(game, {role_button_a, role_start}, Edge::released);

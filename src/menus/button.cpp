@@ -247,13 +247,20 @@ void Button::on_draw_overlay() {
         alpha = kDisabledAlpha;
     }
     double cx = centre_x();
-    d.sprite(gm.spr.menu_button, 0, cx, pos_y, 1, 1, 0, kWhite, alpha);
+    // Under the pointer or the cursor a live button's label turns warm; held down, the plank
+    // darkens as if pushed in. A finger has no hover: on a touch screen only the held button
+    // shows, not the one the last tap left the cursor on.
+    bool live = truthy(enabled) && !grey && cursor_over();
+    bool held = live && (g().mouse_mode == 1 ? menu_confirm_held(gm) : left_held(gm));
+    if (g().input_mode == 2 && g().mouse_mode != 1) live = held;
+    d.sprite(gm.spr.menu_button, 0, cx, pos_y, 1, 1, 0, held ? kPressedPlank : kWhite, alpha);
     TextStyle st;
     st.font = font_menus;
     st.halign = HAlign::center;
     st.valign = VAlign::middle;
     st.xscale = st.yscale = 2 * text_scale;
     st.alpha = alpha;
+    if (live) st.color = kHoverLabel;
     d.text(cx, pos_y, display_text, st);
     if (grey) end_alpha(gm);
 }

@@ -66,5 +66,7 @@ inline constexpr double kButtonColumn = 272, kButtonRow = 80;
 inline constexpr double kButtonBottomGap = 64;
 // Greyed-out buttons are drawn at this alpha.
 inline constexpr double kDisabledAlpha = 0.6;
+inline constexpr Color kHoverLabel{255, 222, 125};    // the label under the pointer or cursor
+inline constexpr Color kPressedPlank{205, 190, 180};  // the plank while held down
 
 }  // namespace qm

@@ -143,6 +143,31 @@ TEST(MenuButton, GreyedOutEraseNeverFiresButShowsTheHint) {
         if (l.text == "Erase Save 2") EXPECT_DOUBLE_EQ(l.alpha, 0.6);
 }
 
+// Only a button that would fire lights up under the pointer: not a greyed-out one, and none
+// while a question is open.
+TEST(MenuButton, OnlyALiveButtonLightsUpUnderThePointer) {
+    MenuGame t;
+    t.write_save(1, "[General]\nTessbrook.Quillmoor=1\n");
+    t.open(room_settings);
+    t.frames(1);
+    auto label_colour = [&](const std::string& label, double x, double y) {
+        t.mouse_move(x, y);
+        t.frames(2);
+        const test::Drawn* d = t.text.find_text(label);
+        return d ? d->color : Color{1, 2, 3};
+    };
+    Button* erase1 = t.button("Erase Save 1");
+    Button* erase2 = t.button("Erase Save 2");
+    ASSERT_EQ(erase2->disabled, 1);
+    EXPECT_EQ(label_colour("Erase Save 1", erase1->centre_x(), erase1->pos_y), kHoverLabel);
+    EXPECT_EQ(label_colour("Erase Save 2", erase1->centre_x(), erase1->pos_y), kWhite) << "not hovered";
+    EXPECT_EQ(label_colour("Erase Save 2", erase2->centre_x(), erase2->pos_y), kWhite) << "greyed out";
+    t.click_button("Erase Save 1");
+    t.frames(3);
+    ASSERT_NE(t.dialog(), nullptr);
+    EXPECT_EQ(label_colour("Erase Save 1", erase1->centre_x(), erase1->pos_y), kWhite) << "behind the question";
+}
+
 TEST(MenuButton, AmbientElevenTimesFromSilence) {
     MenuGame t;
     t.write_save(0, "[General]\nLang=1\nambience_volume=0\n");

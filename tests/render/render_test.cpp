@@ -1,6 +1,7 @@
 // Pixel tests of the SDL renderer on a software canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/draw.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 const Rgba kGrey{50, 50, 50};
 const Rgba kBlackPx{0, 0, 0};
+const Rgba kShadowPx{kTextShadow.r, kTextShadow.g, kTextShadow.b};
 const Rgba kR{255, 0, 0}, kG{0, 255, 0}, kB{0, 0, 255}, kW{255, 255, 255};
 
 bool near(const Rgba& a, const Rgba& b, int tol) {
@@ -400,7 +402,7 @@ TEST_F(Text, WithoutBlendingGlyphEdgesAreHardWithBlendingSoft) {
             for (int x = 0; x < c.w; ++x) {
                 Rgba p = c.at(x, y);
                 if (p == Rgba{255, 200, 0}) ++full;
-                else if (!(p == kBlackPx)) ++partial;
+                else if (!(p == kBlackPx) && !(p == kShadowPx)) ++partial;
             }
         return std::pair{full, partial};
     };
@@ -410,6 +412,34 @@ TEST_F(Text, WithoutBlendingGlyphEdgesAreHardWithBlendingSoft) {
     EXPECT_EQ(hard_partial, 0) << "no soft edges to turn into blobs";
     EXPECT_EQ(soft_full, 0) << "half transparent";
     EXPECT_GT(soft_partial, 100);
+}
+
+TEST_F(Text, LightTextCastsAHardShadowDownRightDarkTextNone) {
+    auto shadow = [&](Color color, double scale) {
+        Canvas c(400, 140, fonts);
+        TextStyle st;
+        st.color = color;
+        st.xscale = st.yscale = scale;
+        draw(c, 10, 10, "¡Núñez!", st);
+        int n = 0, hugging = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.at(x, y) == kShadowPx) {
+                    ++n;
+                    // every shadow pixel lies down and right of a pixel of the letters
+                    Rgba ink = c.at(std::max(0, x - 1), std::max(0, y - 1));
+                    if (!(ink == kBlackPx)) ++hugging;
+                }
+        return std::pair{n, hugging};
+    };
+    if (fonts->shadow(font_menus) <= 0) GTEST_SKIP() << "the fonts in use cast no shadow";
+    for (double scale : {1.0, 2.0, 4.0}) {
+        auto [n, hug] = shadow(kWhite, scale);
+        EXPECT_GT(n, 20) << "white text at scale " << scale;
+        EXPECT_GT(hug, n / 2) << "the shadow hugs the letters at scale " << scale;
+    }
+    EXPECT_GT(shadow(Color{41, 128, 214}, 3).first, 20) << "a blue pad letter";
+    EXPECT_EQ(shadow(kBlack, 4).first, 0) << "the HUD band's black text";
 }
 
 TEST_F(Text, ScaledTextIsRasterisedLargerAndCached) {
@@ -427,7 +457,7 @@ TEST_F(Text, ScaledTextIsRasterisedLargerAndCached) {
     for (int y = big.y0; y < big.y1; ++y)
         for (int x = big.x0; x < big.x1; ++x) {
             Rgba p = c.at(x, y);
-            if (!(p == kBlackPx) && !(p == kW)) ++partial;
+            if (!(p == kBlackPx) && !(p == kW) && !(p == kShadowPx)) ++partial;
         }
     EXPECT_EQ(partial, 0);
     // The next frames draw it from the cache.

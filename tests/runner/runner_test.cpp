@@ -114,9 +114,9 @@ TEST(Runner, ParticleSystemsShowTheirCountAndBox) {
     ASSERT_NE(system, nullptr) << "the rain's system is live";
     EXPECT_GT((*system)["count"].get<int>(), 50);
     const json& box = (*system)["box"];
-    double room_w = d[300]["room_width"].get<double>();
+    double room_w = d[300]["room_width"].get<double>(), room_h = d[300]["room_height"].get<double>();
     EXPECT_LE(box["t"].get<double>(), 0) << "drops start at the top";
-    EXPECT_GT(box["b"].get<double>(), box["t"].get<double>() + 300) << "and fall";
+    EXPECT_GE(box["b"].get<double>(), room_h) << "and fall through the whole room";
     EXPECT_GT(box["r"].get<double>() - box["l"].get<double>(), room_w * 0.9) << "across the whole room";
 }
 

@@ -41,15 +41,15 @@ SCHEMES = {
         soil=["#45344a", "#3e2f43", "#37293c", "#302435", "#291f2e"],
         root="#231a28", root_hi="#5e4a62", pebble=("#5c6078", "#484c62", "#767a94")),
     "dusk": dict(
-        far=("#7a4656", "#6c3c4c", "#8e5866"), near=("#643848", "#573040", "#784a58"),
-        leaf=("#4e2a3c", "#442434", "#603848"), stalk="#4a2838",
+        far=("#8e5450", "#7e4a48", "#a2665e"), near=("#6c3c4a", "#5e3442", "#80505a"),
+        leaf=("#553040", "#4a2a38", "#683e4c"), stalk="#4e2c3a",
         flowers=["#c47a7a", "#d89a6a", "#b07090", "#e0a890", "#c88a9a"], centre="#f0b860",
         soil=["#5a3a34", "#50332e", "#462c28", "#3c2522", "#321f1c"],
         root="#2c1a18", root_hi="#7a5248", pebble=("#7a6a68", "#5e5250", "#948280")),
     "shade": dict(
         far=("#2c5c56", "#24504a", "#386c64"), near=("#21483f", "#1b3e36", "#2c5a4e"),
         leaf=("#1c4034", "#16362c", "#275244"), stalk="#1e4436",
-        flowers=["#9c6a86", "#a88a4e", "#7a70a0", "#b8b0a0", "#a07860"], centre="#c8a850",
+        flowers=["#7a4e68", "#806a3a", "#5e5680", "#76705f", "#7a5a48"], centre="#a08840",
         soil=["#4e3426", "#452e22", "#3c281e", "#33221a", "#2a1c16"],
         root="#24160f", root_hi="#6e4a34", pebble=("#6e6258", "#564c44", "#887a6e")),
 }
@@ -262,7 +262,7 @@ def soil(scheme):
         wrapped(draw, x, 40)
     # roots reaching down from the surface, thinning as they go
     for i in range(18):
-        x = rnd.uniform(0, W)
+        x = (i + rnd.uniform(0.15, 0.85)) * W / 18
         def root(xx, seed=i):
             rr = random.Random(seed * 13 + 1)
             pts = [(xx, -4)]
@@ -273,11 +273,12 @@ def soil(scheme):
                 cx += rr.uniform(-26, 26)
                 pts.append((cx, y))
             d = "M" + " L".join(f"{fmt(a)},{fmt(b)}" for a, b in pts)
-            s.line(d, p["root"], 7)
-            s.line(d, p["root_hi"], 2.2, opacity=0.7)
+            # soft roots, a little darker than the earth: they show through pond water too
+            s.line(d, mix(p["root"], bands[1], 0.45), 5)
+            s.line(d, mix(p["root_hi"], bands[0], 0.5), 1.6)
             for (a, b) in pts[1:-1:2]:
                 side = rr.choice((-1, 1))
-                s.line(f"M{fmt(a)},{fmt(b)} q{fmt(side * 16)},{fmt(10)} {fmt(side * 30)},{fmt(34)}", p["root"], 3.5)
+                s.line(f"M{fmt(a)},{fmt(b)} q{fmt(side * 16)},{fmt(10)} {fmt(side * 30)},{fmt(34)}", mix(p["root"], bands[1], 0.45), 2.6)
         wrapped(root, x, 120)
     # the shadow right under the ground's edge
     s.fill(rect(-10, -10, W + 20, 26), mix(bands[0], "#000000", 0.3))

@@ -25,12 +25,14 @@ FILES = {
                            "/usr/share/doc/fonts-comfortaa/OFL.txt.gz", "Comfortaa"),
 }
 
-# role: (file, point size); line heights at scale 1: menus 14, header 22, hud 17, thought 10
+# role: (file, point size, shadow); line heights at scale 1: menus 17, header 22, hud 17,
+# thought 12. The shadow is the offset of the dark drop shadow under light text, as a fraction
+# of the drawn size: white labels on wood, banners and signs read over any background with it.
 FONTS = {
-    "menus": ("Quicksand-Bold.ttf", 11),
-    "header": ("Comfortaa-Bold.ttf", 19),
-    "hud": ("Quicksand-Bold.ttf", 13),
-    "thought": ("Comfortaa-Bold.ttf", 8),
+    "menus": ("Quicksand-Bold.ttf", 13, 0.08),
+    "header": ("Comfortaa-Bold.ttf", 19, 0.06),
+    "hud": ("Quicksand-Bold.ttf", 13, 0.07),
+    "thought": ("Comfortaa-Bold.ttf", 10, 0),
 }
 
 SPANISH = "áéíóúüñÑÁÉÍÓÚÜ¿¡"
@@ -77,13 +79,13 @@ def main():
         with open(os.path.join(OUT, name[:-4] + ".LICENSE.txt"), "w", encoding="utf-8") as f:
             f.write(licence_text(lic, family))
     fonts = {}
-    for role, (file, size) in FONTS.items():
+    for role, (file, size, shadow) in FONTS.items():
         font = ImageFont.truetype(os.path.join(OUT, file), size)
         missing = [c for c in SPANISH if glyph_missing(font, c)]
         if missing:
             sys.exit(f"fonts.py: {file} lacks {''.join(missing)}")
         a, d = font.getmetrics()
-        fonts[role] = {"file": file, "size": size}
+        fonts[role] = {"file": file, "size": size, "shadow": shadow}
         print(f"{role}: {file} {size} pt, line height {a + d} px")
     with open(os.path.join(OUT, "fonts.json"), "w", encoding="utf-8") as f:
         json.dump({"fonts": fonts}, f, indent=1)

@@ -15,7 +15,9 @@ import tempfile
 from PIL import Image
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-ROOMS = os.path.join(ROOT, "content", "rooms")
+# $QUILLMOOR_CONTENT looks at another content folder (an older checkout, to compare)
+CONTENT = os.environ.get("QUILLMOOR_CONTENT", os.path.join(ROOT, "content"))
+ROOMS = os.path.join(CONTENT, "rooms")
 RUNNER = os.environ.get("QUILLMOOR_RUN", os.path.join(ROOT, "build", "quillmoor-run"))
 JOBS = int(os.environ.get("QUILLMOOR_JOBS", "8"))
 
@@ -82,7 +84,7 @@ def run(room, shots, frames=None, hero=None, text=True, extra=()):
         if hero is not None:
             with open(os.path.join(data, "Quillmoor_Save_0"), "w") as f:
                 f.write(save_text(*hero))
-        cmd = [RUNNER, "--frames", str(frames), "--data", data, "--room", room,
+        cmd = [RUNNER, "--frames", str(frames), "--data", data, "--content", CONTENT, "--room", room,
                "--shot-text", "1" if text else "0", *extra]
         for s in shots:
             cmd += ["--shot", f"{s}:{os.path.join(tmp, f'{s}.png')}"]

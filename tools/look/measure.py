@@ -4,7 +4,8 @@
   sky       the share of the view that shows the bare flat sky colour, with the hero
             restored at every piece of food of `game` and `after_hours` (at most 35 % at any
             piece, at most 15 % at the median one)
-  contrast  white text against what lies behind it on every menu screen and in the ending:
+  contrast  white text against what lies behind it on every menu screen, in the ending and
+            on the tutorial's signs (the hero restored in each sign area):
             the contrast ratio (WCAG) of white over the background under each text pixel,
             at the median text pixel (at least 4.5:1) and at the 20th percentile (3:1), in
             every measured frame
@@ -13,9 +14,10 @@
     tools/look/measure.py                 # everything; exit status 1 when a goal is missed
     tools/look/measure.py sky contrast    # some of it
     tools/look/measure.py --json out.json # the figures as JSON too
+    tools/look/measure.py --window 1366x1024 contrast   # another window size (default 1366x768)
 
 Needs the built runner (build/quillmoor-run, or $QUILLMOOR_RUN), python3-pil and
-python3-numpy. Text pixels are found by rendering each frame twice, with and without text
+python3-numpy; $QUILLMOOR_CONTENT measures another content folder (say, an older checkout's). Text pixels are found by rendering each frame twice, with and without text
 (--shot-text 0): a text pixel is near white with text and different without it, and what
 lies behind it is the frame without text.
 """
@@ -27,6 +29,8 @@ import sys
 import numpy as np
 
 import look
+
+EXTRA = []   # more runner options (--window)
 
 GOALS = {"sky_max": 35.0, "sky_median": 15.0, "contrast_median": 4.5, "contrast_p20": 3.0,
          "sign_gap": 48.0}
@@ -40,7 +44,8 @@ def bare_share(img, color):
 def measure_sky(room):
     points = look.food_points(room)
     shares = look.parallel(
-        lambda p: bare_share(look.run(room, [look.SETTLE], hero=p)[look.SETTLE], look.sky_of(room)),
+        lambda p: bare_share(look.run(room, [look.SETTLE], hero=p, extra=EXTRA)[look.SETTLE],
+                             look.sky_of(room)),
         points)
     worst = max(range(len(points)), key=lambda i: shares[i])
     return {"room": room, "positions": len(points), "max": round(shares[worst], 1),
@@ -66,14 +71,27 @@ def text_contrast(with_text, without):
     return ratios
 
 
+def tutorial_pairs():
+    """The tutorial's messages: the hero restored in each sign area, with and without text."""
+    spots = [(round(x + w / 2), round(y + h - 20)) for (x, y, w, h) in look.objects("tutorial", "tutorial_message")]
+    f = look.SETTLE * 2
+    pairs = look.parallel(lambda p: (look.run("tutorial", [f], hero=p, extra=EXTRA)[f],
+                                     look.run("tutorial", [f], hero=p, text=False, extra=EXTRA)[f]), spots)
+    return [(f"sign at {x}, {y}", a, b) for (x, y), (a, b) in zip(spots, pairs)]
+
+
 def measure_contrast(room):
-    frames = look.TEXT_FRAMES[room]
-    shots = look.run(room, frames)
-    plain = look.run(room, frames, text=False)
+    if room == "tutorial":
+        pairs = tutorial_pairs()
+    else:
+        frames = look.TEXT_FRAMES[room]
+        shots = look.run(room, frames, extra=EXTRA)
+        plain = look.run(room, frames, text=False, extra=EXTRA)
+        pairs = [(f, shots[f], plain[f]) for f in frames]
     per_frame = []
     pooled = []
-    for f in frames:
-        r = text_contrast(shots[f], plain[f])
+    for (f, with_text, without) in pairs:
+        r = text_contrast(with_text, without)
         if r is None:
             continue
         pooled.append(r)
@@ -115,6 +133,10 @@ def main(argv):
         i = argv.index("--json")
         out_json = argv[i + 1]
         argv = argv[:i] + argv[i + 2:]
+    if "--window" in argv:
+        i = argv.index("--window")
+        EXTRA[:] = ["--window", argv[i + 1]]
+        argv = argv[:i] + argv[i + 2:]
     parts = argv or ["sky", "contrast", "signs"]
     result = {}
     failed = []
@@ -129,7 +151,7 @@ def main(argv):
                 failed.append(f"sky {room}")
     if "contrast" in parts:
         result["contrast"] = []
-        for room in look.MENUS + look.ENDING:
+        for room in look.MENUS + look.ENDING + ["tutorial"]:
             m = measure_contrast(room)
             result["contrast"].append(m)
             if not m["frames"]:

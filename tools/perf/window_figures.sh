@@ -2,12 +2,13 @@
 # The whole-process rows of the performance table, measured on the real game in a window on a
 # virtual X display (Xvfb, 1366x768): start to first frame, CPU in the main menu and while
 # playing (the tutorial), and the peak memory of the process (/usr/bin/time -v).
-#   tools/perf/window_figures.sh [PATH/TO/quillmoor]     (default: build/quillmoor)
+#   tools/perf/window_figures.sh [PATH/TO/quillmoor]
+# (default: $QUILLMOOR_BUILD_DIR/quillmoor, else the source tree's build/quillmoor)
 # QUILLMOOR_RENDERER=gl|software is passed on to the game; SECONDS_EACH (default 6) is how
 # long each CPU figure is averaged over.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$(realpath "${1:-$here/../../build/quillmoor}")
+game=$(realpath "${1:-${QUILLMOOR_BUILD_DIR:-$here/../../build}/quillmoor}")
 each=${SECONDS_EACH:-6}
 for tool in xvfb-run xdotool /usr/bin/time; do
     command -v "$tool" > /dev/null || { echo "$tool is missing (scripts/deps.sh test installs it)"; exit 1; }
@@ -43,7 +44,8 @@ sleep 3
 playing=\$(cores \$pid $each)
 kill -TERM \$pid
 wait
-awk -v a=\$started -v b=\$first 'BEGIN {printf "start to first frame: %.0f ms\n", (b - a) * 1000}'
+after_main=\$(sed -n 's/.*first frame presented at [0-9.]* (\([0-9.]*\) ms after main).*/\1/p' "$home/log")
+awk -v a=\$started -v b=\$first -v m=\$after_main 'BEGIN {printf "start to first frame: %.0f ms (%.0f ms of it after main began)\n", (b - a) * 1000, m}'
 echo "CPU in the main menu: \$menu cores"
 echo "CPU playing (tutorial): \$playing cores"
 awk '/Maximum resident set size/ {printf "peak memory: %.0f MB\n", \$NF / 1024}' "$home/time"

@@ -140,10 +140,10 @@ StateItems collect_state(Engine& e, Game& g, FileStore& files, bool with_names) 
         add(who, [&] { return label() + " kind and number"; });
         const std::pair<const char*, double> fields[] = {
             {"x", i.x.get()}, {"y", i.y.get()}, {"hspeed", i.hspeed}, {"vspeed", i.vspeed}};
-        for (const auto& [name, value] : fields) {
+        for (const auto& field : fields) {
             Hasher h;
-            h.number(value);
-            add(h, [&] { return label() + " " + name; });
+            h.number(field.second);
+            add(h, [&] { return label() + " " + field.first; });
         }
         ++k;
     }

@@ -27,7 +27,7 @@ bool ShotRenderer::save(const std::string& path) const {
         return false;
     }
     std::string error;
-    if (!save_png(shot_, path, error)) {
+    if (!save_png(shot_, path, error, false)) {  // a window has no transparency
         std::fprintf(stderr, "quillmoor: %s: cannot write the screenshot (%s)\n", path.c_str(), error.c_str());
         return false;
     }

@@ -3,10 +3,17 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
+
+#ifdef QUILLMOOR_ZLIB
+#include <zlib.h>
+#endif
 
 namespace qm {
 
@@ -28,43 +35,146 @@ SDL_Surface* load_png(const std::string& path, std::string& error) {
     return out;
 }
 
+
+bool png_size(const std::string& path, int& w, int& h, std::string& error) {
+    int channels = 0;
+    if (stbi_info(path.c_str(), &w, &h, &channels) && w > 0 && h > 0) return true;
+    error = stbi_failure_reason() ? stbi_failure_reason() : "has no image header";
+    return false;
+}
+
 namespace {
 
+bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) error = "cannot be written whole";
+    return ok;
+}
+
+#ifdef QUILLMOOR_ZLIB
+void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void chunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, std::size_t n) {
+    put32(out, static_cast<std::uint32_t>(n));
+    std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + n);
+    put32(out, static_cast<std::uint32_t>(crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
+}
+
+// One band of filtered rows as raw deflate at zlib's fastest level, ending byte-aligned (a
+// sync flush) unless it is the last, so that the bands join into one stream.
+bool deflate_band(const unsigned char* in, std::size_t n, bool last, std::vector<unsigned char>& out) {
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    out.resize(deflateBound(&z, static_cast<uLong>(n)) + 16);
+    z.next_in = const_cast<unsigned char*>(in);
+    z.avail_in = static_cast<uInt>(n);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    int r = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    bool ok = last ? r == Z_STREAM_END : r == Z_OK && z.avail_in == 0;
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return ok;
+}
+
+// Rows unfiltered (a game frame compresses about as well so as with filters, at a fraction of
+// the time), compressed in bands on up to four threads.
+bool encode_png(SDL_Surface* surface, int channels, std::vector<unsigned char>& png, std::string& error) {
+    const int w = surface->w, h = surface->h;
+    const std::size_t row = static_cast<std::size_t>(w) * channels + 1;
+    // Each row after its filter byte (0: none), converted straight into place.
+    std::vector<unsigned char> raw(row * static_cast<std::size_t>(h), 0);
+    if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                          channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, raw.data() + 1,
+                          static_cast<int>(row)) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int per = (h + bands - 1) / bands;
+    std::vector<std::vector<unsigned char>> out(static_cast<std::size_t>(bands));
+    std::vector<uLong> adler(static_cast<std::size_t>(bands), 1);
+    std::vector<std::size_t> len(static_cast<std::size_t>(bands), 0);
+    std::vector<char> ok(static_cast<std::size_t>(bands), 0);
+    auto work = [&](int b) {
+        const std::size_t from = row * static_cast<std::size_t>(std::min(h, b * per));
+        const std::size_t to = row * static_cast<std::size_t>(std::min(h, (b + 1) * per));
+        const auto i = static_cast<std::size_t>(b);
+        len[i] = to - from;
+        adler[i] = adler32(1, raw.data() + from, static_cast<uInt>(len[i]));
+        ok[i] = deflate_band(raw.data() + from, len[i], b == bands - 1, out[i]);
+    };
+    std::vector<std::thread> threads;
+    for (int b = 1; b < bands; ++b) threads.emplace_back(work, b);
+    work(0);
+    for (auto& t : threads) t.join();
+    std::vector<unsigned char> z = {0x78, 0x01};
+    uLong sum = adler[0];
+    for (int b = 0; b < bands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        if (!ok[i]) {
+            error = "cannot be compressed";
+            return false;
+        }
+        z.insert(z.end(), out[i].begin(), out[i].end());
+        if (b > 0) sum = adler32_combine(sum, adler[i], static_cast<z_off_t>(len[i]));
+    }
+    put32(z, static_cast<std::uint32_t>(sum));
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png.assign(kSignature, kSignature + 8);
+    std::vector<unsigned char> ihdr;
+    put32(ihdr, static_cast<std::uint32_t>(w));
+    put32(ihdr, static_cast<std::uint32_t>(h));
+    ihdr.insert(ihdr.end(), {8, static_cast<unsigned char>(channels == 4 ? 6 : 2), 0, 0, 0});
+    chunk(png, "IHDR", ihdr.data(), ihdr.size());
+    chunk(png, "IDAT", z.data(), z.size());
+    chunk(png, "IEND", nullptr, 0);
+    return true;
+}
+#else
 void append(void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<unsigned char>*>(context);
     const auto* p = static_cast<const unsigned char*>(data);
     bytes->insert(bytes->end(), p, p + size);
 }
 
-}  // namespace
-
-bool save_png(SDL_Surface* surface, const std::string& path, std::string& error) {
-    if (!surface || surface->format->BytesPerPixel != 4) {
-        error = "not a 32-bit image";
-        return false;
-    }
+bool encode_png(SDL_Surface* surface, int channels, std::vector<unsigned char>& png, std::string& error) {
     const int w = surface->w, h = surface->h;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
-    if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
-                          rgba.data(), w * 4) != 0) {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * channels);
+    if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                          channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, pixels.data(), w * channels) != 0) {
         error = SDL_GetError();
         return false;
     }
     stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 0;  // trying every filter on every row costs more than it saves
+    if (stbi_write_png_to_func(append, &png, w, h, channels, pixels.data(), w * channels)) return true;
+    error = "cannot be encoded";
+    return false;
+}
+#endif
+
+}  // namespace
+
+bool save_png(SDL_Surface* surface, const std::string& path, std::string& error, bool keep_alpha) {
+    if (!surface || surface->format->BytesPerPixel != 4) {
+        error = "not a 32-bit image";
+        return false;
+    }
     std::vector<unsigned char> png;
-    if (!stbi_write_png_to_func(append, &png, w, h, 4, rgba.data(), w * 4)) {
-        error = "cannot be encoded";
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) error = "cannot be written whole";
-    return ok;
+    if (!encode_png(surface, keep_alpha ? 4 : 3, png, error)) return false;
+    return write_file(path, png, error);
 }
 
 }  // namespace qm

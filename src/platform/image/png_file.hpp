@@ -11,8 +11,12 @@ namespace qm {
 // Decodes a PNG into a new ARGB8888 surface, or returns null and says why in error.
 SDL_Surface* load_png(const std::string& path, std::string& error);
 
-// Writes a surface (any 32-bit format) as a PNG. Screenshots favour speed over size: the
-// fastest deflate level. Returns false and says why in error.
-bool save_png(SDL_Surface* surface, const std::string& path, std::string& error);
+// The size of a PNG from its header alone; false, saying why in error, when it has none.
+bool png_size(const std::string& path, int& w, int& h, std::string& error);
+
+// Writes a surface (any 32-bit format) as a PNG, with its alpha or as opaque RGB. Screenshots
+// favour speed over size: the fastest deflate level, in bands on several threads. Returns
+// false and says why in error.
+bool save_png(SDL_Surface* surface, const std::string& path, std::string& error, bool keep_alpha = true);
 
 }  // namespace qm

@@ -41,6 +41,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts)
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (decoder_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(decode_mutex_);
+            stop_decoder_ = true;
+            decode_queue_.clear();
+        }
+        decode_cv_.notify_all();
+        decoder_.join();
+    }
+    for (auto& [id, d] : decoded_) {
+        if (d.full) SDL_FreeSurface(d.full);
+        if (d.hard) SDL_FreeSurface(d.hard);
+    }
     text_.clear();
     for (Image& im : images_) {
         if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
@@ -53,59 +66,169 @@ SdlRenderer::~SdlRenderer() {
 // ---- images -------------------------------------------------------------------------------
 
 int SdlRenderer::load_image(const std::string& path) {
+    if (!renderer_) return -1;
+    Image im;
     std::string error;
-    SDL_Surface* s = load_png(path, error);
-    if (!s) {
+    if (!png_size(path, im.w, im.h, error)) {
         std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(), error.c_str());
         return -1;
     }
-    int id = add_image(s);
-    SDL_FreeSurface(s);
-    if (id < 0) std::fprintf(stderr, "quillmoor: %s: cannot make a texture (%s)\n", path.c_str(), SDL_GetError());
+    im.path = path;
+    images_.push_back(std::move(im));
+    int id = static_cast<int>(images_.size()) - 1;
+    {
+        std::lock_guard<std::mutex> lock(decode_mutex_);
+        decode_queue_.emplace_back(id, path);
+    }
+    if (!decoder_.joinable()) decoder_ = std::thread([this] { decoder_loop(); });
+    decode_cv_.notify_one();
     return id;
 }
 
-int SdlRenderer::add_image(SDL_Surface* surface) {
-    if (!surface || !renderer_) return -1;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return -1;
-    Image im;
-    im.w = argb->w;
-    im.h = argb->h;
-    const std::size_t words = (static_cast<std::size_t>(im.w) + 63) / 64;
-    im.opaque.assign(words * static_cast<std::size_t>(im.h), 0);
+void SdlRenderer::decoder_loop() {
+    std::unique_lock<std::mutex> lock(decode_mutex_);
+    while (true) {
+        decode_cv_.wait(lock, [this] { return stop_decoder_ || !decode_queue_.empty(); });
+        if (stop_decoder_) return;
+        auto [id, path] = std::move(decode_queue_.front());
+        decode_queue_.pop_front();
+        decoding_ = id;
+        lock.unlock();
+        Decoded d = decode(path);
+        lock.lock();
+        decoded_[id] = std::move(d);
+        decoding_ = -1;
+        decode_cv_.notify_all();
+    }
+}
+
+SdlRenderer::Decoded SdlRenderer::decode(const std::string& path) {
+    std::string error;
+    SDL_Surface* s = load_png(path, error);
+    if (!s) {
+        Decoded d;
+        d.error = "cannot load image (" + error + ")";
+        return d;
+    }
+    Decoded d = prepare(s);
+    SDL_FreeSurface(s);
+    return d;
+}
+
+SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface) {
+    Decoded d;
+    d.full = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!d.full) {
+        d.error = std::string("cannot convert the image (") + SDL_GetError() + ")";
+        return d;
+    }
+    const int w = d.full->w, h = d.full->h;
+    const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
+    d.opaque.assign(words * static_cast<std::size_t>(h), 0);
     bool translucent = false;  // some alpha between 0 and 255
-    SDL_LockSurface(argb);
-    for (int y = 0; y < im.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        std::uint64_t* bits = &im.opaque[words * static_cast<std::size_t>(y)];
-        for (int x = 0; x < im.w; ++x) {
+    SDL_LockSurface(d.full);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(d.full->pixels) + y * d.full->pitch);
+        std::uint64_t* bits = &d.opaque[words * static_cast<std::size_t>(y)];
+        for (int x = 0; x < w; ++x) {
             Uint32 a = row[x] >> 24;
             if (a == 255) bits[x / 64] |= std::uint64_t{1} << (x % 64);
             else if (a != 0) translucent = true;
         }
     }
-    SDL_UnlockSurface(argb);
-    im.full = SDL_CreateTextureFromSurface(renderer_, argb);
+    SDL_UnlockSurface(d.full);
     if (translucent) {
-        SDL_Surface* hard = threshold_alpha(argb, 1);
-        im.solid = hard ? SDL_CreateTextureFromSurface(renderer_, hard) : nullptr;
-        if (hard) SDL_FreeSurface(hard);
-    } else {
-        im.solid = im.full;
+        d.hard = threshold_alpha(d.full, 1);
+        if (!d.hard) d.error = "cannot make its solid copy";
     }
-    SDL_FreeSurface(argb);
+    return d;
+}
+
+bool SdlRenderer::make_textures(int id, Decoded d) {
+    Image& im = images_[static_cast<std::size_t>(id)];
+    auto done = [&](bool ok) {
+        if (d.full) SDL_FreeSurface(d.full);
+        if (d.hard) SDL_FreeSurface(d.hard);
+        if (!ok) {
+            if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
+            if (im.full) SDL_DestroyTexture(im.full);
+            im.full = im.solid = nullptr;
+        }
+        im.ready = ok;
+        im.failed = !ok;
+        return ok;
+    };
+    if (!d.error.empty() || !d.full) {
+        if (!im.path.empty()) std::fprintf(stderr, "quillmoor: %s: %s\n", im.path.c_str(), d.error.c_str());
+        return done(false);
+    }
+    im.w = d.full->w;
+    im.h = d.full->h;
+    im.opaque = std::move(d.opaque);
+    im.full = SDL_CreateTextureFromSurface(renderer_, d.full);
+    im.solid = d.hard ? SDL_CreateTextureFromSurface(renderer_, d.hard) : im.full;
     if (!im.full || !im.solid) {
-        if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
-        if (im.full) SDL_DestroyTexture(im.full);
-        return -1;
+        if (!im.path.empty())
+            std::fprintf(stderr, "quillmoor: %s: cannot make a texture (%s)\n", im.path.c_str(), SDL_GetError());
+        return done(false);
     }
     for (SDL_Texture* t : {im.full, im.solid}) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     }
-    images_.push_back(std::move(im));
-    return static_cast<int>(images_.size()) - 1;
+    return done(true);
+}
+
+bool SdlRenderer::ensure(int id) {
+    Image& im = images_[static_cast<std::size_t>(id)];
+    if (im.ready || im.failed) return im.ready;
+    Decoded d;
+    bool have = false;
+    {
+        std::unique_lock<std::mutex> lock(decode_mutex_);
+        if (decoding_ == id) decode_cv_.wait(lock, [&] { return decoded_.count(id) > 0; });
+        auto it = decoded_.find(id);
+        if (it != decoded_.end()) {
+            d = std::move(it->second);
+            decoded_.erase(it);
+            have = true;
+        } else {
+            auto q = std::find_if(decode_queue_.begin(), decode_queue_.end(), [id](const auto& e) { return e.first == id; });
+            if (q != decode_queue_.end()) decode_queue_.erase(q);
+        }
+    }
+    if (!have) d = decode(im.path);
+    return make_textures(id, std::move(d));
+}
+
+void SdlRenderer::upload_decoded(double budget_ms) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    while (static_cast<double>(SDL_GetPerformanceCounter() - start) / per_ms < budget_ms) {
+        int id = -1;
+        Decoded d;
+        {
+            std::lock_guard<std::mutex> lock(decode_mutex_);
+            if (decoded_.empty()) return;
+            auto it = decoded_.begin();
+            id = it->first;
+            d = std::move(it->second);
+            decoded_.erase(it);
+        }
+        make_textures(id, std::move(d));
+    }
+}
+
+int SdlRenderer::add_image(SDL_Surface* surface) {
+    if (!surface || !renderer_) return -1;
+    Decoded d = prepare(surface);
+    images_.push_back(Image{});
+    int id = static_cast<int>(images_.size()) - 1;
+    if (!make_textures(id, std::move(d))) {
+        images_.pop_back();
+        return -1;
+    }
+    return id;
 }
 
 bool SdlRenderer::opaque_rect(const Image& im, int sx, int sy, int sw, int sh) {
@@ -178,6 +301,7 @@ void SdlRenderer::output_size(int& w, int& h) const {
 }
 
 void SdlRenderer::begin_frame(const FramePlan& plan) {
+    upload_decoded(1.5);  // ms a frame for images decoded since the last
     int ow = 0, oh = 0;
     output_size(ow, oh);
     in_frame_image_ = plan.frame_image && plan.image_w > 0 && plan.image_h > 0;
@@ -381,7 +505,7 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
         if (!drawing_) return;
     }
     Image* im = find(part.image);
-    if (!im) return;
+    if (!im || !ensure(part.image)) return;
     // A part reaching outside the image keeps its origin where it was.
     int sx0 = std::max(part.sx, 0), sy0 = std::max(part.sy, 0);
     int sx1 = std::min(part.sx + part.sw, im->w), sy1 = std::min(part.sy + part.sh, im->h);
@@ -556,12 +680,22 @@ void SdlRenderer::text_line(FontId font, double x, double y, std::string_view te
     int lx = snap(left), ty = snap(top);
     SDL_Rect d{lx, ty, snap(left + dw) - lx, l->h};
     if (d.w <= 0 || d.h <= 0) return;
-    SDL_SetTextureColorMod(l->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(l->texture, blend ? alpha_byte(alpha) : 255);
     int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect src{0, 0, l->w, l->h};
-    if (flip == 0) SDL_RenderCopy(renderer_, l->texture, &src, &d);
-    else SDL_RenderCopyEx(renderer_, l->texture, &src, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    auto copy = [&](const SDL_Rect& at, Color c) {
+        SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(l->texture, blend ? alpha_byte(alpha) : 255);
+        if (flip == 0) SDL_RenderCopy(renderer_, l->texture, &src, &at);
+        else SDL_RenderCopyEx(renderer_, l->texture, &src, &at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    };
+    // Light and coloured text gets a dark drop shadow of its own shape, so that it reads over
+    // any part of the world; dark text (the HUD band's black) stays as it is.
+    int off = static_cast<int>(std::lround(fonts_->shadow(font) * px));
+    if (off > 0 && (color.r * 299 + color.g * 587 + color.b * 114) / 1000 > 60) {
+        SDL_Rect s{d.x + off, d.y + off, d.w, d.h};
+        copy(s, kTextShadow);
+    }
+    copy(d, color);
 }
 
 }  // namespace qm

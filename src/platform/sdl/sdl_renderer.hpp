@@ -15,6 +15,10 @@
 // target once, instead of scaling every image on its own; and of two views, the first is only
 // drawn when the second leaves some of it to see: see begin_view.
 //
+// Image files are decoded on a thread of their own, in the order they are announced, and
+// made into textures a few at a time at the start of a frame; an image drawn before its turn
+// is decoded there and then. So the first frame waits only for what it draws.
+//
 // Text is rasterised at its final pixel size and kept in a cache; without blending it is
 // rendered solid (one bit per pixel, hinted for it), so glyph edges stay clean and hard
 // instead of turning into blobs under the alpha test.
@@ -22,7 +26,11 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +40,9 @@
 #include "platform/sdl/ttf_fonts.hpp"
 
 namespace qm {
+
+// The drop shadow under light text (fonts.json's "shadow"): the ink of the art's outlines.
+inline constexpr Color kTextShadow{59, 38, 48};
 
 class SdlRenderer final : public Renderer {
 public:
@@ -70,7 +81,23 @@ public:
     int target_h() const { return target_h_; }
 
 private:
+    // An image decoded and prepared for its textures (off the drawing thread).
+    struct Decoded {
+        SDL_Surface* full = nullptr;  // ARGB8888
+        SDL_Surface* hard = nullptr;  // alpha 0 or 255; null when full has no translucent pixel
+        std::vector<std::uint64_t> opaque;
+        std::string error;
+    };
+    static Decoded prepare(SDL_Surface* surface);  // takes a copy; surface stays the caller's
+    static Decoded decode(const std::string& path);
+    bool make_textures(int id, Decoded d);
+    bool ensure(int id);  // the image's textures, made now if need be
+    void upload_decoded(double budget_ms);
+    void decoder_loop();
+
     struct Image {
+        std::string path;  // an image still to be made from its file
+        bool ready = false, failed = false;
         SDL_Texture* full = nullptr;   // as loaded, for blending
         SDL_Texture* solid = nullptr;  // alpha 0 or 255, for drawing without blending (may be full)
         int w = 0, h = 0;
@@ -124,6 +151,15 @@ private:
     bool recording_ = false;  // draw calls go to views_[view_index_]
     bool drawing_ = true;     // ... and are drawn as well
     ViewCalls views_[2];
+    // The decoding thread: images queued with their files, decoded ones waiting for their
+    // textures (made on the drawing thread, which alone may touch the SDL renderer).
+    std::thread decoder_;
+    std::mutex decode_mutex_;
+    std::condition_variable decode_cv_;
+    std::deque<std::pair<int, std::string>> decode_queue_;  // id and file
+    std::unordered_map<int, Decoded> decoded_;
+    int decoding_ = -1;
+    bool stop_decoder_ = false;
     std::vector<Uint32> coverage_;  // the second view's pixels, read back
     bool software_ = false;
     int target_w_ = 0, target_h_ = 0;

@@ -116,6 +116,12 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
                 report(fonts_json + ": font \"" + name + "\" has no usable size; using " +
                        std::to_string(kDefaultSize));
             }
+            const auto& sh = e->value("shadow", nlohmann::json());
+            if (sh.is_number() && sh.get<double>() >= 0 && sh.get<double>() <= 0.5) {
+                f.shadow = sh.get<double>();
+            } else if (!sh.is_null()) {
+                report(fonts_json + ": font \"" + name + "\" has a shadow outside 0 to 0.5; drawing none");
+            }
             const auto& file = e->value("file", nlohmann::json());
             if (file.is_string() && !file.get<std::string>().empty()) {
                 f.file = (folder / file.get<std::string>()).string();
@@ -155,6 +161,11 @@ const TtfFonts::Face* TtfFonts::face(FontId font) const {
 bool TtfFonts::loaded(FontId font) const {
     const Face* f = face(font);
     return f && f->base;
+}
+
+double TtfFonts::shadow(FontId font) const {
+    const Face* f = face(font);
+    return f ? f->shadow : 0;
 }
 
 const std::string& TtfFonts::name(FontId font) const {

@@ -40,6 +40,9 @@ public:
     bool loaded(FontId font) const;
     const std::string& name(FontId font) const;
     int size(FontId font) const;  // point size at scale 1
+    // The drop shadow under light text, as a fraction of the drawn size (0: none); fonts.json
+    // gives it per face as "shadow".
+    double shadow(FontId font) const;
 
     // One line rendered white on transparent at px pixels per em (ARGB8888); nullptr when
     // the font is missing or the line is empty. The caller frees the surface.
@@ -54,6 +57,7 @@ private:
     struct Face {
         std::string name, file;
         int size = 16;
+        double shadow = 0;
         TTF_Font* base = nullptr;                  // at `size`, for the metrics
         mutable std::map<int, TTF_Font*> by_px;    // opened on demand for rendering
         mutable std::list<int> px_order;           // oldest first

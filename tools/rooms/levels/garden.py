@@ -79,7 +79,7 @@ def rocks(lv, x0, x1, row0, row1, every=9, style="stone"):
     rng = random.Random(f"{lv.name} rocks")
     main = lv.cells.get("main", {})
     ox = lv.ox // T
-    soil = {c for c, (st, _e) in main.items() if st in kit.DEPTH_STYLES}
+    soil = {c for c, (st, _e) in main.items() if st in kit.SOIL_STYLES}
 
     def beside_opening(cx, cy):
         for (dx, dy) in ((1, 0), (-1, 0), (0, 1), (0, -1)):

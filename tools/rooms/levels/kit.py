@@ -122,7 +122,7 @@ class Terrain:
             return None
         if cy == starts[band - 1] and role + "_top" in roles:
             return roles[role + "_top"]
-        if role == "c" and h % 7 == 0:
+        if role == "c" and h % 7 == 0 and "c_peb" in roles:
             return roles["c_peb" if h % 2 else "c_peb2"]
         return roles.get(role)
 
@@ -146,6 +146,7 @@ class Terrain:
 # styles of tools/art/art_terrain.py that draw the deeper bands.
 DEPTH_STYLES = {"grass": ("grass_deep", "grass_deeper"),
                 "grass_night": ("grass_night_deep", "grass_night_deeper")}
+SOIL_STYLES = tuple(DEPTH_STYLES)
 BAND_STARTS = (3, 7)          # rows under the ground line
 DEEPEST = 12
 ROOT_ROWS = (1, 2)            # rows under the surface where roots may hang
@@ -153,12 +154,13 @@ DEEP_ROLES = {"l", "c", "r", "bl", "b", "br", "single_m", "single_b"}
 
 
 def ground_line(grid):
-    """The row where most of a layer's ground has its surface (its strata run level with it)."""
+    """The row where most of a layer's soil has its surface (its strata run level with it), or
+    None for a layer without soil (stones set into the ground keep one colour)."""
     tops = {}
     for (cx, cy), (style, _e) in grid.items():
-        if style in DEPTH_STYLES and grid.get((cx, cy - 1), (None,))[0] != style:
+        if style in SOIL_STYLES and grid.get((cx, cy - 1), (None,))[0] != style:
             tops[cy] = tops.get(cy, 0) + 1
-    return max(tops, key=lambda r: (tops[r], -r)) if tops else 0
+    return max(tops, key=lambda r: (tops[r], -r)) if tops else None
 
 
 def band_starts(base_row, surface_row):
@@ -300,7 +302,7 @@ class Level:
                 left, right = open_at(-1, 0, "l"), open_at(1, 0, "r")
                 candidates = role_candidates(up, down, left, right)
                 tile = None
-                if style in DEPTH_STYLES:
+                if style in DEPTH_STYLES and base_row is not None:
                     depth = 0
                     while depth < DEEPEST and grid.get((cx, cy - depth - 1), (None,))[0] == style:
                         depth += 1
