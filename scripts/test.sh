@@ -11,7 +11,8 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # ---- the web build in a real browser ---------------------------------------------------------
 # The intro, the language question, the main menu, the garden and a save kept across a reload.
-scripts/web.sh
+# Built at -O1, which compiles and links in less time than the -O2 of scripts/web.sh.
+QUILLMOOR_WEB_OPT=-O1 scripts/web.sh
 python3 tests/web/browser_test.py build-web
 
 # ---- the tests with AddressSanitizer and UndefinedBehaviorSanitizer -------------------------

@@ -5,7 +5,8 @@
 #   scripts/web.sh serve    builds and serves the game on http://127.0.0.1:8000/
 # The Emscripten cache lives in build-web/em: Debian's prebuilt system libraries with the SDL2,
 # SDL2_ttf, FreeType and HarfBuzz ports from ../shared/web-ports, which the first build compiles
-# (nothing is downloaded). QUILLMOOR_WEB_TYPE picks the build type (Release).
+# (nothing is downloaded). QUILLMOOR_WEB_OPT picks the optimisation (-O2; the browser test in
+# scripts/test.sh builds with -O1, which compiles and links in less time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -39,8 +40,10 @@ if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); 
     echo "$log" >&2
     exit 1
 fi
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE="${QUILLMOOR_WEB_TYPE:-Release}" \
-    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
+opt=${QUILLMOOR_WEB_OPT:--O2}
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CXX_FLAGS_RELEASE=$opt -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=$opt -DNDEBUG" \
+    "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$opt" \
     -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
 cmake --build "$out/cmake" -j "$jobs" --target quillmoor
 for f in quillmoor.html quillmoor.js quillmoor.wasm quillmoor.data; do
@@ -52,6 +55,6 @@ cp dist/icons/48/org.example.quillmoor.png "$out/icon.png"
 echo "web.sh: built $(cd "$out" && du -ch quillmoor.wasm quillmoor.js quillmoor.data | tail -1 | cut -f1) into build-web/"
 
 if [ "${1:-}" = "serve" ]; then
-    echo "web.sh: serving Quillmoor on http://127.0.0.1:8000/quillmoor.html (Ctrl+C stops)"
+    echo "web.sh: serving Quillmoor on http://127.0.0.1:8000/ (Ctrl+C stops)"
     exec python3 "$root/tools/web/serve.py" "$out" 127.0.0.1 8000
 fi

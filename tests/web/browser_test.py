@@ -244,19 +244,34 @@ def wait_room(b, room):
     b.wait(f"room {room}", f"typeof Module !== 'undefined' && Module.calledRun && {STATE}.room === {json.dumps(room)}")
 
 
-def button(b, label):
+def find_button(b, label):
     for btn in state(b).get("buttons", []):
         if btn["label"] == label:
             return btn
     raise AssertionError(f"no button {label!r} in room {state(b).get('room')}")
 
 
+def button(b, label):
+    """The button once it stands still: a menu's buttons move in when it opens."""
+    deadline = time.monotonic() + TIMEOUT
+    seen = find_button(b, label)
+    while True:
+        b.next_frame()
+        now = find_button(b, label)
+        if (now["x"], now["y"]) == (seen["x"], seen["y"]):
+            return now
+        if time.monotonic() > deadline:
+            raise AssertionError(f"button {label!r} never stands still")
+        seen = now
+
+
 def start_page(b, url):
-    """Opens the page and passes its start prompt; the milliseconds until the prompt."""
+    """Opens the page and passes its start prompt; the milliseconds from the navigation to the
+    game's code running (the page, its code and the content loaded) and to the game ready."""
     b.send("Page.navigate", {"url": url})
     b.wait("the page", "document.readyState === 'complete' && typeof Module !== 'undefined'")
     b.wait("the game to load", "Module.quillmoor && Module.quillmoor.readyAt > 0")
-    started = b.js("Module.quillmoor.readyAt")
+    started = (b.js("Module.quillmoor.mainAt"), b.js("Module.quillmoor.readyAt"))
     if not b.js("Module.quillmoor.playing()"):
         b.click(683, 384)
         b.wait("the start prompt to go", "Module.quillmoor.playing()")
@@ -330,7 +345,9 @@ def run(web_dir, shots):
         sizes = {n: os.path.getsize(os.path.join(web_dir, n))
                  for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data")}
         print("web build: " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items()))
-        print(f"start-up in headless Chromium: {startup_ms:.0f} ms from navigation to the game ready")
+        print(f"start-up in headless Chromium: {startup_ms[1]:.0f} ms from the navigation to the game ready "
+              f"({startup_ms[0]:.0f} ms to the game's code running, then {startup_ms[1] - startup_ms[0]:.0f} ms "
+              "to check the content and read the saves)")
         print("browser test: intro, language, main menu, garden and save file 1 after a reload")
         print("1 passed, 0 failed")
         return 0

@@ -131,7 +131,9 @@
   // The folder lives in IndexedDB: read back once before the game starts, stored again after
   // every write (one store at a time; a write during one is stored right after it).
   var storing = false, storeAgain = false;
+  page.mainAt = 0;  // ms from the navigation to the game's code running
   page.mountSaves = function (folder) {
+    page.mainAt = performance.now();
     folder = folder.replace(/\/+$/, '');
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
