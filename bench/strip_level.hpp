@@ -4,6 +4,7 @@
 // decoration, and a checkpoint), and the game on the headless machine playing it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,8 +20,11 @@ namespace qm::bench {
 constexpr int kStrip = 96;          // px of level per ten instances
 constexpr int kGroundTop = 1024;
 
-inline std::string write_room(int instances) {
+// With `grounded` strips, only the first that many carry the ground blocks and checkpoints
+// (which stay awake wherever the hero is); the rest of the level is the same without them.
+inline std::string write_room(int instances, int grounded = -1) {
     int strips = instances / 10;
+    int ground_strips = grounded < 0 ? strips : std::min(grounded, strips);
     nlohmann::json objects = nlohmann::json::array();
     int id = 1;
     auto add = [&](const char* type, double x, double y, double w = 0, double h = 0) {
@@ -30,13 +34,13 @@ inline std::string write_room(int instances) {
         objects.push_back(o);
     };
     // The ground: one wide block per 20 strips, the way levels lay out their floors.
-    for (int s = 0; s < strips; s += 20) add("block", s * kStrip, kGroundTop, 20 * kStrip, 256);
+    for (int s = 0; s < ground_strips; s += 20) add("block", s * kStrip, kGroundTop, 20 * kStrip, 256);
     add("player", 400, kGroundTop - 16);
     add("hud", 0, 0);
     for (int s = 0; s < strips; ++s) {
         double x = s * kStrip;
         add("food", x + 10, kGroundTop - 16, 16, 16);
-        if (s % 20 != 0) add("decor", x + 90, kGroundTop);
+        if (s % 20 != 0 || s >= ground_strips) add("decor", x + 90, kGroundTop);
         add("decor", x + 30, kGroundTop);
         add("decor", x + 50, kGroundTop);
         add("decor", x + 70, kGroundTop);
@@ -48,7 +52,7 @@ inline std::string write_room(int instances) {
         add(near_start ? "decor" : "beatle", x + 20, kGroundTop - 12);
         if (near_start) add("decor", x + 80, kGroundTop);
         else add("thorn", x + 80, kGroundTop - 32, 32, 32);
-        if (s % 20 == 0) add("checkpoint", x + 48, kGroundTop - 16);
+        if (s % 20 == 0 && s < ground_strips) add("checkpoint", x + 48, kGroundTop - 16);
     }
     nlohmann::json map = {
         {"type", "map"},          {"version", "1.8"},    {"orientation", "orthogonal"},
@@ -59,7 +63,7 @@ inline std::string write_room(int instances) {
         {"properties", {{{"name", "speed"}, {"type", "int"}, {"value", 60}}}},
     };
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("quillmoor_hero_bench_" + std::to_string(instances) + ".tmj"))
+                        ("quillmoor_hero_bench_" + std::to_string(instances) + "_" + std::to_string(grounded) + ".tmj"))
                            .string();
     std::ofstream(path) << map.dump();
     return path;
@@ -68,10 +72,10 @@ inline std::string write_room(int instances) {
 // The game on the headless machine, in the bench room, past its first refresh.
 struct Level {
     std::unique_ptr<HeadlessPlatform> p;
-    explicit Level(int instances) {
+    explicit Level(int instances, int grounded = -1) {
         HeadlessOptions o;
         p = std::make_unique<HeadlessPlatform>(o);
-        RoomId room = p->engine->add_room("hero_bench", write_room(instances));
+        RoomId room = p->engine->add_room("hero_bench", write_room(instances, grounded));
         p->start();
         p->game->g.profile = 11;
         p->engine->goto_room(room);
