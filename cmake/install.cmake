@@ -39,7 +39,7 @@ if(QUILLMOOR_TESTS)
   add_test(NAME InstallSmoke
     COMMAND "${CMAKE_SOURCE_DIR}/tests/install/install_smoke.sh" "${CMAKE_BINARY_DIR}"
             "${QUILLMOOR_APP_ID}" "${PROJECT_VERSION}" "${QUILLMOOR_CONTENT_DIR}")
-  set_tests_properties(InstallSmoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
+  set_tests_properties(InstallSmoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_display)
 endif()
 
 # The licence, beside the other documentation.

@@ -8,6 +8,10 @@ for tool in xvfb-run xdotool xwd ${needs:-}; do
     fi
 done
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+# The folder goes at exit; the exit status stays the test's own (an error such as an unset
+# variable must not come out as a pass).
+trap 'status=$?; rm -rf "$home"; exit $status' EXIT
 shots=${QM_SHOW:-$home}
 mkdir -p "$shots"
+# The screen helpers and the colour names, for the scripts the tests write as well.
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"

@@ -11,7 +11,6 @@ game=$1
 runner=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/window_test.sh"
-source "$here/../support/screen.sh"  # its colour names, for the script below
 data="$home/.local/share/Tessbrook/Quillmoor"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
