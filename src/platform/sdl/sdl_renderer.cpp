@@ -76,12 +76,14 @@ int SdlRenderer::load_image(const std::string& path) {
     im.path = path;
     images_.push_back(std::move(im));
     int id = static_cast<int>(images_.size()) - 1;
+#ifndef __EMSCRIPTEN__  // a browser page has no threads: there ensure() decodes at first use
     {
         std::lock_guard<std::mutex> lock(decode_mutex_);
         decode_queue_.emplace_back(id, path);
     }
     if (!decoder_.joinable()) decoder_ = std::thread([this] { decoder_loop(); });
     decode_cv_.notify_one();
+#endif
     return id;
 }
 
