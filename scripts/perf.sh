@@ -18,8 +18,8 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_TESTS=OFF -
 fi
 
 echo "== benchmarks (BM_Table_)"
-"$build"/bench/quillmoor_bench --benchmark_filter=BM_Table_ \
-    --benchmark_out="$work/bench.csv" --benchmark_out_format=csv
+"$build"/bench/quillmoor_bench --benchmark_filter=BM_Table_ --benchmark_color=false |
+    tee "$work/bench.txt"
 
 echo "== runner memory"
 tools/perf/runner_memory.sh "$build"/quillmoor-run | tee "$work/memory.txt"
@@ -33,12 +33,11 @@ fi
 echo
 echo "| Figure | This machine |"
 echo "|---|---|"
-awk -F, '
-    /^"BM_Table_/ {
-        name = $1; gsub(/"/, "", name)
-        if ($9 == "true") { printf "| %s | failed: %s |\n", name, $10; next }
-        printf "| %s | %.3g %s |\n", name, $3, ($5 == "us" ? "µs" : $5)
-    }' "$work/bench.csv"
+# A benchmark's line: name, wall time and unit, CPU time and unit, iterations, counters.
+awk '/^BM_Table_/ {
+        if ($2 == "ERROR") { name = $1; sub(/^[^ ]* +/, ""); printf "| %s | %s |\n", name, $0; next }
+        printf "| %s | %s %s |\n", $1, $2, ($3 == "us" ? "µs" : $3)
+    }' "$work/bench.txt"
 sed -n 's/^runner memory: \(.*\)$/| Runner memory over 200,000 frames | \1 |/p' "$work/memory.txt"
 if [ -f "$work/window.txt" ]; then
     # Its lines read "what: figure".

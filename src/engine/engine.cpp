@@ -3,7 +3,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <set>
+
+#include "engine/threads.hpp"
 
 namespace qm {
 
@@ -49,7 +50,7 @@ const std::string& Engine::room_name(RoomId id) const {
 
 const RoomData& Engine::room_map(RoomId id) {
     RoomEntry& e = rooms_.at(static_cast<std::size_t>(id));
-    if (!e.data && e.reading.valid()) e.data = e.reading.get().data;
+    if (!e.data && e.reading.valid()) e.data = e.reading.get();
     if (!e.data) e.data = std::make_unique<RoomData>(load_room(e.path, e.name));
     return *e.data;
 }
@@ -57,7 +58,7 @@ const RoomData& Engine::room_map(RoomId id) {
 void Engine::read_rooms_in_background(std::function<void(const RoomData&)> check) {
     struct Job {
         std::string path, name;
-        std::promise<RoomRead> done;
+        std::promise<std::unique_ptr<RoomData>> done;
     };
     auto jobs = std::make_shared<std::vector<Job>>();
     for (RoomEntry& e : rooms_) {
@@ -67,32 +68,26 @@ void Engine::read_rooms_in_background(std::function<void(const RoomData&)> check
     }
     if (jobs->empty()) return;
     if (room_reader_.valid()) room_reader_.wait();
-    room_reader_ = std::async(std::launch::async, [jobs, check = std::move(check)] {
+    auto read_all = [jobs, check = std::move(check)] {
         for (Job& j : *jobs) {
             try {
-                RoomRead read{std::make_unique<RoomData>(load_room(j.path, j.name)), {}};
-                if (check) check(*read.data);
-                std::set<std::string> images;
-                for (const TileLayer& layer : read.data->tile_layers)
-                    for (std::uint32_t gid : layer.gids)
-                        if (const TileSource* t = (gid & kTileGidMask) ? read.data->tile(gid) : nullptr) images.insert(t->image_path);
-                for (const ImageLayer& layer : read.data->image_layers) images.insert(layer.image_path);
-                read.images.assign(images.begin(), images.end());
-                j.done.set_value(std::move(read));
+                auto room = std::make_unique<RoomData>(load_room(j.path, j.name));
+                if (check) check(*room);
+                j.done.set_value(std::move(room));
             } catch (...) {
                 j.done.set_exception(std::current_exception());
             }
         }
-    });
+    };
+    if constexpr (kHasThreads) room_reader_ = std::async(std::launch::async, std::move(read_all));
+    else read_all();
 }
 
 void Engine::take_background_rooms() {
     for (RoomEntry& e : rooms_) {
         if (e.data || !e.reading.valid() || e.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             continue;
-        RoomRead read = e.reading.get();  // throws what the reading threw
-        e.data = std::move(read.data);
-        for (const std::string& image : read.images) image_for(image);
+        e.data = e.reading.get();  // throws what the reading threw
     }
 }
 

@@ -74,8 +74,7 @@ public:
     // Reads every map not read yet on a thread of its own, in room order, each followed by
     // `check` (which may throw ContentError, as reading may). room_map waits for a map that
     // is still being read; a map whose reading failed throws its error at the end of the
-    // frame in which it failed (see finish_frame), or at its room_map. The images of a map
-    // read so are announced to the renderer as it arrives.
+    // frame in which it failed (see finish_frame), or at its room_map.
     void read_rooms_in_background(std::function<void(const RoomData&)> check = nullptr);
     int room_count() const { return static_cast<int>(rooms_.size()); }
     // Registers every sheet of the sprite bank with the renderer.
@@ -236,14 +235,10 @@ public:
 
 private:
     enum class Pending { none, room, restart_program };
-    struct RoomRead {
-        std::unique_ptr<RoomData> data;
-        std::vector<std::string> images;  // the files its layers draw
-    };
     struct RoomEntry {
         std::string name, path;
         std::unique_ptr<RoomData> data;
-        std::future<RoomRead> reading;  // being read in the background
+        std::future<std::unique_ptr<RoomData>> reading;  // being read in the background
     };
     void take_background_rooms();
     // Maps replaced by add_room while their room may still run; gone at the next room entry.

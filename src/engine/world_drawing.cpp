@@ -135,8 +135,10 @@ void Engine::draw_world(int v) {
             }
         }
     }
-    std::stable_sort(inst.begin(), inst.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    // Draw end in the same order: the instances among the sorted items.
+    inst.clear();
+    for (const Item& it : items)
+        if (it.kind == 3) inst.push_back(const_cast<Instance*>(static_cast<const Instance*>(it.ptr)));
     for (Instance* i : inst)
         if (i->alive() && i->active() && i->visible) i->on_draw_end();
 }

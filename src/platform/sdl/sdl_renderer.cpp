@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/threads.hpp"
 #include "platform/image/png_file.hpp"
 
 namespace qm {
@@ -76,14 +77,16 @@ int SdlRenderer::load_image(const std::string& path) {
     im.path = path;
     images_.push_back(std::move(im));
     int id = static_cast<int>(images_.size()) - 1;
-#ifndef __EMSCRIPTEN__  // a browser page has no threads: there ensure() decodes at first use
+    if constexpr (!kHasThreads) {
+        decoded_[id] = decode(path);
+        return id;
+    }
     {
         std::lock_guard<std::mutex> lock(decode_mutex_);
         decode_queue_.emplace_back(id, path);
     }
     if (!decoder_.joinable()) decoder_ = std::thread([this] { decoder_loop(); });
     decode_cv_.notify_one();
-#endif
     return id;
 }
 
@@ -127,13 +130,16 @@ SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface) {
     const int w = d.full->w, h = d.full->h;
     const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
     d.opaque.assign(words * static_cast<std::size_t>(h), 0);
+    d.seen.assign(words * static_cast<std::size_t>(h), 0);
     bool translucent = false;  // some alpha between 0 and 255
     SDL_LockSurface(d.full);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(d.full->pixels) + y * d.full->pitch);
         std::uint64_t* bits = &d.opaque[words * static_cast<std::size_t>(y)];
+        std::uint64_t* seen = &d.seen[words * static_cast<std::size_t>(y)];
         for (int x = 0; x < w; ++x) {
             Uint32 a = row[x] >> 24;
+            if (a != 0) seen[x / 64] |= std::uint64_t{1} << (x % 64);
             if (a == 255) bits[x / 64] |= std::uint64_t{1} << (x % 64);
             else if (a != 0) translucent = true;
         }
@@ -146,44 +152,53 @@ SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface) {
     return d;
 }
 
-bool SdlRenderer::make_textures(int id, Decoded d) {
+// An image with translucent pixels has two textures, one for each way of drawing it; only the
+// one drawn with is made, and the other, when it is first wanted, from the file again. So an
+// image the game draws only one way is kept once. An image made from pixels in memory (no
+// file) gets both at once.
+bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
     Image& im = images_[static_cast<std::size_t>(id)];
-    auto done = [&](bool ok) {
+    auto fail = [&](const std::string& why) {
         if (d.full) SDL_FreeSurface(d.full);
         if (d.hard) SDL_FreeSurface(d.hard);
-        if (!ok) {
-            if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
-            if (im.full) SDL_DestroyTexture(im.full);
-            im.full = im.solid = nullptr;
-        }
-        im.ready = ok;
-        im.failed = !ok;
-        return ok;
+        if (!im.path.empty()) std::fprintf(stderr, "quillmoor: %s: %s\n", im.path.c_str(), why.c_str());
+        if (!im.full && !im.solid) im.failed = true;
+        return false;
     };
-    if (!d.error.empty() || !d.full) {
-        if (!im.path.empty()) std::fprintf(stderr, "quillmoor: %s: %s\n", im.path.c_str(), d.error.c_str());
-        return done(false);
-    }
+    if (!d.error.empty() || !d.full) return fail(d.error.empty() ? "cannot load image" : d.error);
     im.w = d.full->w;
     im.h = d.full->h;
-    im.opaque = std::move(d.opaque);
-    im.full = SDL_CreateTextureFromSurface(renderer_, d.full);
-    im.solid = d.hard ? SDL_CreateTextureFromSurface(renderer_, d.hard) : im.full;
-    if (!im.full || !im.solid) {
-        if (!im.path.empty())
-            std::fprintf(stderr, "quillmoor: %s: cannot make a texture (%s)\n", im.path.c_str(), SDL_GetError());
-        return done(false);
+    if (im.opaque.empty()) {
+        im.opaque = std::move(d.opaque);
+        im.seen = std::move(d.seen);
     }
-    for (SDL_Texture* t : {im.full, im.solid}) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    im.translucent = d.hard != nullptr;
+    auto make = [&](SDL_Surface* s) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        }
+        return t;
+    };
+    const bool both = im.path.empty();
+    if (!im.translucent) {
+        if (!im.full) im.full = im.solid = make(d.full);
+    } else {
+        if ((blend || both) && !im.full) im.full = make(d.full);
+        if ((!blend || both) && !im.solid) im.solid = make(d.hard);
     }
-    return done(true);
+    if ((blend || both) && !im.full) return fail(std::string("cannot make a texture (") + SDL_GetError() + ")");
+    if ((!blend || both) && !im.solid) return fail(std::string("cannot make a texture (") + SDL_GetError() + ")");
+    SDL_FreeSurface(d.full);
+    if (d.hard) SDL_FreeSurface(d.hard);
+    return true;
 }
 
-bool SdlRenderer::ensure(int id) {
+bool SdlRenderer::ensure(int id, bool blend) {
     Image& im = images_[static_cast<std::size_t>(id)];
-    if (im.ready || im.failed) return im.ready;
+    if (im.failed) return false;
+    if (blend ? im.full : im.solid) return true;
     Decoded d;
     bool have = false;
     {
@@ -200,7 +215,7 @@ bool SdlRenderer::ensure(int id) {
         }
     }
     if (!have) d = decode(im.path);
-    return make_textures(id, std::move(d));
+    return make_textures(id, std::move(d), blend);
 }
 
 void SdlRenderer::upload_decoded(double budget_ms) {
@@ -217,7 +232,7 @@ void SdlRenderer::upload_decoded(double budget_ms) {
             d = std::move(it->second);
             decoded_.erase(it);
         }
-        make_textures(id, std::move(d));
+        make_textures(id, std::move(d), false);  // most drawing is without blending
     }
 }
 
@@ -226,43 +241,75 @@ int SdlRenderer::add_image(SDL_Surface* surface) {
     Decoded d = prepare(surface);
     images_.push_back(Image{});
     int id = static_cast<int>(images_.size()) - 1;
-    if (!make_textures(id, std::move(d))) {
+    if (!make_textures(id, std::move(d), false)) {
         images_.pop_back();
         return -1;
     }
     return id;
 }
 
-bool SdlRenderer::opaque_rect(const Image& im, int sx, int sy, int sw, int sh) {
-    const std::size_t words = (static_cast<std::size_t>(im.w) + 63) / 64;
+// Over a rectangle of a one-bit-a-pixel mask: whether every bit is set (every), or any is.
+static bool mask_rect(const std::vector<std::uint64_t>& mask, int w, int sx, int sy, int sw, int sh, bool every) {
+    const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
     const int w0 = sx / 64, w1 = (sx + sw - 1) / 64;
     const std::uint64_t all = ~std::uint64_t{0};
     const std::uint64_t first = all << (sx % 64);
     const std::uint64_t last = all >> (63 - (sx + sw - 1) % 64);
     for (int y = sy; y < sy + sh; ++y) {
-        const std::uint64_t* bits = &im.opaque[words * static_cast<std::size_t>(y)];
+        const std::uint64_t* bits = &mask[words * static_cast<std::size_t>(y)];
         for (int k = w0; k <= w1; ++k) {
             std::uint64_t need = all;
             if (k == w0) need &= first;
             if (k == w1) need &= last;
-            if ((bits[k] & need) != need) return false;
+            if (every && (bits[k] & need) != need) return false;
+            if (!every && (bits[k] & need)) return true;
         }
     }
-    return true;
+    return every;
 }
 
-// A large unscaled copy with some transparency (a background whose sky is see-through): its
-// runs of fully opaque rows are copied without blending, the rest blended.
-void SdlRenderer::copy_by_bands(const Image& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d) {
-    int y = 0;
-    while (y < src.h) {
-        bool opaque = opaque_rect(im, src.x, src.y + y, src.w, 1);
-        int end = y + 1;
-        while (end < src.h && opaque_rect(im, src.x, src.y + end, src.w, 1) == opaque) ++end;
-        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect s{src.x, src.y + y, src.w, end - y}, t{d.x, d.y + y, d.w, end - y};
-        SDL_RenderCopy(renderer_, tex, &s, &t);
-        y = end;
+bool SdlRenderer::opaque_rect(const Image& im, int sx, int sy, int sw, int sh) {
+    return mask_rect(im.opaque, im.w, sx, sy, sw, sh, true);
+}
+
+// Whether any pixel of the rectangle is not fully transparent.
+bool SdlRenderer::seen_rect(const Image& im, int sx, int sy, int sw, int sh) {
+    return mask_rect(im.seen, im.w, sx, sy, sw, sh, false);
+}
+
+// A large unscaled copy with some transparency (the backdrops, whose skies and gaps are
+// see-through): cut into cells of 64 x 32 pixels, runs of fully transparent cells are left
+// out, runs of fully opaque ones copied without blending (when drawn at full alpha), the rest
+// blended. Every pixel ends as it would from the one copy.
+void SdlRenderer::copy_by_cells(const Image& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d, bool full_alpha) {
+    constexpr int kCellW = 64, kCellH = 32;
+    enum { empty, opaque, mixed };
+    auto kind = [&](int x, int y, int w, int h) {
+        if (!seen_rect(im, src.x + x, src.y + y, w, h)) return empty;
+        return full_alpha && opaque_rect(im, src.x + x, src.y + y, w, h) ? opaque : mixed;
+    };
+    // The runs never overlap, so all the copies go first and the blends after: a software
+    // renderer sets up its blitter again whenever the blend mode changes.
+    runs_[0].clear();
+    runs_[1].clear();
+    for (int y = 0; y < src.h; y += kCellH) {
+        const int ch = std::min(kCellH, src.h - y);
+        int x = 0;
+        while (x < src.w) {
+            const int k = kind(x, y, std::min(kCellW, src.w - x), ch);
+            int end = std::min(src.w, x + kCellW);
+            while (end < src.w && kind(end, y, std::min(kCellW, src.w - end), ch) == k) end = std::min(src.w, end + kCellW);
+            if (k != empty) runs_[k == opaque ? 0 : 1].push_back(SDL_Rect{x, y, end - x, ch});
+            x = end;
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        if (runs_[pass].empty()) continue;
+        SDL_SetTextureBlendMode(tex, pass == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const SDL_Rect& r : runs_[pass]) {
+            SDL_Rect s{src.x + r.x, src.y + r.y, r.w, r.h}, t{d.x + r.x, d.y + r.y, r.w, r.h};
+            SDL_RenderCopy(renderer_, tex, &s, &t);
+        }
     }
 }
 
@@ -507,7 +554,7 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
         if (!drawing_) return;
     }
     Image* im = find(part.image);
-    if (!im || !ensure(part.image)) return;
+    if (!im || !ensure(part.image, blend)) return;
     // A part reaching outside the image keeps its origin where it was.
     int sx0 = std::max(part.sx, 0), sy0 = std::max(part.sy, 0);
     int sx1 = std::min(part.sx + part.sw, im->w), sy1 = std::min(part.sy + part.sh, im->h);
@@ -553,8 +600,8 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
         }
         bool copy = a == 255 && (clipped ? opaque_rect(*im, src.x, src.y, src.w, src.h)
                                          : part_opaque(*im, src.x, src.y, src.w, src.h));
-        if (!copy && software_ && flip == 0 && d.w == src.w && d.h == src.h && src.h >= 32) {
-            copy_by_bands(*im, tex, src, d);
+        if (!copy && software_ && flip == 0 && d.w == src.w && d.h == src.h && src.w * src.h >= 64 * 64) {
+            copy_by_cells(*im, tex, src, d, a == 255);
             return;
         }
         SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

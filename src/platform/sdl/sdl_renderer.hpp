@@ -85,30 +85,33 @@ private:
     struct Decoded {
         SDL_Surface* full = nullptr;  // ARGB8888
         SDL_Surface* hard = nullptr;  // alpha 0 or 255; null when full has no translucent pixel
-        std::vector<std::uint64_t> opaque;
+        std::vector<std::uint64_t> opaque, seen;
         std::string error;
     };
     static Decoded prepare(SDL_Surface* surface);  // takes a copy; surface stays the caller's
     static Decoded decode(const std::string& path);
-    bool make_textures(int id, Decoded d);
-    bool ensure(int id);  // the image's textures, made now if need be
+    bool make_textures(int id, Decoded d, bool blend);
+    bool ensure(int id, bool blend);  // the texture for drawing so, made now if need be
     void upload_decoded(double budget_ms);
     void decoder_loop();
 
     struct Image {
         std::string path;  // an image still to be made from its file
-        bool ready = false, failed = false;
+        bool failed = false;
+        bool translucent = false;  // two textures: full and solid
         SDL_Texture* full = nullptr;   // as loaded, for blending
         SDL_Texture* solid = nullptr;  // alpha 0 or 255, for drawing without blending (may be full)
         int w = 0, h = 0;
         std::vector<std::uint64_t> opaque;  // one bit a pixel: alpha 255; rows of (w + 63) / 64 words
+        std::vector<std::uint64_t> seen;    // the same: alpha above 0
         std::unordered_map<std::uint64_t, bool> opaque_parts;  // by part rectangle
     };
     Image* find(int id);
     const Image* find(int id) const;
     static bool opaque_rect(const Image& im, int sx, int sy, int sw, int sh);
     bool part_opaque(Image& im, int sx, int sy, int sw, int sh);  // cached by part
-    void copy_by_bands(const Image& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d);
+    static bool seen_rect(const Image& im, int sx, int sy, int sw, int sh);
+    void copy_by_cells(const Image& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d, bool full_alpha);
     SDL_Texture* current_target() const { return in_frame_image_ ? frame_ : output_; }
 
     // A draw call kept for later (the views of a two-view frame).
@@ -161,6 +164,7 @@ private:
     int decoding_ = -1;
     bool stop_decoder_ = false;
     std::vector<Uint32> coverage_;  // the second view's pixels, read back
+    std::vector<SDL_Rect> runs_[2];  // copy_by_cells: opaque and mixed runs
     bool software_ = false;
     int target_w_ = 0, target_h_ = 0;
     double out_sx_ = 1, out_sy_ = 1;  // window units to output pixels (high-DPI)
