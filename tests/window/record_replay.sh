@@ -2,7 +2,7 @@
 # Records a session of the real game in a window on a virtual X display, played with real X
 # input (the language question, the main menu, a new save file, walking, a jump, a pause),
 # ended by the window system; then replays the recording without a window and expects every
-# check to match and the same save files, byte for byte. A copy with one key press moved by
+# check to match and the same save files, byte for byte. A copy with one key release moved by
 # a few frames must fail, naming the frame.
 #   record_replay.sh PATH/TO/quillmoor PATH/TO/quillmoor-run
 # QM_SHOW=DIR keeps the screenshots (XWD files) and the recording in DIR.
@@ -58,8 +58,9 @@ for f in "$data"/Quillmoor_Save_* "$home"/replay/Quillmoor_Save_*; do
 done
 base64 -d "$data/Quillmoor_Save_1" | grep -q 'Tessbrook.Quillmoor=1' || { echo "FAIL save file 1 was not written"; exit 1; }
 
-# The first walk to the right, four frames later.
-awk '!moved && / key down Right$/ { $1 += 4; moved = 1 } { print }' "$recording" > "$home/moved.qmrec"
+# The end of the walk, four frames later: the hero walks four frames more. (Moving the start
+# instead shows nothing when a busy machine delivered the press and the release in one frame.)
+awk '!moved && / key up Right$/ { $1 += 4; moved = 1 } { print }' "$recording" > "$home/moved.qmrec"
 "$runner" --replay "$home/moved.qmrec" > "$home/moved.log" 2>&1
 code=$?
 cat "$home/moved.log"
