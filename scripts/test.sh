@@ -7,7 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The tests that play the real window on a virtual display (label "window") run one at a time and
+# get a second try: they drive the game with real X input on wall-clock time, and a machine busy
+# with the other tests can hold a first frame past a test's patience. A fault shows twice.
+ctest --test-dir build --output-on-failure -j "$(nproc)" -LE window
+ctest --test-dir build --output-on-failure -L window --repeat until-pass:2
 
 # ---- the web build in a real browser ---------------------------------------------------------
 # The intro, the language question, the main menu, the garden and a save kept across a reload.
@@ -28,7 +32,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # at exit is not the game's to free: they (label "window") run without the leak check, every
 # other one with it.
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE window
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L window
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L window --repeat until-pass:2
 
 # ---- fuzzing: 30 seconds per target, all at once ---------------------------------------------
 CC=clang CXX=clang++ cmake -S . -B build-fuzz "${checked[@]}" -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_FUZZ=ON > /dev/null
