@@ -28,7 +28,8 @@ screen_wait 10 "$shots/4_question.xwd" 683 250 $DIALOG_PANEL || fail "no tutoria
 xdotool mousemove 546 464 click 1     # "No": straight into the garden
 # The HUD's white band over the garden, the hero in the middle of the screen.
 screen_wait 10 "$shots/5_garden.xwd" 600 35 255 255 255  683 384 $GARDEN_MIDDLE || fail "no garden"
-# The hero takes a moment in a new room before it answers the keys: walk after it.
+# A second in the garden first, so the recording holds a check of the resting garden before
+# the hero moves.
 sleep 1
 # A jump on the spot, then a short walk that stops well before the step ahead: the walk's
 # length then shows in the hero's position at every later check.
