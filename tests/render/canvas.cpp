@@ -1,5 +1,6 @@
 #include "render/canvas.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -10,15 +11,24 @@ std::ostream& operator<<(std::ostream& os, const Rgba& c) {
     return os << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
 }
 
+bool Canvas::through_sdl() {
+    const char* v = std::getenv("QUILLMOOR_TEST_CANVAS");
+    return v && std::string(v) == "sdl";
+}
+
 Canvas::Canvas(int cw, int ch, const TtfFonts* fonts) : w(cw), h(ch) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    out = std::make_unique<SdlRenderer>(sdl, fonts);
+    if (through_sdl()) {
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        out = std::make_unique<SdlRenderer>(sdl, fonts);
+    } else {
+        out = std::make_unique<SdlRenderer>(surface, fonts);
+    }
 }
 
 Canvas::~Canvas() {
     out.reset();
-    SDL_DestroyRenderer(sdl);
+    if (sdl) SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
 
@@ -38,7 +48,7 @@ int Canvas::image(const std::vector<std::vector<Rgba>>& rows) {
 }
 
 Rgba Canvas::at(int x, int y) {
-    SDL_RenderFlush(sdl);
+    if (sdl) SDL_RenderFlush(sdl);
     if (x < 0 || y < 0 || x >= w || y >= h) return Rgba{-1, -1, -1, -1};
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     Uint8 r, g, b, a;

@@ -1,5 +1,6 @@
 // A software-rendered canvas for pixel tests: an SdlRenderer drawing into a surface, and small
-// images made from pixel lists.
+// images made from pixel lists. It draws with the renderer's own CPU blitter, or through SDL's
+// software renderer when QUILLMOOR_TEST_CANVAS=sdl (the path a GPU takes, on the CPU).
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +40,8 @@ public:
     Rgba at(int x, int y);
     // The smallest box holding every pixel that differs from `bg`; false when none does.
     bool ink(Rgba bg, int& x0, int& y0, int& x1, int& y1);
+
+    static bool through_sdl();
 
     int w, h;
     SDL_Surface* surface = nullptr;

@@ -1,23 +1,19 @@
 #include "platform/headless/shot_renderer.hpp"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/image/png_file.hpp"
 
 namespace qm {
 
 ShotRenderer::ShotRenderer(const TtfFonts* fonts) {
-    base_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (base_) sdl_ = SDL_CreateSoftwareRenderer(base_);
-    if (!sdl_) std::fprintf(stderr, "quillmoor: cannot start software rendering (%s); no screenshots\n", SDL_GetError());
-    draw_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+    draw_ = std::make_unique<SdlRenderer>(static_cast<SDL_Surface*>(nullptr), fonts);
 }
 
 ShotRenderer::~ShotRenderer() {
     draw_.reset();
-    if (target_) SDL_DestroyTexture(target_);
-    if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (base_) SDL_FreeSurface(base_);
+    if (target_) SDL_FreeSurface(target_);
     if (shot_) SDL_FreeSurface(shot_);
 }
 
@@ -34,19 +30,19 @@ bool ShotRenderer::save(const std::string& path) const {
     return true;
 }
 
-int ShotRenderer::load_image(const std::string& path) { return sdl_ ? draw_->load_image(path) : -1; }
+int ShotRenderer::load_image(const std::string& path) { return draw_->load_image(path); }
 
 bool ShotRenderer::image_size(int image, int& w, int& h) const { return draw_->image_size(image, w, h); }
 
 void ShotRenderer::begin_frame(const FramePlan& plan) {
     live_ = false;
-    if (!armed_ || !sdl_) return;
+    if (!armed_) return;
     armed_ = false;
     int w = plan.window_w > 0 ? plan.window_w : 1366;
     int h = plan.window_h > 0 ? plan.window_h : 768;
     if (!target_ || target_w_ != w || target_h_ != h) {
-        if (target_) SDL_DestroyTexture(target_);
-        target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (target_) SDL_FreeSurface(target_);
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         target_w_ = w;
         target_h_ = h;
         if (!target_) {
@@ -54,7 +50,7 @@ void ShotRenderer::begin_frame(const FramePlan& plan) {
             return;
         }
     }
-    draw_->set_output(target_);
+    draw_->set_output_surface(target_);
     draw_->begin_frame(plan);
     live_ = true;
 }
@@ -97,16 +93,12 @@ void ShotRenderer::end_frame() {
     live_ = false;
     draw_->end_frame();
     if (!read_back) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, target_w_, target_h_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return;
-    SDL_SetRenderTarget(sdl_, target_);
-    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
-        std::fprintf(stderr, "quillmoor: cannot read the captured frame (%s)\n", SDL_GetError());
-        SDL_FreeSurface(s);
-        return;
+    // The frame drawn becomes the capture; the next one is drawn over the one before.
+    std::swap(shot_, target_);
+    if (!target_ || target_->w != target_w_ || target_->h != target_h_) {
+        if (target_) SDL_FreeSurface(target_);
+        target_ = nullptr;
     }
-    if (shot_) SDL_FreeSurface(shot_);
-    shot_ = s;
 }
 
 }  // namespace qm

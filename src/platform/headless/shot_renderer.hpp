@@ -1,6 +1,6 @@
 // The headless renderer: draws nothing, except in a frame armed for a screenshot, which it
-// renders with the SDL renderer into an image of the window's size (software rendering, no
-// display needed). Images are loaded as they are announced, so their ids and sizes are the
+// renders with the SDL renderer's CPU blitter into an image of the window's size (no display
+// needed). Images are loaded as they are announced, so their ids and sizes are the
 // same in every frame, captured or not.
 #pragma once
 
@@ -50,10 +50,8 @@ public:
     void end_frame() override;
 
 private:
-    SDL_Surface* base_ = nullptr;      // what the software renderer draws on
-    SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> draw_;
-    SDL_Texture* target_ = nullptr;    // the captured frame, the window's size
+    SDL_Surface* target_ = nullptr;    // what an armed frame is drawn into, the window's size
     int target_w_ = 0, target_h_ = 0;
     SDL_Surface* shot_ = nullptr;
     bool armed_ = false, live_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/threads.hpp"
 #include "platform/image/png_file.hpp"
@@ -41,6 +42,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts)
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+SdlRenderer::SdlRenderer(SDL_Surface* output, const TtfFonts* fonts)
+    : renderer_(nullptr), fonts_(fonts), text_(nullptr, fonts), software_(true), soft_(true), soft_out_(output) {}
+
 SdlRenderer::~SdlRenderer() {
     if (decoder_.joinable()) {
         {
@@ -59,15 +63,18 @@ SdlRenderer::~SdlRenderer() {
     for (Image& im : images_) {
         if (im.solid && im.solid != im.full) SDL_DestroyTexture(im.solid);
         if (im.full) SDL_DestroyTexture(im.full);
+        if (im.pixels) SDL_FreeSurface(im.pixels);
     }
     if (frame_) SDL_DestroyTexture(frame_);
     if (view_) SDL_DestroyTexture(view_);
+    if (soft_frame_) SDL_FreeSurface(soft_frame_);
+    if (soft_view_) SDL_FreeSurface(soft_view_);
 }
 
 // ---- images -------------------------------------------------------------------------------
 
 int SdlRenderer::load_image(const std::string& path) {
-    if (!renderer_) return -1;
+    if (!renderer_ && !soft_) return -1;
     Image im;
     std::string error;
     if (!png_size(path, im.w, im.h, error)) {
@@ -78,7 +85,7 @@ int SdlRenderer::load_image(const std::string& path) {
     images_.push_back(std::move(im));
     int id = static_cast<int>(images_.size()) - 1;
     if constexpr (!kHasThreads) {
-        decoded_[id] = decode(path);
+        decoded_[id] = decode(path, !soft_);
         return id;
     }
     {
@@ -99,7 +106,7 @@ void SdlRenderer::decoder_loop() {
         decode_queue_.pop_front();
         decoding_ = id;
         lock.unlock();
-        Decoded d = decode(path);
+        Decoded d = decode(path, !soft_);
         lock.lock();
         decoded_[id] = std::move(d);
         decoding_ = -1;
@@ -107,7 +114,7 @@ void SdlRenderer::decoder_loop() {
     }
 }
 
-SdlRenderer::Decoded SdlRenderer::decode(const std::string& path) {
+SdlRenderer::Decoded SdlRenderer::decode(const std::string& path, bool hard) {
     std::string error;
     SDL_Surface* s = load_png(path, error);
     if (!s) {
@@ -115,12 +122,12 @@ SdlRenderer::Decoded SdlRenderer::decode(const std::string& path) {
         d.error = "cannot load image (" + error + ")";
         return d;
     }
-    Decoded d = prepare(s);
+    Decoded d = prepare(s, hard);
     SDL_FreeSurface(s);
     return d;
 }
 
-SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface) {
+SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface, bool hard) {
     Decoded d;
     d.full = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!d.full) {
@@ -145,7 +152,8 @@ SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface) {
         }
     }
     SDL_UnlockSurface(d.full);
-    if (translucent) {
+    d.translucent = translucent;
+    if (translucent && hard) {
         d.hard = threshold_alpha(d.full, 1);
         if (!d.hard) d.error = "cannot make its solid copy";
     }
@@ -172,7 +180,17 @@ bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
         im.opaque = std::move(d.opaque);
         im.seen = std::move(d.seen);
     }
-    im.translucent = d.hard != nullptr;
+    im.translucent = d.translucent;
+    if (soft_) {
+        if (!im.pixels) {
+            im.pixels = d.full;
+            im.runs = soft::find_runs(static_cast<const std::uint32_t*>(d.full->pixels), d.full->w, d.full->h, d.full->pitch / 4);
+        } else {
+            SDL_FreeSurface(d.full);
+        }
+        if (d.hard) SDL_FreeSurface(d.hard);
+        return true;
+    }
     auto make = [&](SDL_Surface* s) {
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
         if (t) {
@@ -198,7 +216,7 @@ bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
 bool SdlRenderer::ensure(int id, bool blend) {
     Image& im = images_[static_cast<std::size_t>(id)];
     if (im.failed) return false;
-    if (blend ? im.full : im.solid) return true;
+    if (soft_ ? im.pixels != nullptr : (blend ? im.full : im.solid) != nullptr) return true;
     Decoded d;
     bool have = false;
     {
@@ -214,7 +232,7 @@ bool SdlRenderer::ensure(int id, bool blend) {
             if (q != decode_queue_.end()) decode_queue_.erase(q);
         }
     }
-    if (!have) d = decode(im.path);
+    if (!have) d = decode(im.path, !soft_);
     return make_textures(id, std::move(d), blend);
 }
 
@@ -237,8 +255,8 @@ void SdlRenderer::upload_decoded(double budget_ms) {
 }
 
 int SdlRenderer::add_image(SDL_Surface* surface) {
-    if (!surface || !renderer_) return -1;
-    Decoded d = prepare(surface);
+    if (!surface || (!renderer_ && !soft_)) return -1;
+    Decoded d = prepare(surface, !soft_);
     images_.push_back(Image{});
     int id = static_cast<int>(images_.size()) - 1;
     if (!make_textures(id, std::move(d), false)) {
@@ -343,8 +361,40 @@ bool SdlRenderer::image_size(int image, int& w, int& h) const {
 
 // ---- the frame ----------------------------------------------------------------------------
 
+soft::Pixels SdlRenderer::pixels_of(SDL_Surface* s) {
+    if (!s) return {};
+    return soft::Pixels{static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+}
+
+soft::Pixels SdlRenderer::soft_target() const {
+    return pixels_of(in_view_image_ ? soft_view_ : in_frame_image_ ? soft_frame_ : soft_out_);
+}
+
+soft::Image SdlRenderer::soft_image(const Image& im) const {
+    soft::Image i;
+    if (!im.pixels) return i;
+    i.px = static_cast<const std::uint32_t*>(im.pixels->pixels);
+    i.w = im.pixels->w;
+    i.h = im.pixels->h;
+    i.stride = im.pixels->pitch / 4;
+    i.runs = &im.runs;
+    i.translucent = im.translucent;
+    return i;
+}
+
+// A surface the blitter draws into (null when it cannot be made).
+static SDL_Surface* canvas(SDL_Surface* old, int w, int h) {
+    if (old && old->w == w && old->h == h) return old;
+    if (old) SDL_FreeSurface(old);
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
 void SdlRenderer::output_size(int& w, int& h) const {
     w = h = 0;
+    if (soft_) {
+        if (soft_out_) w = soft_out_->w, h = soft_out_->h;
+        return;
+    }
     if (output_) SDL_QueryTexture(output_, nullptr, nullptr, &w, &h);
     else SDL_GetRendererOutputSize(renderer_, &w, &h);
 }
@@ -354,7 +404,12 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
     int ow = 0, oh = 0;
     output_size(ow, oh);
     in_frame_image_ = plan.frame_image && plan.image_w > 0 && plan.image_h > 0;
-    if (in_frame_image_ && (!frame_ || frame_w_ != plan.image_w || frame_h_ != plan.image_h)) {
+    if (soft_ && in_frame_image_) {
+        soft_frame_ = canvas(soft_frame_, plan.image_w, plan.image_h);
+        frame_w_ = plan.image_w;
+        frame_h_ = plan.image_h;
+        if (!soft_frame_) in_frame_image_ = false;
+    } else if (in_frame_image_ && (!frame_ || frame_w_ != plan.image_w || frame_h_ != plan.image_h)) {
         if (frame_) SDL_DestroyTexture(frame_);
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                    plan.image_w, plan.image_h);
@@ -370,14 +425,14 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
                          SDL_GetError());
         }
     }
-    if (in_frame_image_ && !frame_) in_frame_image_ = false;
+    if (in_frame_image_ && !frame_ && !soft_) in_frame_image_ = false;
     if (in_frame_image_) {
-        SDL_SetRenderTarget(renderer_, frame_);
+        if (!soft_) SDL_SetRenderTarget(renderer_, frame_);
         target_w_ = frame_w_;
         target_h_ = frame_h_;
         out_sx_ = out_sy_ = 1;
     } else {
-        SDL_SetRenderTarget(renderer_, output_);
+        if (!soft_) SDL_SetRenderTarget(renderer_, output_);
         target_w_ = ow;
         target_h_ = oh;
         // The engine lays out in window units; a high-DPI output has more pixels.
@@ -388,11 +443,16 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
     drawing_ = true;
     views_planned_ = plan.views;
     view_index_ = 0;
+    set_transform(Transform{});
+    if (soft_) {
+        soft::Pixels p = soft_target();
+        soft::fill(p, soft::Rect{0, 0, p.w, p.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    set_transform(Transform{});
 }
 
 // Scaling every image on its own costs a software renderer many times an unscaled copy. So
@@ -412,6 +472,19 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
 bool SdlRenderer::start_view_image(double world_w, double world_h, bool clear_transparent) {
     if (!(world_w >= 1) || !(world_h >= 1) || world_w > 16384 || world_h > 16384) return false;
     int iw = static_cast<int>(std::ceil(world_w - 1e-6)), ih = static_cast<int>(std::ceil(world_h - 1e-6));
+    if (soft_) {
+        soft_view_ = canvas(soft_view_, iw, ih);
+        view_w_ = iw;
+        view_h_ = ih;
+        if (!soft_view_) return false;
+        if (clear_transparent) std::memset(soft_view_->pixels, 0, static_cast<std::size_t>(soft_view_->pitch) * static_cast<std::size_t>(ih));
+        else soft::fill(pixels_of(soft_view_), soft::Rect{0, 0, iw, ih}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        view_kx_ = t_.sx;
+        view_ky_ = t_.sy;
+        t_ = Transform{1, 1, t_.ox / view_kx_, t_.oy / view_ky_};
+        in_view_image_ = true;
+        return true;
+    }
     if (!view_ || view_w_ != iw || view_h_ != ih) {
         if (view_) SDL_DestroyTexture(view_);
         view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iw, ih);
@@ -437,13 +510,18 @@ bool SdlRenderer::start_view_image(double world_w, double world_h, bool clear_tr
 
 void SdlRenderer::stretch_view_image() {
     in_view_image_ = false;
-    SDL_SetRenderTarget(renderer_, current_target());
     SDL_Rect src{0, 0, view_w_, view_h_};
     SDL_Rect d{0, 0, static_cast<int>(std::lround(view_w_ * view_kx_)), static_cast<int>(std::lround(view_h_ * view_ky_))};
+    if (soft_) {
+        soft::stretch(soft_target(), pixels_of(soft_view_), soft::Rect{d.x, d.y, d.w, d.h});
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, current_target());
     SDL_RenderCopy(renderer_, view_, &src, &d);
 }
 
 bool SdlRenderer::view_image_covered() {
+    if (soft_) return soft_view_ && soft::all_alpha_at_least(pixels_of(soft_view_), 0xF8);
     coverage_.resize(static_cast<std::size_t>(view_w_) * static_cast<std::size_t>(view_h_));
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, coverage_.data(), view_w_ * 4) != 0)
         return false;
@@ -506,7 +584,7 @@ void SdlRenderer::end_view() {
             return;
         }
         in_view_image_ = false;
-        SDL_SetRenderTarget(renderer_, current_target());
+        if (!soft_) SDL_SetRenderTarget(renderer_, current_target());
         replay(views_[0], true);
         replay(views_[1], false);
         return;
@@ -526,9 +604,21 @@ void SdlRenderer::end_frame() {
     in_frame_image_ = false;
     // The frame image fills as much of the output as its shape allows, centred; the bars
     // left over stay black.
-    SDL_SetRenderTarget(renderer_, output_);
+    if (!soft_) SDL_SetRenderTarget(renderer_, output_);  // before its size: SDL's is the target's
     int ow = 0, oh = 0;
     output_size(ow, oh);
+    if (soft_) {
+        soft::Pixels out = pixels_of(soft_out_);
+        Letterbox b = letterbox(ow, oh, frame_w_, frame_h_);
+        soft::fill(out, soft::Rect{0, 0, ow, b.y}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        soft::fill(out, soft::Rect{0, b.y + b.h, ow, oh - b.y - b.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        soft::fill(out, soft::Rect{0, b.y, b.x, b.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        soft::fill(out, soft::Rect{b.x + b.w, b.y, ow - b.x - b.w, b.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        soft::stretch(out, pixels_of(soft_frame_), soft::Rect{b.x, b.y, b.w, b.h});
+        target_w_ = ow;
+        target_h_ = oh;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -572,8 +662,26 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
     double top = ky > 0 ? Y - oy * ay : Y - (sh - oy) * ay;
     int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
 
-    SDL_Texture* tex = blend ? im->full : im->solid;
     Uint8 a = blend ? alpha_byte(alpha) : 255;
+    if (soft_) {
+        // Drawn straight from the image's pixels; the blitter clips to the target itself.
+        const soft::Image si = soft_image(*im);
+        const soft::Tint tint{color.r, color.g, color.b, a};
+        const soft::Mode mode = blend ? soft::Mode::blend : soft::Mode::solid;
+        const soft::Rect s{sx0, sy0, sw, sh};
+        if (no_turn(angle)) {
+            int l = snap(left), t = snap(top);
+            soft::Rect d{l, t, snap(left + sw * ax) - l, snap(top + sh * ay) - t};
+            bool opaque = a == 255 && part_opaque(*im, sx0, sy0, sw, sh);
+            soft::blit(soft_target(), si, s, d, kx < 0, ky < 0, tint, mode, opaque);
+        } else {
+            // The game turns counter-clockwise, the blitter clockwise.
+            soft::blit_turned(soft_target(), si, s, left, top, sw * ax, sh * ay, X - left, Y - top, -angle,
+                              kx < 0, ky < 0, tint, mode);
+        }
+        return;
+    }
+    SDL_Texture* tex = blend ? im->full : im->solid;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, a);
     SDL_Rect src{sx0, sy0, sw, sh};
@@ -619,6 +727,11 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
 
 void SdlRenderer::set_draw(Color c, double alpha, bool blend) {
     // Blending a fully opaque colour gives the colour: the same as not blending, for less work.
+    if (soft_) {
+        draw_tint_ = soft::Tint{c.r, c.g, c.b, blend ? alpha_byte(alpha) : Uint8{255}};
+        draw_mode_ = blend && alpha_byte(alpha) < 255 ? soft::Mode::blend : soft::Mode::solid;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, blend && alpha_byte(alpha) < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, blend ? alpha_byte(alpha) : 255);
 }
@@ -626,6 +739,10 @@ void SdlRenderer::set_draw(Color c, double alpha, bool blend) {
 void SdlRenderer::fill(int x0, int y0, int x1, int y1) {
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (soft_) {
+        soft::fill(soft_target(), soft::Rect{r.x, r.y, r.w, r.h}, draw_tint_, draw_mode_);
+        return;
+    }
     SDL_RenderFillRect(renderer_, &r);
 }
 
@@ -695,6 +812,13 @@ void SdlRenderer::line(double x1, double y1, double x2, double y2, double width,
     SDL_Vertex quad[4] = {v(X1 - ex + nx, Y1 - ey + ny), v(X1 - ex - nx, Y1 - ey - ny),
                           v(X2 + ex - nx, Y2 + ey - ny), v(X2 + ex + nx, Y2 + ey + ny)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (soft_) {
+        const double qx[4] = {quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x};
+        const double qy[4] = {quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y};
+        soft::fill_quad(soft_target(), qx, qy, soft::Tint{c.r, c.g, c.b, c.a},
+                        blended ? soft::Mode::blend : soft::Mode::solid);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, quad, 4, idx, 6);
 }
@@ -720,7 +844,7 @@ void SdlRenderer::text_line(FontId font, double x, double y, std::string_view te
     if (want > kMaxTextPx) return;
     int px = std::max(1, static_cast<int>(std::lround(want)));
     const TextCache::Line* l = text_.get(font, px, text, !blend);
-    if (!l || !l->texture) return;
+    if (!l || !(soft_ ? l->surface != nullptr : l->texture != nullptr)) return;
     double stretch = ax / ay;
     double dw = std::abs(stretch - 1) < 0.01 ? l->w : l->w * stretch;
     double dh = l->h;
@@ -732,6 +856,19 @@ void SdlRenderer::text_line(FontId font, double x, double y, std::string_view te
     int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect src{0, 0, l->w, l->h};
     auto copy = [&](const SDL_Rect& at, Color c) {
+        if (soft_) {
+            soft::Image si;
+            si.px = static_cast<const std::uint32_t*>(l->surface->pixels);
+            si.w = l->surface->w;
+            si.h = l->surface->h;
+            si.stride = l->surface->pitch / 4;
+            si.translucent = blend;
+            soft::blit(soft_target(), si, soft::Rect{0, 0, l->w, l->h}, soft::Rect{at.x, at.y, at.w, at.h},
+                       (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
+                       soft::Tint{c.r, c.g, c.b, blend ? alpha_byte(alpha) : Uint8{255}},
+                       blend ? soft::Mode::blend : soft::Mode::solid);
+            return;
+        }
         SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(l->texture, blend ? alpha_byte(alpha) : 255);
         if (flip == 0) SDL_RenderCopy(renderer_, l->texture, &src, &at);

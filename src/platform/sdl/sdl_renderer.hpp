@@ -19,6 +19,11 @@
 // made into textures a few at a time at the start of a frame; an image drawn before its turn
 // is decoded there and then. So the first frame waits only for what it draws.
 //
+// Without an SDL_Renderer (the software case: a window with no GPU, screenshots, tools) it
+// draws into plain ARGB surfaces with its own blitter (platform/soft/soft_draw.hpp): each
+// image is kept once, as pixels with the runs of each row that show, and copied run by run
+// where it is drawn unscaled; the frame image and a magnified view's image are surfaces too.
+//
 // Text is rasterised at its final pixel size and kept in a cache; without blending it is
 // rendered solid (one bit per pixel, hinted for it), so glyph edges stay clean and hard
 // instead of turning into blobs under the alpha test.
@@ -38,6 +43,7 @@
 
 #include "engine/render.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
+#include "platform/soft/soft_draw.hpp"
 
 namespace qm {
 
@@ -48,6 +54,9 @@ class SdlRenderer final : public Renderer {
 public:
     // fonts may be null (text is then not drawn). Neither is owned.
     SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts);
+    // Drawing on the CPU into `output` (ARGB8888 or XRGB8888; not owned, may be null until
+    // set_output_surface gives one).
+    SdlRenderer(SDL_Surface* output, const TtfFonts* fonts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -74,6 +83,9 @@ public:
 
     // Where frames go: a target texture, or nullptr for the renderer's own output.
     void set_output(SDL_Texture* target) { output_ = target; }
+    // Drawing on the CPU: the surface frames go to (a window's surface changes with its size).
+    void set_output_surface(SDL_Surface* s) { soft_out_ = s; }
+    bool draws_on_cpu() const { return soft_; }
     SDL_Renderer* sdl() const { return renderer_; }
     const TextCache& text_cache() const { return text_; }
     // Size of the pixels drawn into in this frame (the frame image, or the output).
@@ -84,12 +96,14 @@ private:
     // An image decoded and prepared for its textures (off the drawing thread).
     struct Decoded {
         SDL_Surface* full = nullptr;  // ARGB8888
-        SDL_Surface* hard = nullptr;  // alpha 0 or 255; null when full has no translucent pixel
+        SDL_Surface* hard = nullptr;  // alpha 0 or 255; null when full has no translucent pixel or none is wanted
+        bool translucent = false;     // some alpha strictly between 0 and 255
         std::vector<std::uint64_t> opaque, seen;
         std::string error;
     };
-    static Decoded prepare(SDL_Surface* surface);  // takes a copy; surface stays the caller's
-    static Decoded decode(const std::string& path);
+    // hard: make the solid copy of a translucent image (drawing on the CPU needs none).
+    static Decoded prepare(SDL_Surface* surface, bool hard);  // takes a copy; surface stays the caller's
+    static Decoded decode(const std::string& path, bool hard);
     bool make_textures(int id, Decoded d, bool blend);
     bool ensure(int id, bool blend);  // the texture for drawing so, made now if need be
     void upload_decoded(double budget_ms);
@@ -105,7 +119,12 @@ private:
         std::vector<std::uint64_t> opaque;  // one bit a pixel: alpha 255; rows of (w + 63) / 64 words
         std::vector<std::uint64_t> seen;    // the same: alpha above 0
         std::unordered_map<std::uint64_t, bool> opaque_parts;  // by part rectangle
+        SDL_Surface* pixels = nullptr;  // drawing on the CPU: the image (ARGB8888) ...
+        soft::Runs runs;                // ... and the runs of each row that show
     };
+    soft::Image soft_image(const Image& im) const;
+    static soft::Pixels pixels_of(SDL_Surface* s);
+    soft::Pixels soft_target() const;  // what is drawn into now
     Image* find(int id);
     const Image* find(int id) const;
     static bool opaque_rect(const Image& im, int sx, int sy, int sw, int sh);
@@ -166,6 +185,12 @@ private:
     std::vector<Uint32> coverage_;  // the second view's pixels, read back
     std::vector<SDL_Rect> runs_[2];  // copy_by_cells: opaque and mixed runs
     bool software_ = false;
+    bool soft_ = false;                  // drawing on the CPU, no SDL_Renderer
+    SDL_Surface* soft_out_ = nullptr;    // its output (not owned)
+    SDL_Surface* soft_frame_ = nullptr;  // its frame image
+    SDL_Surface* soft_view_ = nullptr;   // its magnified view's image
+    soft::Tint draw_tint_;               // its colour for rectangles (set_draw)
+    soft::Mode draw_mode_ = soft::Mode::solid;
     int target_w_ = 0, target_h_ = 0;
     double out_sx_ = 1, out_sy_ = 1;  // window units to output pixels (high-DPI)
     Transform t_;                     // game units to target pixels

@@ -264,8 +264,9 @@ void TextCache::clear() {
 void TextCache::drop_back() {
     Entry& e = entries_.back();
     for (Line* l : {&e.soft, &e.hard}) {
-        if (!l->texture) continue;
-        SDL_DestroyTexture(l->texture);
+        if (l->surface) SDL_FreeSurface(l->surface);
+        if (!l->texture && !l->surface) continue;
+        if (l->texture) SDL_DestroyTexture(l->texture);
         bytes_ -= static_cast<std::size_t>(l->w) * static_cast<std::size_t>(l->h) * 4;
     }
     index_.erase(e.key);
@@ -278,7 +279,7 @@ void TextCache::trim() {
 }
 
 const TextCache::Line* TextCache::get(FontId font, int px, std::string_view text, bool solid) {
-    if (!fonts_ || !renderer_ || text.empty() || px < 1) return nullptr;
+    if (!fonts_ || text.empty() || px < 1) return nullptr;
     std::string key = std::to_string(font) + ':' + std::to_string(px) + ':';
     key += text;
     auto it = index_.find(key);
@@ -290,9 +291,17 @@ const TextCache::Line* TextCache::get(FontId font, int px, std::string_view text
     }
     Entry& e = entries_.front();
     Line& line = solid ? e.hard : e.soft;
-    if (!line.texture) {
+    if (!line.texture && !line.surface) {
         SDL_Surface* s = fonts_->rasterise(font, px, text, solid);
         if (!s) return nullptr;
+        if (!renderer_) {
+            line.surface = s;
+            line.w = s->w;
+            line.h = s->h;
+            bytes_ += static_cast<std::size_t>(line.w) * static_cast<std::size_t>(line.h) * 4;
+            trim();
+            return &line;
+        }
         line.texture = SDL_CreateTextureFromSurface(renderer_, s);
         line.w = s->w;
         line.h = s->h;

@@ -73,12 +73,14 @@ private:
     mutable std::size_t rasterised_ = 0;
 };
 
-// Textures of rasterised text lines for one SDL_Renderer, least recently used dropped first
+// Textures of rasterised text lines for one SDL_Renderer (or, without one, the lines' surfaces,
+// for drawing on the CPU), least recently used dropped first
 // once there are more than max_lines of them or they hold more than max_bytes of pixels.
 class TextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // without a renderer
         int w = 0, h = 0;
     };
     TextCache(SDL_Renderer* renderer, const TtfFonts* fonts, std::size_t max_lines = 768,

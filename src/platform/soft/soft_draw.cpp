@@ -1,0 +1,254 @@
+#include "platform/soft/soft_draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace qm::soft {
+
+namespace {
+
+constexpr std::uint32_t kAlpha = 0xFF000000u;
+
+// x / 255, rounded, for x in 0 .. 255 * 255.
+inline std::uint32_t div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline std::uint32_t tinted(std::uint32_t p, Tint t) {
+    if (t.r == 255 && t.g == 255 && t.b == 255) return p & 0x00FFFFFFu;
+    std::uint32_t r = ((p >> 16) & 0xFF) * t.r / 255, g = ((p >> 8) & 0xFF) * t.g / 255, b = (p & 0xFF) * t.b / 255;
+    return r << 16 | g << 8 | b;
+}
+
+// rgb (no alpha) at alpha a over d.
+inline std::uint32_t over(std::uint32_t rgb, std::uint32_t a, std::uint32_t d) {
+    if (a >= 255) return kAlpha | rgb;
+    const std::uint32_t na = 255 - a;
+    std::uint32_t r = div255(((rgb >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * na);
+    std::uint32_t g = div255(((rgb >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * na);
+    std::uint32_t b = div255((rgb & 0xFF) * a + (d & 0xFF) * na);
+    std::uint32_t da = a + div255((d >> 24) * na);
+    return da << 24 | r << 16 | g << 8 | b;
+}
+
+// One source pixel drawn onto *out.
+inline void put(std::uint32_t* out, std::uint32_t p, Tint tint, Mode mode) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0) return;
+    const std::uint32_t rgb = tinted(p, tint);
+    if (mode == Mode::solid) {
+        *out = kAlpha | rgb;
+        return;
+    }
+    const std::uint32_t k = tint.a == 255 ? a : a * tint.a / 255;
+    if (k == 0) return;
+    *out = over(rgb, k, *out);
+}
+
+// Nearest-neighbour steps in 16.16 fixed point: position i of n takes (i * m + m / 2) / n.
+struct Steps {
+    std::int64_t inc = 0;
+    Steps(int m, int n) : inc((static_cast<std::int64_t>(m) << 16) / n) {}
+    int at(int i, int m) const { return std::min(m - 1, static_cast<int>((i * inc + inc / 2) >> 16)); }
+};
+
+}  // namespace
+
+Runs find_runs(const std::uint32_t* px, int w, int h, int stride) {
+    Runs r;
+    r.first.reserve(static_cast<std::size_t>(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        r.first.push_back(static_cast<std::uint32_t>(r.runs.size()));
+        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * stride;
+        int x = 0;
+        while (x < w) {
+            while (x < w && (row[x] >> 24) == 0) ++x;
+            if (x == w) break;
+            int start = x;
+            while (x < w && (row[x] >> 24) != 0) ++x;
+            r.runs.push_back(Runs::Run{static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x)});
+        }
+    }
+    r.first.push_back(static_cast<std::uint32_t>(r.runs.size()));
+    return r;
+}
+
+void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool flip_y, Tint tint,
+          Mode mode, bool opaque) {
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || !img.px || !dst.px) return;
+    if (s.x < 0 || s.y < 0 || s.x + s.w > img.w || s.y + s.h > img.h) return;
+    const int x0 = std::max(d.x, 0), x1 = std::min(d.x + d.w, dst.w);
+    const int y0 = std::max(d.y, 0), y1 = std::min(d.y + d.h, dst.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (mode == Mode::blend && tint.a == 0) return;
+
+    const bool unscaled = s.w == d.w && s.h == d.h;
+    if (unscaled && !flip_x && !flip_y && tint.plain() && (opaque || mode == Mode::solid || !img.translucent)) {
+        // Copies: every pixel drawn comes out as it is, opaque.
+        const int u0 = s.x + (x0 - d.x), u1 = s.x + (x1 - d.x);
+        const bool force_alpha = img.translucent && !opaque;
+        for (int y = y0; y < y1; ++y) {
+            const int v = s.y + (y - d.y);
+            const std::uint32_t* src = img.row(v);
+            std::uint32_t* row = dst.row(y);
+            const int shift = d.x - s.x;  // source column u lands on row[u + shift]
+            if (opaque) {
+                std::memcpy(row + x0, src + u0, static_cast<std::size_t>(u1 - u0) * 4);
+                continue;
+            }
+            if (!img.runs) {
+                for (int u = u0; u < u1; ++u)
+                    if (src[u] >> 24) row[u + shift] = src[u] | kAlpha;
+                continue;
+            }
+            const Runs& r = *img.runs;
+            const Runs::Run* run = r.runs.data() + r.first[static_cast<std::size_t>(v)];
+            const Runs::Run* end = r.runs.data() + r.first[static_cast<std::size_t>(v) + 1];
+            // Runs end in order: skip those that end before u0.
+            while (run != end && run->x1 <= u0) ++run;
+            for (; run != end && run->x0 < u1; ++run) {
+                const int a = std::max<int>(run->x0, u0), b = std::min<int>(run->x1, u1);
+                if (force_alpha) {
+                    for (int u = a; u < b; ++u) row[u + shift] = src[u] | kAlpha;
+                } else {
+                    std::memcpy(row + a + shift, src + a, static_cast<std::size_t>(b - a) * 4);
+                }
+            }
+        }
+        return;
+    }
+
+    // Everything else, pixel by pixel.
+    thread_local std::vector<int> cols;
+    cols.resize(static_cast<std::size_t>(x1 - x0));
+    const Steps sx(s.w, d.w), sy(s.h, d.h);
+    for (int x = x0; x < x1; ++x) {
+        int u = unscaled ? x - d.x : sx.at(x - d.x, s.w);
+        cols[static_cast<std::size_t>(x - x0)] = s.x + (flip_x ? s.w - 1 - u : u);
+    }
+    for (int y = y0; y < y1; ++y) {
+        int v = unscaled ? y - d.y : sy.at(y - d.y, s.h);
+        const std::uint32_t* src = img.row(s.y + (flip_y ? s.h - 1 - v : v));
+        std::uint32_t* out = dst.row(y);
+        for (int x = x0; x < x1; ++x) put(out + x, src[cols[static_cast<std::size_t>(x - x0)]], tint, mode);
+    }
+}
+
+void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, double top, double w,
+                 double h, double cx, double cy, double degrees, bool flip_x, bool flip_y, Tint tint,
+                 Mode mode) {
+    if (s.w <= 0 || s.h <= 0 || !(w > 0) || !(h > 0) || !img.px || !dst.px) return;
+    if (s.x < 0 || s.y < 0 || s.x + s.w > img.w || s.y + s.h > img.h) return;
+    if (!std::isfinite(left + top + w + h + cx + cy + degrees)) return;
+    if (mode == Mode::blend && tint.a == 0) return;
+    const double th = degrees * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(th), sn = std::sin(th);
+    const double px = left + cx, py = top + cy;  // the pivot
+    // The turned rectangle's bounding box.
+    double bx0 = 1e300, bx1 = -1e300, by0 = 1e300, by1 = -1e300;
+    for (int k = 0; k < 4; ++k) {
+        double x = (k & 1 ? w : 0) - cx, y = (k & 2 ? h : 0) - cy;
+        double X = px + x * c - y * sn, Y = py + x * sn + y * c;
+        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(bx0))), x1 = std::min(dst.w, static_cast<int>(std::ceil(bx1)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(by0))), y1 = std::min(dst.h, static_cast<int>(std::ceil(by1)));
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* out = dst.row(y);
+        const double ry = y + 0.5 - py;
+        for (int x = x0; x < x1; ++x) {
+            const double rx = x + 0.5 - px;
+            // Turned back: where in the upright rectangle this pixel's centre lies.
+            const double lx = rx * c + ry * sn + cx, ly = -rx * sn + ry * c + cy;
+            if (!(lx >= 0 && lx < w && ly >= 0 && ly < h)) continue;
+            int u = std::min(s.w - 1, static_cast<int>(lx * s.w / w));
+            int v = std::min(s.h - 1, static_cast<int>(ly * s.h / h));
+            if (flip_x) u = s.w - 1 - u;
+            if (flip_y) v = s.h - 1 - v;
+            put(out + x, img.row(s.y + v)[s.x + u], tint, mode);
+        }
+    }
+}
+
+void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
+    const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, dst.w);
+    const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, dst.h);
+    if (x1 <= x0 || y1 <= y0 || !dst.px) return;
+    const std::uint32_t rgb = static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
+    if (mode == Mode::solid || colour.a == 255) {
+        for (int y = y0; y < y1; ++y) std::fill(dst.row(y) + x0, dst.row(y) + x1, kAlpha | rgb);
+        return;
+    }
+    if (colour.a == 0) return;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* out = dst.row(y);
+        for (int x = x0; x < x1; ++x) out[x] = over(rgb, colour.a, out[x]);
+    }
+}
+
+void fill_quad(const Pixels& dst, const double (&x)[4], const double (&y)[4], Tint colour, Mode mode) {
+    if (!dst.px) return;
+    double ymin = y[0], ymax = y[0];
+    for (int k = 1; k < 4; ++k) ymin = std::min(ymin, y[k]), ymax = std::max(ymax, y[k]);
+    if (!std::isfinite(ymin) || !std::isfinite(ymax)) return;
+    // Rows whose centres lie in [ymin, ymax).
+    const int r0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5)));
+    const int r1 = std::min(dst.h, static_cast<int>(std::ceil(ymax - 0.5)));
+    for (int row = r0; row < r1; ++row) {
+        const double yc = row + 0.5;
+        double xl = 1e300, xr = -1e300;
+        for (int k = 0; k < 4; ++k) {
+            const double ax = x[k], ay = y[k], bx = x[(k + 1) % 4], by = y[(k + 1) % 4];
+            if (ay == by || yc < std::min(ay, by) || yc > std::max(ay, by)) continue;
+            const double xi = ax + (yc - ay) * (bx - ax) / (by - ay);
+            xl = std::min(xl, xi), xr = std::max(xr, xi);
+        }
+        if (!(xr > xl)) continue;
+        // Columns whose centres lie in [xl, xr).
+        const int c0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
+        const int c1 = std::min(dst.w, static_cast<int>(std::ceil(xr - 0.5)));
+        if (c1 > c0) fill(dst, Rect{c0, row, c1 - c0, 1}, colour, mode);
+    }
+}
+
+void stretch(const Pixels& dst, const Pixels& src, Rect d) {
+    if (!dst.px || !src.px || src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) return;
+    const int x0 = std::max(d.x, 0), x1 = std::min(d.x + d.w, dst.w);
+    const int y0 = std::max(d.y, 0), y1 = std::min(d.y + d.h, dst.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    thread_local std::vector<int> cols;
+    cols.resize(static_cast<std::size_t>(x1 - x0));
+    const Steps sx(src.w, d.w), sy(src.h, d.h);
+    for (int x = x0; x < x1; ++x) cols[static_cast<std::size_t>(x - x0)] = sx.at(x - d.x, src.w);
+    const bool same_w = src.w == d.w;
+    int last_v = -1;
+    for (int y = y0; y < y1; ++y) {
+        const int v = sy.at(y - d.y, src.h);
+        std::uint32_t* out = dst.row(y) + x0;
+        if (v == last_v) {  // the same source row as the row above: copy that
+            std::memcpy(out, dst.row(y - 1) + x0, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        last_v = v;
+        const std::uint32_t* in = src.row(v);
+        if (same_w) {
+            std::memcpy(out, in + (x0 - d.x), static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        for (int x = 0; x < x1 - x0; ++x) out[x] = in[cols[static_cast<std::size_t>(x)]];
+    }
+}
+
+bool all_alpha_at_least(const Pixels& p, std::uint8_t alpha) {
+    const std::uint32_t min = static_cast<std::uint32_t>(alpha) << 24;
+    for (int y = 0; y < p.h; ++y) {
+        const std::uint32_t* row = p.row(y);
+        for (int x = 0; x < p.w; ++x)
+            if (row[x] < min) return false;
+    }
+    return true;
+}
+
+}  // namespace qm::soft
