@@ -310,7 +310,10 @@ int main(int argc, char** argv) {
         }
         qm::FileStore& files = scratch ? static_cast<qm::FileStore&>(*scratch) : disk;
         qm::TtfFonts fonts(content + "/fonts/fonts.json", true);
-        qm::SdlRenderer renderer(window.sdl_renderer(), &fonts);
+        std::unique_ptr<qm::SdlRenderer> drawing =
+            window.sdl_renderer() ? std::make_unique<qm::SdlRenderer>(window.sdl_renderer(), &fonts)
+                                  : std::make_unique<qm::SdlRenderer>(window.frame_surface(), &fonts);
+        qm::SdlRenderer& renderer = *drawing;
         qm::SdlGamepads pads(data);
         // The game reads the pads as they were at the start of the frame, the way a replay
         // reads them from the recording.
@@ -374,12 +377,13 @@ int main(int argc, char** argv) {
             qm::sync_pads(pads, pad_view, frame, pad_events);
             if (recorder) recorder->after_pump(engine, window, frame, std::move(pad_events));
             if (room && engine.input.key_pressed(kF5)) room->reload();
+            if (renderer.draws_on_cpu()) renderer.set_output_surface(window.frame_surface());
             engine.run_frame();
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
             if (room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
             if (!room || frame > 1) {
-                SDL_RenderPresent(window.sdl_renderer());  // a map shows no intro
+                window.present();  // a map shows no intro
                 if (!presented) log_first_frame(began);
                 presented = true;
             }

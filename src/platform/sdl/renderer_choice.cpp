@@ -47,10 +47,12 @@ bool no_gpu_device() {
 #endif
 }
 
-SDL_Renderer* software_renderer(SDL_Window* window) {
-    // Blit the window surface straight to the screen, not through a GL texture.
+// Drawing on the CPU: no SDL renderer; the game draws into the window's surface, which SDL
+// puts on the screen as it is (framebuffer acceleration off: not through a GL texture). Null
+// when the window has no surface to draw into.
+bool cpu_surface(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    return SDL_GetWindowSurface(window) != nullptr;
 }
 
 }  // namespace
@@ -68,26 +70,21 @@ SDL_Renderer* make_window_renderer(SDL_Window* window) {
     if (!want.empty() && want != "gl" && want != "software")
         std::fprintf(stderr, "quillmoor: QUILLMOOR_RENDERER=%s is neither gl nor software; choosing by the machine\n", env);
     if (want == "software") {
-        SDL_Renderer* r = software_renderer(window);
-        if (r) std::fprintf(stderr, "quillmoor: renderer: software (QUILLMOOR_RENDERER)\n");
-        return r;
+        if (cpu_surface(window)) std::fprintf(stderr, "quillmoor: renderer: software (QUILLMOOR_RENDERER)\n");
+        return nullptr;
     }
-    if (want != "gl" && no_gpu_device()) {
-        SDL_Renderer* r = software_renderer(window);
-        if (r) {
-            std::fprintf(stderr, "quillmoor: renderer: software (no GPU device)\n");
-            return r;
-        }
+    if (want != "gl" && no_gpu_device() && cpu_surface(window)) {
+        std::fprintf(stderr, "quillmoor: renderer: software (no GPU device)\n");
+        return nullptr;
     }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (r && want != "gl") {
         std::string gl = gl_renderer_of(r);
         if (is_software_rasteriser(gl)) {
             SDL_DestroyRenderer(r);
-            r = software_renderer(window);
-            if (r) {
+            if (cpu_surface(window)) {
                 std::fprintf(stderr, "quillmoor: renderer: software (the GL driver, %s, has no GPU)\n", gl.c_str());
-                return r;
+                return nullptr;
             }
             r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         }
@@ -100,9 +97,9 @@ SDL_Renderer* make_window_renderer(SDL_Window* window) {
                      gl.empty() ? "" : " on ", gl.c_str(), want == "gl" ? " (QUILLMOOR_RENDERER)" : "");
         return r;
     }
-    r = software_renderer(window);
-    if (r) std::fprintf(stderr, "quillmoor: renderer: software (no accelerated renderer: %s)\n", SDL_GetError());
-    return r;
+    std::string why = SDL_GetError();
+    if (cpu_surface(window)) std::fprintf(stderr, "quillmoor: renderer: software (no accelerated renderer: %s)\n", why.c_str());
+    return nullptr;
 }
 
 }  // namespace qm

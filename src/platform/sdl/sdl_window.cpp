@@ -29,7 +29,8 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     renderer_ = make_window_renderer(window_);
-    if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    if (!renderer_ && !SDL_GetWindowSurface(window_))
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     read_size();
 }
@@ -52,9 +53,53 @@ bool SdlWindow::system_size(int& w, int& h) const {
     return false;
 }
 
+void SdlWindow::output_size(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return;
+    }
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+#else
+    SDL_GetWindowSize(window_, &w, &h);
+#endif
+}
+
+SDL_Surface* SdlWindow::frame_surface() {
+    if (renderer_) return nullptr;
+    SDL_Surface* s = SDL_GetWindowSurface(window_);  // made again after a resize
+    if (!s) return nullptr;
+    Uint32 f = s->format->format;
+    if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) {
+        if (own_surface_) {
+            SDL_FreeSurface(own_surface_);
+            own_surface_ = nullptr;
+        }
+        return s;
+    }
+    // Another pixel layout: drawn into one of ours and converted on the way out.
+    if (!own_surface_ || own_surface_->w != s->w || own_surface_->h != s->h) {
+        if (own_surface_) SDL_FreeSurface(own_surface_);
+        own_surface_ = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return own_surface_;
+}
+
+void SdlWindow::present() {
+    if (renderer_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    if (own_surface_) SDL_BlitSurface(own_surface_, nullptr, s, nullptr);
+    SDL_UpdateWindowSurface(window_);
+}
+
 void SdlWindow::read_size() {
     int sdl_w = 0, sdl_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &sdl_w, &sdl_h);
+    output_size(sdl_w, sdl_h);
     int w = sdl_w, h = sdl_h;
     if (!system_size(w, h) || (w == sdl_w && h == sdl_h)) {
         mismatch_since_ = 0;
@@ -82,6 +127,7 @@ void SdlWindow::read_size() {
 }
 
 SdlWindow::~SdlWindow() {
+    if (own_surface_) SDL_FreeSurface(own_surface_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -167,7 +213,7 @@ void SdlWindow::pointer_to_overlay(Engine& e, double wx, double wy, double& ox, 
     // ratio is SDL's own (its output over its window size), whatever size it believes in.
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    output_size(ow, oh);
     double px = ww > 0 && ow > 0 ? wx * ow / ww : wx;
     double py = wh > 0 && oh > 0 ? wy * oh / wh : wy;
     e.window_to_overlay(px, py, ox, oy);

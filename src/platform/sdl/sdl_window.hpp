@@ -1,4 +1,5 @@
-// The desktop window: an SDL window with its renderer, the event pump that feeds the game's
+// The desktop window: an SDL window with its renderer (or, drawn on the CPU, its surface), the
+// event pump that feeds the game's
 // input, the fullscreen keys (F11, Alt+Enter) and the suspend report.
 //
 // The game sees the window as the last pump left it: its size, dots per inch and fullscreen
@@ -27,7 +28,12 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* sdl_window() const { return window_; }
+    // The GPU's renderer; null when the window is drawn on the CPU.
     SDL_Renderer* sdl_renderer() const { return renderer_; }
+    // Drawn on the CPU: the 32-bit ARGB surface this frame goes into (null with a renderer).
+    SDL_Surface* frame_surface();
+    // Puts the frame drawn on the screen.
+    void present();
     void set_icon(const std::string& png_path);
 
     int width() const override;
@@ -57,11 +63,13 @@ private:
     // cropped. Once the window has kept a size other than SDL's for a moment, SDL is told the
     // real one (out of fullscreen, if the switch was refused).
     void read_size();
+    void output_size(int& w, int& h) const;  // what is drawn into, in pixels
     // The window's client area in pixels as the window system has it; false when only SDL
     // can tell.
     bool system_size(int& w, int& h) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* own_surface_ = nullptr;  // drawn on the CPU into a window of another pixel layout
     bool suspended_ = false;
     int w_ = 0, h_ = 0, min_w_ = 0, min_h_ = 0;
     double dpi_ = 96;
