@@ -39,6 +39,14 @@ void BM_Table_SoftwareDraw(benchmark::State& state, RoomId room, int w, int h) {
     auto* shot = static_cast<ShotRenderer*>(p->renderer.get());
     shot->read_back = false;
     Engine& e = *p->engine;
+    // One frame drawn before timing: the images are decoded when they are first drawn.
+    for (int i = 0; i < 2; ++i) {
+        e.draw.enabled = true;
+        e.step_frame();
+        shot->arm();
+        e.draw_frame();
+        e.finish_frame();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         e.draw.enabled = true;

@@ -366,8 +366,23 @@ soft::Pixels SdlRenderer::pixels_of(SDL_Surface* s) {
     return soft::Pixels{static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
 }
 
-soft::Pixels SdlRenderer::soft_target() const {
-    return pixels_of(in_view_image_ ? soft_view_ : in_frame_image_ ? soft_frame_ : soft_out_);
+soft::Pixels SdlRenderer::soft_target() {
+    if (in_view_image_) return pixels_of(soft_view_);
+    soft::Pixels p = pixels_of(in_frame_image_ ? soft_frame_ : soft_out_);
+    if (clear_pending_) {
+        clear_pending_ = false;
+        soft::fill(p, soft::Rect{0, 0, p.w, p.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+    }
+    return p;
+}
+
+// The frame starts black, but a first drawing that covers every pixel opaque (a room's sky,
+// a menu's stretched view) makes that clear needless: it waits for the first drawing, which
+// may drop it.
+bool SdlRenderer::covers_frame(int x, int y, int w, int h) const {
+    if (!clear_pending_ || in_view_image_) return false;
+    SDL_Surface* t = in_frame_image_ ? soft_frame_ : soft_out_;
+    return t && x <= 0 && y <= 0 && x + w >= t->w && y + h >= t->h;
 }
 
 soft::Image SdlRenderer::soft_image(const Image& im) const {
@@ -445,8 +460,7 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
     view_index_ = 0;
     set_transform(Transform{});
     if (soft_) {
-        soft::Pixels p = soft_target();
-        soft::fill(p, soft::Rect{0, 0, p.w, p.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
+        clear_pending_ = true;
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -513,6 +527,7 @@ void SdlRenderer::stretch_view_image() {
     SDL_Rect src{0, 0, view_w_, view_h_};
     SDL_Rect d{0, 0, static_cast<int>(std::lround(view_w_ * view_kx_)), static_cast<int>(std::lround(view_h_ * view_ky_))};
     if (soft_) {
+        if (covers_frame(d.x, d.y, d.w, d.h)) clear_pending_ = false;
         soft::stretch(soft_target(), pixels_of(soft_view_), soft::Rect{d.x, d.y, d.w, d.h});
         return;
     }
@@ -600,6 +615,7 @@ void SdlRenderer::set_transform(const Transform& t) {
 }
 
 void SdlRenderer::end_frame() {
+    if (soft_ && clear_pending_) soft_target();  // a frame that drew nothing is black
     if (!in_frame_image_) return;
     in_frame_image_ = false;
     // The frame image fills as much of the output as its shape allows, centred; the bars
@@ -740,6 +756,7 @@ void SdlRenderer::fill(int x0, int y0, int x1, int y1) {
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     if (soft_) {
+        if (draw_tint_.a == 255 && covers_frame(r.x, r.y, r.w, r.h)) clear_pending_ = false;
         soft::fill(soft_target(), soft::Rect{r.x, r.y, r.w, r.h}, draw_tint_, draw_mode_);
         return;
     }

@@ -124,7 +124,8 @@ private:
     };
     soft::Image soft_image(const Image& im) const;
     static soft::Pixels pixels_of(SDL_Surface* s);
-    soft::Pixels soft_target() const;  // what is drawn into now
+    soft::Pixels soft_target();  // what is drawn into now (cleared first if it waits for that)
+    bool covers_frame(int x, int y, int w, int h) const;  // a rectangle over all of a frame waiting to be cleared
     Image* find(int id);
     const Image* find(int id) const;
     static bool opaque_rect(const Image& im, int sx, int sy, int sw, int sh);
@@ -189,6 +190,7 @@ private:
     SDL_Surface* soft_out_ = nullptr;    // its output (not owned)
     SDL_Surface* soft_frame_ = nullptr;  // its frame image
     SDL_Surface* soft_view_ = nullptr;   // its magnified view's image
+    bool clear_pending_ = false;         // the frame's target is still to be cleared to black
     soft::Tint draw_tint_;               // its colour for rectangles (set_draw)
     soft::Mode draw_mode_ = soft::Mode::solid;
     int target_w_ = 0, target_h_ = 0;

@@ -16,9 +16,15 @@ inline std::uint32_t div255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+// x * k / 255 without a division, exact for x and k in 0 .. 255 (truncating, as SDL's tint).
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t k) {
+    const std::uint32_t p = x * k;
+    return (p + 1 + (p >> 8)) >> 8;
+}
+
 inline std::uint32_t tinted(std::uint32_t p, Tint t) {
     if (t.r == 255 && t.g == 255 && t.b == 255) return p & 0x00FFFFFFu;
-    std::uint32_t r = ((p >> 16) & 0xFF) * t.r / 255, g = ((p >> 8) & 0xFF) * t.g / 255, b = (p & 0xFF) * t.b / 255;
+    std::uint32_t r = mul255((p >> 16) & 0xFF, t.r), g = mul255((p >> 8) & 0xFF, t.g), b = mul255(p & 0xFF, t.b);
     return r << 16 | g << 8 | b;
 }
 
@@ -42,7 +48,7 @@ inline void put(std::uint32_t* out, std::uint32_t p, Tint tint, Mode mode) {
         *out = kAlpha | rgb;
         return;
     }
-    const std::uint32_t k = tint.a == 255 ? a : a * tint.a / 255;
+    const std::uint32_t k = tint.a == 255 ? a : mul255(a, tint.a);
     if (k == 0) return;
     *out = over(rgb, k, *out);
 }
@@ -223,6 +229,7 @@ void stretch(const Pixels& dst, const Pixels& src, Rect d) {
     const Steps sx(src.w, d.w), sy(src.h, d.h);
     for (int x = x0; x < x1; ++x) cols[static_cast<std::size_t>(x - x0)] = sx.at(x - d.x, src.w);
     const bool same_w = src.w == d.w;
+    const bool twice = d.w == 2 * src.w && d.x == x0 && x1 - x0 == d.w;  // the menus' 2x view
     int last_v = -1;
     for (int y = y0; y < y1; ++y) {
         const int v = sy.at(y - d.y, src.h);
@@ -237,6 +244,10 @@ void stretch(const Pixels& dst, const Pixels& src, Rect d) {
             std::memcpy(out, in + (x0 - d.x), static_cast<std::size_t>(x1 - x0) * 4);
             continue;
         }
+        if (twice) {
+            for (int x = 0; x < src.w; ++x) out[2 * x] = out[2 * x + 1] = in[x];
+            continue;
+        }
         for (int x = 0; x < x1 - x0; ++x) out[x] = in[cols[static_cast<std::size_t>(x)]];
     }
 }
@@ -245,8 +256,9 @@ bool all_alpha_at_least(const Pixels& p, std::uint8_t alpha) {
     const std::uint32_t min = static_cast<std::uint32_t>(alpha) << 24;
     for (int y = 0; y < p.h; ++y) {
         const std::uint32_t* row = p.row(y);
-        for (int x = 0; x < p.w; ++x)
-            if (row[x] < min) return false;
+        std::uint32_t least = 0xFFFFFFFFu;  // a reduction the compiler vectorises
+        for (int x = 0; x < p.w; ++x) least = std::min(least, row[x]);
+        if (least < min) return false;
     }
     return true;
 }
