@@ -61,6 +61,7 @@ void BM_Table_SoftwareDraw(benchmark::State& state, RoomId room, int w, int h) {
 }
 BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_world/1366x768, room_game, 1366, 768)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_menu/1366x768, room_main_menu, 1366, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, tutorial/1366x768, room_tutorial, 1366, 768)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, after_hours/1366x768, room_after_hours, 1366, 768)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_world/2560x1440, room_game, 2560, 1440)->Unit(benchmark::kMillisecond);
 

@@ -264,6 +264,8 @@ private:
     void draw_world(int view);
     void draw_tiles(const TileLayer& layer, int view);
     void draw_image_layer(const ImageLayer& layer, int view);
+    // The bands of the view's world an image layer covers opaque from edge to edge.
+    void opaque_bands(const ImageLayer& layer, int view, std::vector<std::pair<double, double>>& out);
     void draw_particles(const ParticleSystem& sys);
     int image_for(const std::string& path);
     void compact();

@@ -6,8 +6,10 @@
 // on both alphas blend.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/types.hpp"
@@ -83,6 +85,15 @@ public:
                            double xscale, double yscale, Color color, double alpha,
                            bool blend) = 0;
     virtual void end_frame() = 0;
+
+    // Bands of the world, [y0, y1) top-down in world units, that a drawing still to come covers
+    // opaque from edge to edge of the view: a renderer may leave them out of what it draws
+    // until the next call (an empty list: nothing is hidden). A hint only: drawing them anyway
+    // gives the same frame.
+    virtual void hide_rows(const std::vector<std::pair<double, double>>& /*bands*/) {}
+    // One flag a row of a loaded image: every pixel of the row is opaque (alpha 255). Null
+    // when not known (yet), or when the renderer has no use for it.
+    virtual const std::vector<std::uint8_t>* opaque_rows(int /*image*/) { return nullptr; }
 };
 
 // A renderer that draws nothing (frames nobody looks at).

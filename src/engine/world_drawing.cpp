@@ -124,7 +124,23 @@ void Engine::draw_world(int v) {
     for (Instance* i : inst) items.push_back({i->depth, 3, i});
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    for (const Item& it : items) {
+    // What an opaque image layer covers from edge to edge (the soil in front of the woods, say)
+    // need not be drawn before it: each item learns the bands the layers after it hide.
+    std::vector<std::pair<double, double>> bands;
+    std::vector<std::size_t> hidden(items.size(), 0);  // bands[0, hidden[i]) lie over item i
+    if (draw.enabled && services_.renderer) {
+        for (std::size_t i = items.size(); i-- > 0;) {
+            hidden[i] = bands.size();
+            if (items[i].kind == 1) opaque_bands(*static_cast<const ImageLayer*>(items[i].ptr), v, bands);
+        }
+    }
+    std::size_t hiding = 0;
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const Item& it = items[n];
+        if (hidden[n] != hiding) {
+            hiding = hidden[n];
+            renderer().hide_rows(std::vector<std::pair<double, double>>(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(hiding)));
+        }
         switch (it.kind) {
             case 0: draw_tiles(*static_cast<const TileLayer*>(it.ptr), v); break;
             case 1: draw_image_layer(*static_cast<const ImageLayer*>(it.ptr), v); break;
@@ -135,6 +151,7 @@ void Engine::draw_world(int v) {
             }
         }
     }
+    if (hiding != 0) renderer().hide_rows({});
     // Draw end in the same order: the instances among the sorted items.
     inst.clear();
     for (const Item& it : items)
@@ -195,6 +212,38 @@ void Engine::draw_image_layer(const ImageLayer& layer, int v) {
     for (double ty = y0; ty <= y1; ty += h)
         for (double tx = x0; tx <= x1; tx += w)
             renderer().image(part, tx, ty, 0, 0, 1, 1, 0, kWhite, layer.opacity, blend);
+}
+
+void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<double, double>>& out) {
+    if (!(layer.opacity >= 1)) return;
+    int img = image_for(layer.image_path);
+    int w = 0, h = 0;
+    if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return;
+    const std::vector<std::uint8_t>* rows = renderer().opaque_rows(img);
+    if (!rows || rows->size() != static_cast<std::size_t>(h)) return;
+    const View& view = views[static_cast<std::size_t>(v)];
+    double x = layer.x + view.x * (1 - layer.parallax_x);
+    double y = layer.y + view.y * (1 - layer.parallax_y);
+    if (!layer.repeat_x && (x > view.x || x + w < view.x + view.w)) return;  // not edge to edge
+    double y0 = y, y1 = y;
+    if (layer.repeat_y) {
+        y0 = y + std::floor((view.y - y) / h) * h;
+        y1 = view.y + view.h;
+    }
+    for (double ty = y0; ty <= y1; ty += h) {
+        int r0 = std::max(0, static_cast<int>(std::floor(view.y - ty)));
+        int r1 = std::min(h, static_cast<int>(std::ceil(view.y + view.h - ty)));
+        for (int r = r0; r < r1;) {
+            if (!(*rows)[static_cast<std::size_t>(r)]) {
+                ++r;
+                continue;
+            }
+            int e = r;
+            while (e < r1 && (*rows)[static_cast<std::size_t>(e)]) ++e;
+            out.emplace_back(ty + r, ty + e);
+            r = e;
+        }
+    }
 }
 
 void Engine::draw_particles(const ParticleSystem& sys) {

@@ -88,6 +88,13 @@ void ShotRenderer::text_line(FontId font, double x, double y, std::string_view l
     if (live_) draw_->text_line(font, x, y, line, xscale, yscale, color, alpha, blend);
 }
 
+void ShotRenderer::hide_rows(const std::vector<std::pair<double, double>>& bands) {
+    if (live_) draw_->hide_rows(bands);
+}
+
+// Asked for in every frame, drawn or not, so that the engine's work is the same in both.
+const std::vector<std::uint8_t>* ShotRenderer::opaque_rows(int image) { return draw_->opaque_rows(image); }
+
 void ShotRenderer::end_frame() {
     if (!live_) return;
     live_ = false;

@@ -48,6 +48,8 @@ public:
     void text_line(FontId font, double x, double y, std::string_view line, double xscale,
                    double yscale, Color color, double alpha, bool blend) override;
     void end_frame() override;
+    void hide_rows(const std::vector<std::pair<double, double>>& bands) override;
+    const std::vector<std::uint8_t>* opaque_rows(int image) override;
 
 private:
     std::unique_ptr<SdlRenderer> draw_;

@@ -367,13 +367,41 @@ soft::Pixels SdlRenderer::pixels_of(SDL_Surface* s) {
 }
 
 soft::Pixels SdlRenderer::soft_target() {
-    if (in_view_image_) return pixels_of(soft_view_);
-    soft::Pixels p = pixels_of(in_frame_image_ ? soft_frame_ : soft_out_);
-    if (clear_pending_) {
+    SDL_Surface* t = in_view_image_ ? soft_view_ : in_frame_image_ ? soft_frame_ : soft_out_;
+    soft::Pixels p = pixels_of(t);
+    if (clear_pending_ && !in_view_image_) {
         clear_pending_ = false;
         soft::fill(p, soft::Rect{0, 0, p.w, p.h}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
     }
+    if (t && t == skip_target_ && skip_.size() == static_cast<std::size_t>(p.h)) p.skip = skip_.data();
     return p;
+}
+
+void SdlRenderer::hide_rows(const std::vector<std::pair<double, double>>& bands) {
+    skip_target_ = nullptr;
+    if (!soft_ || bands.empty() || (recording_ && !drawing_)) return;
+    SDL_Surface* t = in_view_image_ ? soft_view_ : in_frame_image_ ? soft_frame_ : soft_out_;
+    if (!t) return;
+    skip_.assign(static_cast<std::size_t>(t->h), 0);
+    // Scaled, a row at a band's edge may come from the row beyond it: those stay drawn.
+    const int trim = std::abs(t_.sy - 1) < 1e-9 ? 0 : 1;
+    bool any = false;
+    for (const auto& [a, b] : bands) {
+        int y0 = std::max(0, snap(t_.y(a)) + trim), y1 = std::min(t->h, snap(t_.y(b)) - trim);
+        for (int y = y0; y < y1; ++y) skip_[static_cast<std::size_t>(y)] = 1;
+        any = any || y1 > y0;
+    }
+    if (any) skip_target_ = t;
+}
+
+const std::vector<std::uint8_t>* SdlRenderer::opaque_rows(int id) {
+    Image* im = find(id);
+    if (!soft_ || !im || im->opaque.empty()) return nullptr;
+    if (im->full_rows.empty()) {
+        im->full_rows.assign(static_cast<std::size_t>(im->h), 0);
+        for (int y = 0; y < im->h; ++y) im->full_rows[static_cast<std::size_t>(y)] = opaque_rect(*im, 0, y, im->w, 1);
+    }
+    return &im->full_rows;
 }
 
 // The frame starts black, but a first drawing that covers every pixel opaque (a room's sky,
@@ -458,6 +486,7 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
     drawing_ = true;
     views_planned_ = plan.views;
     view_index_ = 0;
+    skip_target_ = nullptr;
     set_transform(Transform{});
     if (soft_) {
         clear_pending_ = true;

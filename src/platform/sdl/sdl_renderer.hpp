@@ -77,6 +77,9 @@ public:
               bool blend) override;
     void text_line(FontId font, double x, double y, std::string_view line, double xscale,
                    double yscale, Color color, double alpha, bool blend) override;
+    // Drawing on the CPU, the rows hidden are not drawn; the GPU draws everything.
+    void hide_rows(const std::vector<std::pair<double, double>>& bands) override;
+    const std::vector<std::uint8_t>* opaque_rows(int image) override;
     // Finishes the frame (scales the frame image into the output); presenting it is the
     // window's business.
     void end_frame() override;
@@ -121,6 +124,7 @@ private:
         std::unordered_map<std::uint64_t, bool> opaque_parts;  // by part rectangle
         SDL_Surface* pixels = nullptr;  // drawing on the CPU: the image (ARGB8888) ...
         soft::Runs runs;                // ... and the runs of each row that show
+        std::vector<std::uint8_t> full_rows;  // rows all opaque (made when first asked for)
     };
     soft::Image soft_image(const Image& im) const;
     static soft::Pixels pixels_of(SDL_Surface* s);
@@ -190,6 +194,8 @@ private:
     SDL_Surface* soft_out_ = nullptr;    // its output (not owned)
     SDL_Surface* soft_frame_ = nullptr;  // its frame image
     SDL_Surface* soft_view_ = nullptr;   // its magnified view's image
+    std::vector<std::uint8_t> skip_;     // rows of skip_target_ hidden by what comes later
+    SDL_Surface* skip_target_ = nullptr; // (null: none hidden)
     bool clear_pending_ = false;         // the frame's target is still to be cleared to black
     soft::Tint draw_tint_;               // its colour for rectangles (set_draw)
     soft::Mode draw_mode_ = soft::Mode::solid;

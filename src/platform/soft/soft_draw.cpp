@@ -96,6 +96,7 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
         const int u0 = s.x + (x0 - d.x), u1 = s.x + (x1 - d.x);
         const bool force_alpha = img.translucent && !opaque;
         for (int y = y0; y < y1; ++y) {
+            if (dst.hidden(y)) continue;
             const int v = s.y + (y - d.y);
             const std::uint32_t* src = img.row(v);
             std::uint32_t* row = dst.row(y);
@@ -135,6 +136,7 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
         cols[static_cast<std::size_t>(x - x0)] = s.x + (flip_x ? s.w - 1 - u : u);
     }
     for (int y = y0; y < y1; ++y) {
+        if (dst.hidden(y)) continue;
         int v = unscaled ? y - d.y : sy.at(y - d.y, s.h);
         const std::uint32_t* src = img.row(s.y + (flip_y ? s.h - 1 - v : v));
         std::uint32_t* out = dst.row(y);
@@ -162,6 +164,7 @@ void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, doubl
     const int x0 = std::max(0, static_cast<int>(std::floor(bx0))), x1 = std::min(dst.w, static_cast<int>(std::ceil(bx1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(by0))), y1 = std::min(dst.h, static_cast<int>(std::ceil(by1)));
     for (int y = y0; y < y1; ++y) {
+        if (dst.hidden(y)) continue;
         std::uint32_t* out = dst.row(y);
         const double ry = y + 0.5 - py;
         for (int x = x0; x < x1; ++x) {
@@ -184,11 +187,13 @@ void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
     if (x1 <= x0 || y1 <= y0 || !dst.px) return;
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
     if (mode == Mode::solid || colour.a == 255) {
-        for (int y = y0; y < y1; ++y) std::fill(dst.row(y) + x0, dst.row(y) + x1, kAlpha | rgb);
+        for (int y = y0; y < y1; ++y)
+            if (!dst.hidden(y)) std::fill(dst.row(y) + x0, dst.row(y) + x1, kAlpha | rgb);
         return;
     }
     if (colour.a == 0) return;
     for (int y = y0; y < y1; ++y) {
+        if (dst.hidden(y)) continue;
         std::uint32_t* out = dst.row(y);
         for (int x = x0; x < x1; ++x) out[x] = over(rgb, colour.a, out[x]);
     }

@@ -23,7 +23,10 @@ struct Pixels {
     std::uint32_t* px = nullptr;
     int w = 0, h = 0;
     int stride = 0;  // pixels from one row to the next
+    // Rows left alone (non-zero flag, one a row) because something drawn later covers them.
+    const std::uint8_t* skip = nullptr;
     std::uint32_t* row(int y) const { return px + static_cast<std::ptrdiff_t>(y) * stride; }
+    bool hidden(int y) const { return skip && skip[y]; }
 };
 
 // The runs of pixels with alpha above 0, row by row.
