@@ -106,5 +106,41 @@ TEST(ShotRenderer, TheHeadlessGameWritesScreenshotsOfItsWindow) {
     EXPECT_FALSE(u.platform.save_capture(dir.file("plain.png"))) << "screenshots are off";
 }
 
+// The rows an opaque layer in front covers are left out of what is drawn behind it; the frame
+// must not change by a pixel. The main world's start shows the soil in front of the woods,
+// and the menu draws its room through a magnified view.
+TEST(ShotRenderer, RowsHiddenByAnOpaqueLayerInFrontChangeNoPixel) {
+    for (RoomId room : {room_game, room_main_menu, room_after_hours}) {
+        SDL_Surface* shots[2] = {nullptr, nullptr};
+        std::size_t hidden[2] = {0, 0};
+        for (int heed = 0; heed < 2; ++heed) {
+            HeadlessOptions o;
+            o.screenshots = true;
+            TestGame t(o);
+            t.write_save(0, "[General]\nLang=0\n");
+            t.start_in(room);
+            t.frames(30);
+            auto& shot = static_cast<ShotRenderer&>(*t.platform.renderer);
+            t.platform.capture_next_frame();  // the images are decoded when first drawn
+            t.frames(1);
+            shot.drawing().heed_hidden_rows = heed == 1;
+            t.platform.capture_next_frame();
+            t.frames(1);
+            ASSERT_NE(shot.capture(), nullptr);
+            shots[heed] = SDL_DuplicateSurface(shot.capture());
+            hidden[heed] = shot.drawing().rows_hidden();
+        }
+        EXPECT_EQ(hidden[0], 0u);
+        EXPECT_GT(hidden[1], 0u) << "room " << room << ": nothing was hidden, so nothing was tested";
+        ASSERT_EQ(shots[0]->h, shots[1]->h);
+        int differ = 0;
+        for (int y = 0; y < shots[0]->h; ++y)
+            for (int x = 0; x < shots[0]->w; ++x) differ += pixel(shots[0], x, y) != pixel(shots[1], x, y);
+        EXPECT_EQ(differ, 0) << "room " << room;
+        SDL_FreeSurface(shots[0]);
+        SDL_FreeSurface(shots[1]);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

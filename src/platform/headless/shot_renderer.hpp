@@ -27,6 +27,8 @@ public:
     void arm() { armed_ = true; }
     // Whether a rendered frame is read back into the capture (off only to time the drawing).
     bool read_back = true;
+    // What draws the armed frames.
+    SdlRenderer& drawing() { return *draw_; }
     // The last captured frame (ARGB8888, the window's size), or nullptr.
     SDL_Surface* capture() const { return shot_; }
     // Writes the last captured frame as PNG; false (with a message) when there is none or the

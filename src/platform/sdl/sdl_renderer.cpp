@@ -379,7 +379,7 @@ soft::Pixels SdlRenderer::soft_target() {
 
 void SdlRenderer::hide_rows(const std::vector<std::pair<double, double>>& bands) {
     skip_target_ = nullptr;
-    if (!soft_ || bands.empty() || (recording_ && !drawing_)) return;
+    if (!soft_ || !heed_hidden_rows || bands.empty() || (recording_ && !drawing_)) return;
     SDL_Surface* t = in_view_image_ ? soft_view_ : in_frame_image_ ? soft_frame_ : soft_out_;
     if (!t) return;
     skip_.assign(static_cast<std::size_t>(t->h), 0);
@@ -390,6 +390,7 @@ void SdlRenderer::hide_rows(const std::vector<std::pair<double, double>>& bands)
         int y0 = std::max(0, snap(t_.y(a)) + trim), y1 = std::min(t->h, snap(t_.y(b)) - trim);
         for (int y = y0; y < y1; ++y) skip_[static_cast<std::size_t>(y)] = 1;
         any = any || y1 > y0;
+        rows_hidden_ += static_cast<std::size_t>(std::max(0, y1 - y0));
     }
     if (any) skip_target_ = t;
 }
@@ -487,6 +488,7 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
     views_planned_ = plan.views;
     view_index_ = 0;
     skip_target_ = nullptr;
+    rows_hidden_ = 0;
     set_transform(Transform{});
     if (soft_) {
         clear_pending_ = true;

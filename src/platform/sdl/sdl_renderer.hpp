@@ -80,6 +80,10 @@ public:
     // Drawing on the CPU, the rows hidden are not drawn; the GPU draws everything.
     void hide_rows(const std::vector<std::pair<double, double>>& bands) override;
     const std::vector<std::uint8_t>* opaque_rows(int image) override;
+    // Whether hide_rows is heeded (off only to compare frames drawn both ways), and how many
+    // target rows it has hidden since the frame began.
+    bool heed_hidden_rows = true;
+    std::size_t rows_hidden() const { return rows_hidden_; }
     // Finishes the frame (scales the frame image into the output); presenting it is the
     // window's business.
     void end_frame() override;
@@ -196,6 +200,7 @@ private:
     SDL_Surface* soft_view_ = nullptr;   // its magnified view's image
     std::vector<std::uint8_t> skip_;     // rows of skip_target_ hidden by what comes later
     SDL_Surface* skip_target_ = nullptr; // (null: none hidden)
+    std::size_t rows_hidden_ = 0;
     bool clear_pending_ = false;         // the frame's target is still to be cleared to black
     soft::Tint draw_tint_;               // its colour for rectangles (set_draw)
     soft::Mode draw_mode_ = soft::Mode::solid;
