@@ -9,6 +9,10 @@
 //                        writes nothing)
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -282,6 +286,11 @@ void draw_notice(qm::Renderer& r, qm::FontMetrics& m, int window_w, const std::s
 
 int main(int argc, char** argv) {
     const auto began = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+    // Images are large and come and go with the rooms: each gets pages of its own, given back
+    // when it goes, instead of a heap that keeps the memory of the largest there ever was.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     CommandLine cl;
     try {
         cl = parse_command_line(argc, argv);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -16,6 +17,151 @@
 #endif
 
 namespace qm {
+
+#ifdef QUILLMOOR_ZLIB
+namespace {
+
+std::uint32_t be32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+int paeth(int a, int b, int c) {
+    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// The common PNG (8-bit RGB or RGBA, not interlaced) inflated and unfiltered a row at a time
+// straight into the ARGB result, so that decoding needs no memory beyond the image itself and
+// two rows. Returns false with `handled` false for any other kind of PNG (stb_image reads it).
+bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bool& handled, std::string& error) {
+    handled = false;
+    out = nullptr;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<unsigned char> file;
+    unsigned char buf[1 << 16];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) file.insert(file.end(), buf, buf + n);
+    std::fclose(f);
+    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (file.size() < 33 || std::memcmp(file.data(), kSignature, 8) != 0 || std::memcmp(&file[12], "IHDR", 4) != 0)
+        return false;
+    const std::uint32_t iw = be32(&file[16]), ih = be32(&file[20]);
+    const int depth = file[24], colour = file[25], interlace = file[28];
+    if (depth != 8 || (colour != 2 && colour != 6) || interlace != 0 || iw == 0 || ih == 0 || iw > 32768 || ih > 32768)
+        return false;
+    handled = true;
+    const int bpp = colour == 6 ? 4 : 3;
+    const std::size_t stride = static_cast<std::size_t>(iw) * static_cast<std::size_t>(bpp);
+    out = static_cast<std::uint32_t*>(std::malloc(static_cast<std::size_t>(iw) * ih * 4));
+    if (!out) {
+        error = "out of memory";
+        return false;
+    }
+    std::vector<unsigned char> prev(stride, 0), cur(stride + 1, 0);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        error = "cannot start inflating";
+        std::free(out);
+        out = nullptr;
+        return false;
+    }
+    std::uint32_t row = 0;
+    std::size_t filled = 0;  // bytes of cur (filter byte and row) inflated so far
+    bool ended = false;
+    for (std::size_t at = 8; at + 12 <= file.size() && !ended && row < ih;) {
+        const std::uint32_t len = be32(&file[at]);
+        if (len > file.size() - at - 12) break;
+        const unsigned char* type = &file[at + 4];
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            z.next_in = const_cast<unsigned char*>(&file[at + 8]);
+            z.avail_in = len;
+            while (z.avail_in > 0 && row < ih) {
+                z.next_out = cur.data() + filled;
+                z.avail_out = static_cast<uInt>(cur.size() - filled);
+                const int r = inflate(&z, Z_NO_FLUSH);
+                if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
+                    error = "its image data is damaged";
+                    ended = true;
+                    break;
+                }
+                filled = cur.size() - z.avail_out;
+                if (filled == cur.size()) {
+                    // A whole row: undo its filter against the row above, then into ARGB.
+                    unsigned char* x = cur.data() + 1;
+                    const int filter = cur[0];
+                    for (std::size_t i = 0; i < stride; ++i) {
+                        const int a = i >= static_cast<std::size_t>(bpp) ? x[i - bpp] : 0, b = prev[i];
+                        const int c = i >= static_cast<std::size_t>(bpp) ? prev[i - bpp] : 0;
+                        int add = 0;
+                        switch (filter) {
+                            case 0: break;
+                            case 1: add = a; break;
+                            case 2: add = b; break;
+                            case 3: add = (a + b) / 2; break;
+                            case 4: add = paeth(a, b, c); break;
+                            default: error = "it has an unknown row filter"; ended = true; break;
+                        }
+                        x[i] = static_cast<unsigned char>(x[i] + add);
+                    }
+                    if (ended) break;
+                    std::uint32_t* o = out + static_cast<std::size_t>(row) * iw;
+                    for (std::uint32_t i = 0; i < iw; ++i) {
+                        const unsigned char* p = x + static_cast<std::size_t>(i) * bpp;
+                        const std::uint32_t alpha = bpp == 4 ? p[3] : 255;
+                        o[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+                    }
+                    std::memcpy(prev.data(), x, stride);
+                    filled = 0;
+                    ++row;
+                }
+                if (r == Z_STREAM_END) break;
+                if (r == Z_BUF_ERROR && z.avail_in == 0) break;
+            }
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        at += 12 + static_cast<std::size_t>(len);
+    }
+    inflateEnd(&z);
+    if (row < ih) {
+        if (error.empty()) error = "its image data ends early";
+        std::free(out);
+        out = nullptr;
+        return false;
+    }
+    w = static_cast<int>(iw);
+    h = static_cast<int>(ih);
+    return true;
+}
+
+}  // namespace
+#endif
+
+std::uint32_t* load_png_pixels(const std::string& path, int& w, int& h, std::string& error) {
+#ifdef QUILLMOOR_ZLIB
+    bool handled = false;
+    std::uint32_t* streamed = nullptr;
+    if (stream_png(path, w, h, streamed, handled, error)) return streamed;
+    if (handled) return nullptr;
+    error.clear();
+#endif
+    int channels = 0;
+    stbi_uc* rgba = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!rgba) {
+        error = stbi_failure_reason() ? stbi_failure_reason() : "cannot be decoded";
+        return nullptr;
+    }
+    // R, G, B, A bytes to ARGB words, in place.
+    auto* px = reinterpret_cast<std::uint32_t*>(rgba);
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    for (std::size_t i = 0; i < n; ++i) {
+        const stbi_uc* c = rgba + i * 4;
+        px[i] = static_cast<std::uint32_t>(c[3]) << 24 | static_cast<std::uint32_t>(c[0]) << 16 |
+                static_cast<std::uint32_t>(c[1]) << 8 | c[2];
+    }
+    return px;
+}
 
 SDL_Surface* load_png(const std::string& path, std::string& error) {
     int w = 0, h = 0, channels = 0;

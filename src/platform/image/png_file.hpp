@@ -4,12 +4,17 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace qm {
 
 // Decodes a PNG into a new ARGB8888 surface, or returns null and says why in error.
 SDL_Surface* load_png(const std::string& path, std::string& error);
+// The same pixels without a surface around them: w * h ARGB8888 words, made with malloc (the
+// caller frees them with std::free); null (with error) when the file cannot be read. Half the
+// memory of load_png while it works: the decoder's own buffer is the result.
+std::uint32_t* load_png_pixels(const std::string& path, int& w, int& h, std::string& error);
 
 // The size of a PNG from its header alone; false, saying why in error, when it has none.
 bool png_size(const std::string& path, int& w, int& h, std::string& error);

@@ -116,20 +116,38 @@ void SdlRenderer::decoder_loop() {
 
 SdlRenderer::Decoded SdlRenderer::decode(const std::string& path, bool hard) {
     std::string error;
-    SDL_Surface* s = load_png(path, error);
+    int w = 0, h = 0;
+    // The decoder's pixels become the image's: a surface is put around them, not filled.
+    OwnedPixels px(load_png_pixels(path, w, h, error));
+    SDL_Surface* s = px ? SDL_CreateRGBSurfaceWithFormatFrom(px.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (!s) {
         Decoded d;
-        d.error = "cannot load image (" + error + ")";
+        d.error = "cannot load image (" + (px ? std::string(SDL_GetError()) : error) + ")";
         return d;
     }
-    Decoded d = prepare(s, hard);
-    SDL_FreeSurface(s);
-    return d;
+    return prepare_owned(s, hard, std::move(px));
 }
 
 SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface, bool hard) {
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) {
+        Decoded d;
+        d.error = std::string("cannot convert the image (") + SDL_GetError() + ")";
+        return d;
+    }
+    return prepare_owned(copy, hard);
+}
+
+// The surface becomes the image's own (a decoded file is ARGB8888 already: no copy is made).
+SdlRenderer::Decoded SdlRenderer::prepare_owned(SDL_Surface* surface, bool hard, OwnedPixels owner) {
     Decoded d;
-    d.full = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        d.full = surface;
+        d.owner = std::move(owner);
+    } else {
+        d.full = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+    }
     if (!d.full) {
         d.error = std::string("cannot convert the image (") + SDL_GetError() + ")";
         return d;
@@ -153,9 +171,41 @@ SdlRenderer::Decoded SdlRenderer::prepare(SDL_Surface* surface, bool hard) {
     }
     SDL_UnlockSurface(d.full);
     d.translucent = translucent;
+    d.w = w;
+    d.h = h;
     if (translucent && hard) {
         d.hard = threshold_alpha(d.full, 1);
         if (!d.hard) d.error = "cannot make its solid copy";
+    }
+    if (!hard) {
+        // Done here, on the decoding thread, so that no image waits for its turn at full size.
+        auto* px = static_cast<std::uint32_t*>(d.full->pixels);
+        const int stride = d.full->pitch / 4;
+        d.runs = soft::find_runs(px, w, h, stride);
+        const std::size_t shown = soft::shown(d.runs);
+        const std::size_t all = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        // A backdrop of a million pixels or more, a tenth or more of it see-through, keeps
+        // only what shows: packed where it lies when its pixels are ours, and shrunk.
+        if (all >= (std::size_t{1} << 20) && shown * 10 <= all * 9) {
+            const std::size_t bytes = std::max<std::size_t>(shown, 1) * 4;
+            if (d.owner && d.owner.get() == px) {
+                soft::pack(px, stride, d.runs, px);
+                if (void* smaller = std::realloc(px, bytes)) {
+                    (void)d.owner.release();
+                    d.owner.reset(static_cast<std::uint32_t*>(smaller));
+                }
+                d.packed = std::move(d.owner);
+            } else {
+                d.packed.reset(static_cast<std::uint32_t*>(std::malloc(bytes)));
+                if (d.packed) soft::pack(px, stride, d.runs, d.packed.get());
+            }
+            if (d.packed) {
+                d.is_packed = true;
+                SDL_FreeSurface(d.full);
+                d.full = nullptr;
+                d.owner.reset();
+            }
+        }
     }
     return d;
 }
@@ -173,19 +223,24 @@ bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
         if (!im.full && !im.solid) im.failed = true;
         return false;
     };
-    if (!d.error.empty() || !d.full) return fail(d.error.empty() ? "cannot load image" : d.error);
-    im.w = d.full->w;
-    im.h = d.full->h;
+    if (!d.error.empty() || (!d.full && !d.is_packed)) return fail(d.error.empty() ? "cannot load image" : d.error);
+    im.w = d.w;
+    im.h = d.h;
     if (im.opaque.empty()) {
         im.opaque = std::move(d.opaque);
         im.seen = std::move(d.seen);
     }
     im.translucent = d.translucent;
     if (soft_) {
-        if (!im.pixels) {
-            im.pixels = d.full;
-            im.runs = soft::find_runs(static_cast<const std::uint32_t*>(d.full->pixels), d.full->w, d.full->h, d.full->pitch / 4);
-        } else {
+        im.seen.clear();  // the blitter has the runs instead
+        im.seen.shrink_to_fit();
+        if (!im.on_cpu) {
+            im.runs = std::move(d.runs);
+            im.packed = std::move(d.packed);
+            im.pixels = d.full;  // null when packed
+            im.owner = std::move(d.owner);
+            im.on_cpu = true;
+        } else if (d.full) {
             SDL_FreeSurface(d.full);
         }
         if (d.hard) SDL_FreeSurface(d.hard);
@@ -216,7 +271,7 @@ bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
 bool SdlRenderer::ensure(int id, bool blend) {
     Image& im = images_[static_cast<std::size_t>(id)];
     if (im.failed) return false;
-    if (soft_ ? im.pixels != nullptr : (blend ? im.full : im.solid) != nullptr) return true;
+    if (soft_ ? im.on_cpu : (blend ? im.full : im.solid) != nullptr) return true;
     Decoded d;
     bool have = false;
     {
@@ -416,11 +471,15 @@ bool SdlRenderer::covers_frame(int x, int y, int w, int h) const {
 
 soft::Image SdlRenderer::soft_image(const Image& im) const {
     soft::Image i;
-    if (!im.pixels) return i;
-    i.px = static_cast<const std::uint32_t*>(im.pixels->pixels);
-    i.w = im.pixels->w;
-    i.h = im.pixels->h;
-    i.stride = im.pixels->pitch / 4;
+    if (!im.on_cpu) return i;
+    if (im.pixels) {
+        i.px = static_cast<const std::uint32_t*>(im.pixels->pixels);
+        i.stride = im.pixels->pitch / 4;
+    } else {
+        i.packed = im.packed.get();
+    }
+    i.w = im.w;
+    i.h = im.h;
     i.runs = &im.runs;
     i.translucent = im.translucent;
     return i;

@@ -32,6 +32,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -101,15 +102,28 @@ public:
 
 private:
     // An image decoded and prepared for its textures (off the drawing thread).
+    struct FreePixels {
+        void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    using OwnedPixels = std::unique_ptr<std::uint32_t, FreePixels>;
     struct Decoded {
         SDL_Surface* full = nullptr;  // ARGB8888
+        OwnedPixels owner;            // full's pixels, when full does not own them
         SDL_Surface* hard = nullptr;  // alpha 0 or 255; null when full has no translucent pixel or none is wanted
         bool translucent = false;     // some alpha strictly between 0 and 255
+        int w = 0, h = 0;
+        // Made for drawing on the CPU (hard false): the runs, and for a large image with wide
+        // gaps only what shows (full is then null).
+        soft::Runs runs;
+        OwnedPixels packed;
+        bool is_packed = false;
         std::vector<std::uint64_t> opaque, seen;
         std::string error;
     };
     // hard: make the solid copy of a translucent image (drawing on the CPU needs none).
     static Decoded prepare(SDL_Surface* surface, bool hard);  // takes a copy; surface stays the caller's
+    // Takes the surface, and its pixels when `owner` holds them.
+    static Decoded prepare_owned(SDL_Surface* surface, bool hard, OwnedPixels owner = {});
     static Decoded decode(const std::string& path, bool hard);
     bool make_textures(int id, Decoded d, bool blend);
     bool ensure(int id, bool blend);  // the texture for drawing so, made now if need be
@@ -127,7 +141,10 @@ private:
         std::vector<std::uint64_t> seen;    // the same: alpha above 0
         std::unordered_map<std::uint64_t, bool> opaque_parts;  // by part rectangle
         SDL_Surface* pixels = nullptr;  // drawing on the CPU: the image (ARGB8888) ...
+        OwnedPixels owner;              // (its pixels, when it does not own them)
         soft::Runs runs;                // ... and the runs of each row that show
+        OwnedPixels packed;                   // ... or, for a large image with wide gaps, only what shows
+        bool on_cpu = false;                  // pixels (or packed) and runs are there
         std::vector<std::uint8_t> full_rows;  // rows all opaque (made when first asked for)
     };
     soft::Image soft_image(const Image& im) const;

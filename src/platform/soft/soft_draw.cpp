@@ -81,9 +81,45 @@ Runs find_runs(const std::uint32_t* px, int w, int h, int stride) {
     return r;
 }
 
+std::size_t shown(const Runs& runs) {
+    std::size_t n = 0;
+    for (const Runs::Run& r : runs.runs) n += static_cast<std::size_t>(r.x1 - r.x0);
+    return n;
+}
+
+std::size_t pack(const std::uint32_t* px, int stride, Runs& runs, std::uint32_t* out) {
+    runs.at.clear();
+    runs.at.reserve(runs.runs.size());
+    std::size_t n = 0;
+    const std::size_t rows = runs.first.empty() ? 0 : runs.first.size() - 1;
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * stride;
+        for (std::uint32_t k = runs.first[y]; k < runs.first[y + 1]; ++k) {
+            const Runs::Run& r = runs.runs[k];
+            runs.at.push_back(static_cast<std::uint32_t>(n));
+            // In place the copy only ever moves pixels towards the start.
+            std::memmove(out + n, row + r.x0, static_cast<std::size_t>(r.x1 - r.x0) * 4);
+            n += static_cast<std::size_t>(r.x1 - r.x0);
+        }
+    }
+    return n;
+}
+
+const std::uint32_t* Image::span(int y, int x, int n, std::vector<std::uint32_t>& scratch) const {
+    if (px) return row(y) + x;
+    scratch.assign(static_cast<std::size_t>(n), 0);
+    const Runs::Run* all = runs->runs.data();
+    for (std::uint32_t k = runs->first[static_cast<std::size_t>(y)]; k < runs->first[static_cast<std::size_t>(y) + 1]; ++k) {
+        const int a = std::max<int>(all[k].x0, x), b = std::min<int>(all[k].x1, x + n);
+        if (a < b)
+            std::memcpy(scratch.data() + (a - x), packed + runs->at[k] + (a - all[k].x0), static_cast<std::size_t>(b - a) * 4);
+    }
+    return scratch.data();
+}
+
 void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool flip_y, Tint tint,
           Mode mode, bool opaque) {
-    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || !img.px || !dst.px) return;
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || !(img.px || (img.packed && img.runs)) || !dst.px) return;
     if (s.x < 0 || s.y < 0 || s.x + s.w > img.w || s.y + s.h > img.h) return;
     const int x0 = std::max(d.x, 0), x1 = std::min(d.x + d.w, dst.w);
     const int y0 = std::max(d.y, 0), y1 = std::min(d.y + d.h, dst.h);
@@ -98,9 +134,24 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
         for (int y = y0; y < y1; ++y) {
             if (dst.hidden(y)) continue;
             const int v = s.y + (y - d.y);
-            const std::uint32_t* src = img.row(v);
             std::uint32_t* row = dst.row(y);
             const int shift = d.x - s.x;  // source column u lands on row[u + shift]
+            if (!img.px) {  // packed: run by run
+                const Runs& r = *img.runs;
+                for (std::uint32_t k = r.first[static_cast<std::size_t>(v)]; k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
+                    const Runs::Run& run = r.runs[k];
+                    const int a = std::max<int>(run.x0, u0), b = std::min<int>(run.x1, u1);
+                    if (a >= b) continue;
+                    const std::uint32_t* from = img.packed + r.at[k] + (a - run.x0);
+                    if (force_alpha) {
+                        for (int u = a; u < b; ++u) row[u + shift] = from[u - a] | kAlpha;
+                    } else {
+                        std::memcpy(row + a + shift, from, static_cast<std::size_t>(b - a) * 4);
+                    }
+                }
+                continue;
+            }
+            const std::uint32_t* src = img.row(v);
             if (opaque) {
                 std::memcpy(row + x0, src + u0, static_cast<std::size_t>(u1 - u0) * 4);
                 continue;
@@ -129,16 +180,17 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
 
     // Everything else, pixel by pixel.
     thread_local std::vector<int> cols;
+    thread_local std::vector<std::uint32_t> scratch;
     cols.resize(static_cast<std::size_t>(x1 - x0));
     const Steps sx(s.w, d.w), sy(s.h, d.h);
     for (int x = x0; x < x1; ++x) {
         int u = unscaled ? x - d.x : sx.at(x - d.x, s.w);
-        cols[static_cast<std::size_t>(x - x0)] = s.x + (flip_x ? s.w - 1 - u : u);
+        cols[static_cast<std::size_t>(x - x0)] = flip_x ? s.w - 1 - u : u;  // from s.x
     }
     for (int y = y0; y < y1; ++y) {
         if (dst.hidden(y)) continue;
         int v = unscaled ? y - d.y : sy.at(y - d.y, s.h);
-        const std::uint32_t* src = img.row(s.y + (flip_y ? s.h - 1 - v : v));
+        const std::uint32_t* src = img.span(s.y + (flip_y ? s.h - 1 - v : v), s.x, s.w, scratch);
         std::uint32_t* out = dst.row(y);
         for (int x = x0; x < x1; ++x) put(out + x, src[cols[static_cast<std::size_t>(x - x0)]], tint, mode);
     }
@@ -147,9 +199,23 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
 void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, double top, double w,
                  double h, double cx, double cy, double degrees, bool flip_x, bool flip_y, Tint tint,
                  Mode mode) {
-    if (s.w <= 0 || s.h <= 0 || !(w > 0) || !(h > 0) || !img.px || !dst.px) return;
+    if (s.w <= 0 || s.h <= 0 || !(w > 0) || !(h > 0) || !(img.px || (img.packed && img.runs)) || !dst.px) return;
     if (s.x < 0 || s.y < 0 || s.x + s.w > img.w || s.y + s.h > img.h) return;
     if (!std::isfinite(left + top + w + h + cx + cy + degrees)) return;
+    if (!img.px) {  // packed: the part unpacked first, then drawn from that
+        std::vector<std::uint32_t> part(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h)), row;
+        for (int v = 0; v < s.h; ++v) {
+            const std::uint32_t* from = img.span(s.y + v, s.x, s.w, row);
+            std::copy(from, from + s.w, part.begin() + static_cast<std::ptrdiff_t>(v) * s.w);
+        }
+        Image plain;
+        plain.px = part.data();
+        plain.w = plain.stride = s.w;
+        plain.h = s.h;
+        plain.translucent = img.translucent;
+        blit_turned(dst, plain, Rect{0, 0, s.w, s.h}, left, top, w, h, cx, cy, degrees, flip_x, flip_y, tint, mode);
+        return;
+    }
     if (mode == Mode::blend && tint.a == 0) return;
     const double th = degrees * 3.14159265358979323846 / 180.0;
     const double c = std::cos(th), sn = std::sin(th);

@@ -36,15 +36,24 @@ struct Runs {
     };
     std::vector<std::uint32_t> first;  // h + 1 entries: row y's runs are [first[y], first[y + 1])
     std::vector<Run> runs;
+    std::vector<std::uint32_t> at;     // packed images: where each run's pixels begin
 };
 Runs find_runs(const std::uint32_t* px, int w, int h, int stride);
+// Only the pixels that show, run after run, written to out (filling in runs.at): what a large
+// image with wide see-through parts keeps. out may be px itself (packed in place); it needs
+// room for the pixels the runs hold, which is returned.
+std::size_t pack(const std::uint32_t* px, int stride, Runs& runs, std::uint32_t* out);
+std::size_t shown(const Runs& runs);  // the pixels the runs hold
 
 struct Image {
-    const std::uint32_t* px = nullptr;
+    const std::uint32_t* px = nullptr;      // every pixel, rows `stride` apart; or null and ...
+    const std::uint32_t* packed = nullptr;  // ... only the runs' pixels (see pack)
     int w = 0, h = 0, stride = 0;
-    const Runs* runs = nullptr;  // may be null: then drawn pixel by pixel
+    const Runs* runs = nullptr;  // may be null (not when packed): then drawn pixel by pixel
     bool translucent = false;    // some alpha strictly between 0 and 255
     const std::uint32_t* row(int y) const { return px + static_cast<std::ptrdiff_t>(y) * stride; }
+    // Columns [x, x + n) of row y: straight from px, or unpacked into `scratch`.
+    const std::uint32_t* span(int y, int x, int n, std::vector<std::uint32_t>& scratch) const;
 };
 
 enum class Mode { solid, blend };
