@@ -47,6 +47,7 @@ void BM_Table_SoftwareDraw(benchmark::State& state, RoomId room, int w, int h) {
         e.draw_frame();
         e.finish_frame();
     }
+    shot->drawing().wait_for_images();  // the rest of the room's images, decoding meanwhile
     for (auto _ : state) {
         state.PauseTiming();
         e.draw.enabled = true;

@@ -89,20 +89,26 @@ bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bo
                 if (filled == cur.size()) {
                     // A whole row: undo its filter against the row above, then into ARGB.
                     unsigned char* x = cur.data() + 1;
-                    const int filter = cur[0];
-                    for (std::size_t i = 0; i < stride; ++i) {
-                        const int a = i >= static_cast<std::size_t>(bpp) ? x[i - bpp] : 0, b = prev[i];
-                        const int c = i >= static_cast<std::size_t>(bpp) ? prev[i - bpp] : 0;
-                        int add = 0;
-                        switch (filter) {
-                            case 0: break;
-                            case 1: add = a; break;
-                            case 2: add = b; break;
-                            case 3: add = (a + b) / 2; break;
-                            case 4: add = paeth(a, b, c); break;
-                            default: error = "it has an unknown row filter"; ended = true; break;
-                        }
-                        x[i] = static_cast<unsigned char>(x[i] + add);
+                    const unsigned char* up = prev.data();
+                    const std::size_t n = stride, k = static_cast<std::size_t>(bpp);
+                    switch (cur[0]) {
+                        case 0: break;
+                        case 1:
+                            for (std::size_t i = k; i < n; ++i) x[i] = static_cast<unsigned char>(x[i] + x[i - k]);
+                            break;
+                        case 2:
+                            for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<unsigned char>(x[i] + up[i]);
+                            break;
+                        case 3:
+                            for (std::size_t i = 0; i < k; ++i) x[i] = static_cast<unsigned char>(x[i] + up[i] / 2);
+                            for (std::size_t i = k; i < n; ++i) x[i] = static_cast<unsigned char>(x[i] + (x[i - k] + up[i]) / 2);
+                            break;
+                        case 4:
+                            for (std::size_t i = 0; i < k; ++i) x[i] = static_cast<unsigned char>(x[i] + up[i]);
+                            for (std::size_t i = k; i < n; ++i)
+                                x[i] = static_cast<unsigned char>(x[i] + paeth(x[i - k], up[i], up[i - k]));
+                            break;
+                        default: error = "it has an unknown row filter"; ended = true; break;
                     }
                     if (ended) break;
                     std::uint32_t* o = out + static_cast<std::size_t>(row) * iw;

@@ -309,6 +309,14 @@ void SdlRenderer::upload_decoded(double budget_ms) {
     }
 }
 
+void SdlRenderer::wait_for_images() {
+    {
+        std::unique_lock<std::mutex> lock(decode_mutex_);
+        decode_cv_.wait(lock, [this] { return decode_queue_.empty() && decoding_ < 0; });
+    }
+    upload_decoded(1e9);
+}
+
 int SdlRenderer::add_image(SDL_Surface* surface) {
     if (!surface || (!renderer_ && !soft_)) return -1;
     Decoded d = prepare(surface, !soft_);
@@ -970,6 +978,7 @@ void SdlRenderer::text_line(FontId font, double x, double y, std::string_view te
             si.h = l->surface->h;
             si.stride = l->surface->pitch / 4;
             si.translucent = blend;
+            si.runs = &l->runs;
             soft::blit(soft_target(), si, soft::Rect{0, 0, l->w, l->h}, soft::Rect{at.x, at.y, at.w, at.h},
                        (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
                        soft::Tint{c.r, c.g, c.b, blend ? alpha_byte(alpha) : Uint8{255}},

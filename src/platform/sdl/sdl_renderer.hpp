@@ -84,6 +84,9 @@ public:
     // Whether hide_rows is heeded (off only to compare frames drawn both ways), and how many
     // target rows it has hidden since the frame began.
     bool heed_hidden_rows = true;
+    // Waits until every image announced so far is decoded and made (for timing the drawing
+    // alone).
+    void wait_for_images();
     std::size_t rows_hidden() const { return rows_hidden_; }
     // Finishes the frame (scales the frame image into the output); presenting it is the
     // window's business.

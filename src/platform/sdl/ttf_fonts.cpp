@@ -296,6 +296,7 @@ const TextCache::Line* TextCache::get(FontId font, int px, std::string_view text
         if (!s) return nullptr;
         if (!renderer_) {
             line.surface = s;
+            line.runs = soft::find_runs(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
             line.w = s->w;
             line.h = s->h;
             bytes_ += static_cast<std::size_t>(line.w) * static_cast<std::size_t>(line.h) * 4;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/render.hpp"
+#include "platform/soft/soft_draw.hpp"
 
 namespace qm {
 
@@ -80,7 +81,8 @@ class TextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* surface = nullptr;  // without a renderer
+        SDL_Surface* surface = nullptr;  // without a renderer ...
+        soft::Runs runs;                 // ... with the runs of each row that show
         int w = 0, h = 0;
     };
     TextCache(SDL_Renderer* renderer, const TtfFonts* fonts, std::size_t max_lines = 768,

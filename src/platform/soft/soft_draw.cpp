@@ -28,15 +28,17 @@ inline std::uint32_t tinted(std::uint32_t p, Tint t) {
     return r << 16 | g << 8 | b;
 }
 
-// rgb (no alpha) at alpha a over d.
+// rgb (no alpha) at alpha a over d. Red and blue go together in the two halves of one word
+// (each product fits its 16 bits), each channel rounded as div255 rounds it.
 inline std::uint32_t over(std::uint32_t rgb, std::uint32_t a, std::uint32_t d) {
     if (a >= 255) return kAlpha | rgb;
     const std::uint32_t na = 255 - a;
-    std::uint32_t r = div255(((rgb >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * na);
-    std::uint32_t g = div255(((rgb >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * na);
-    std::uint32_t b = div255((rgb & 0xFF) * a + (d & 0xFF) * na);
-    std::uint32_t da = a + div255((d >> 24) * na);
-    return da << 24 | r << 16 | g << 8 | b;
+    std::uint32_t rb = (rgb & 0xFF00FFu) * a + (d & 0xFF00FFu) * na + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    std::uint32_t g = ((rgb >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na + 0x80u;
+    g = ((g + (g >> 8)) >> 8) & 0xFFu;
+    const std::uint32_t da = a + div255((d >> 24) * na);
+    return da << 24 | rb | g << 8;
 }
 
 // One source pixel drawn onto *out.
@@ -178,6 +180,25 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
         return;
     }
 
+    if (unscaled && !flip_x && !flip_y && img.runs) {
+        // Tinted or blended at its own size: pixel by pixel, but only along the runs that show.
+        const int u0 = s.x + (x0 - d.x), u1 = s.x + (x1 - d.x), shift = d.x - s.x;
+        const Runs& r = *img.runs;
+        for (int y = y0; y < y1; ++y) {
+            if (dst.hidden(y)) continue;
+            const int v = s.y + (y - d.y);
+            std::uint32_t* row = dst.row(y);
+            for (std::uint32_t k = r.first[static_cast<std::size_t>(v)]; k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
+                const Runs::Run& run = r.runs[k];
+                const int a = std::max<int>(run.x0, u0), b = std::min<int>(run.x1, u1);
+                if (a >= b) continue;
+                const std::uint32_t* from = img.px ? img.row(v) + a : img.packed + r.at[k] + (a - run.x0);
+                for (int u = a; u < b; ++u) put(row + u + shift, from[u - a], tint, mode);
+            }
+        }
+        return;
+    }
+
     // Everything else, pixel by pixel.
     thread_local std::vector<int> cols;
     thread_local std::vector<std::uint32_t> scratch;
@@ -258,10 +279,22 @@ void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
         return;
     }
     if (colour.a == 0) return;
+    // over() with the colour's share worked out once: a loop the compiler vectorises.
+    const std::uint32_t a = colour.a, na = 255 - a;
+    const std::uint32_t src_rb = (rgb & 0xFF00FFu) * a + 0x800080u, src_g = ((rgb >> 8) & 0xFFu) * a + 0x80u;
     for (int y = y0; y < y1; ++y) {
         if (dst.hidden(y)) continue;
         std::uint32_t* out = dst.row(y);
-        for (int x = x0; x < x1; ++x) out[x] = over(rgb, colour.a, out[x]);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t d = out[x];
+            std::uint32_t rb = src_rb + (d & 0xFF00FFu) * na;
+            rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+            std::uint32_t g = src_g + ((d >> 8) & 0xFFu) * na;
+            g = ((g + (g >> 8)) >> 8) & 0xFFu;
+            std::uint32_t da = (d >> 24) * na + 128;
+            da = a + ((da + (da >> 8)) >> 8);
+            out[x] = da << 24 | rb | g << 8;
+        }
     }
 }
 
