@@ -94,6 +94,9 @@ public:
     // One flag a row of a loaded image: every pixel of the row is opaque (alpha 255). Null
     // when not known (yet), or when the renderer has no use for it.
     virtual const std::vector<std::uint8_t>* opaque_rows(int /*image*/) { return nullptr; }
+    // The image is not wanted for now (the backdrop of a room left): its pixels may go. The id
+    // stays good: drawn again, the image is loaded again from its file.
+    virtual void release_image(int /*image*/) {}
 };
 
 // A renderer that draws nothing (frames nobody looks at).

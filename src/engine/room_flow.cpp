@@ -1,6 +1,8 @@
 // Room flow: entering a room from its map, leaving it, and the persistent instances.
 #include "engine/engine.hpp"
 
+#include <algorithm>
+
 namespace qm {
 
 void Engine::start(RoomId first) {
@@ -20,8 +22,20 @@ void Engine::restart_room() { goto_room(room_); }
 void Engine::restart_program() { pending_ = Pending::restart_program; }
 
 void Engine::build_room(RoomId id, bool first) {
+    const RoomData* left = room_data_;
     room_ = id;
     room_data_ = &room_map(id);
+    // The backdrops of the room left that this one does not show are let go: a backdrop is
+    // megabytes, and each colour scheme has its own.
+    if (left && services_.renderer) {
+        for (const ImageLayer& old : left->image_layers) {
+            auto it = images_.find(old.image_path);
+            if (it == images_.end() || it->second < 0) continue;
+            bool kept = std::any_of(room_data_->image_layers.begin(), room_data_->image_layers.end(),
+                                    [&](const ImageLayer& l) { return l.image_path == old.image_path; });
+            if (!kept) renderer().release_image(it->second);
+        }
+    }
     retired_maps_.clear();
     grid_.reset(room_data_->width, room_data_->height);
     for (auto& inst : all_) {

@@ -1,6 +1,7 @@
 // Screenshots of the headless machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/image/png_file.hpp"
@@ -140,6 +141,34 @@ TEST(ShotRenderer, RowsHiddenByAnOpaqueLayerInFrontChangeNoPixel) {
         SDL_FreeSurface(shots[0]);
         SDL_FreeSurface(shots[1]);
     }
+}
+
+// Each colour scheme has its own backdrops, megabytes each: a room's are let go when a room
+// without them starts, and come back from their files when they are drawn again.
+TEST(ShotRenderer, TheBackdropsOfARoomLeftAreLetGoAndComeBack) {
+    HeadlessOptions o;
+    o.screenshots = true;
+    TestGame t(o);
+    t.write_save(0, "[General]\nLang=0\n");
+    t.start_in(room_main_menu);
+    auto& shot = static_cast<ShotRenderer&>(*t.platform.renderer);
+    auto visit = [&](RoomId room) {
+        t.eng().goto_room(room);
+        for (int i = 0; i < 3; ++i) {  // drawn, so that its images are made
+            t.platform.capture_next_frame();
+            t.frames(1);
+        }
+        shot.drawing().wait_for_images();
+        return shot.drawing().image_bytes();
+    };
+    const std::size_t menu = visit(room_main_menu);
+    std::size_t most = menu;
+    for (RoomId room : {room_settings, room_stats, room_credits, room_main_menu, room_after_hours})
+        most = std::max(most, visit(room));
+    // Day, night, dusk and shade held at once would be some four times the menu's.
+    EXPECT_LT(most, menu * 2) << "menu " << menu << " bytes, most " << most;
+    EXPECT_EQ(visit(room_main_menu), menu) << "the menu's backdrops came back whole";
+    EXPECT_GT(shot.drawing().rows_hidden(), 0u) << "and with what they know of their rows";
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ public:
     void end_frame() override;
     void hide_rows(const std::vector<std::pair<double, double>>& bands) override;
     const std::vector<std::uint8_t>* opaque_rows(int image) override;
+    void release_image(int image) override { draw_->release_image(image); }
 
 private:
     std::unique_ptr<SdlRenderer> draw_;

@@ -309,6 +309,44 @@ void SdlRenderer::upload_decoded(double budget_ms) {
     }
 }
 
+void SdlRenderer::release_image(int id) {
+    Image* im = find(id);
+    if (!im || im->path.empty() || im->failed) return;  // an image from memory has no file to come back from
+    {
+        std::lock_guard<std::mutex> lock(decode_mutex_);
+        auto q = std::find_if(decode_queue_.begin(), decode_queue_.end(), [id](const auto& e) { return e.first == id; });
+        if (q != decode_queue_.end()) decode_queue_.erase(q);
+        auto it = decoded_.find(id);
+        if (it != decoded_.end()) {
+            if (it->second.full) SDL_FreeSurface(it->second.full);
+            if (it->second.hard) SDL_FreeSurface(it->second.hard);
+            decoded_.erase(it);
+        }
+        // One being decoded now lands in decoded_ and is made when its turn comes.
+    }
+    if (im->solid && im->solid != im->full) SDL_DestroyTexture(im->solid);
+    if (im->full) SDL_DestroyTexture(im->full);
+    if (im->pixels) SDL_FreeSurface(im->pixels);
+    const std::string path = im->path;
+    const int w = im->w, h = im->h;
+    *im = Image{};
+    im->path = path;
+    im->w = w;
+    im->h = h;
+}
+
+std::size_t SdlRenderer::image_bytes() const {
+    std::size_t n = 0;
+    for (const Image& im : images_) {
+        const std::size_t all = static_cast<std::size_t>(im.w) * static_cast<std::size_t>(im.h) * 4;
+        if (im.pixels) n += all;
+        if (im.packed) n += soft::shown(im.runs) * 4;
+        if (im.full) n += all;
+        if (im.solid && im.solid != im.full) n += all;
+    }
+    return n;
+}
+
 void SdlRenderer::wait_for_images() {
     {
         std::unique_lock<std::mutex> lock(decode_mutex_);

@@ -81,6 +81,9 @@ public:
     // Drawing on the CPU, the rows hidden are not drawn; the GPU draws everything.
     void hide_rows(const std::vector<std::pair<double, double>>& bands) override;
     const std::vector<std::uint8_t>* opaque_rows(int image) override;
+    void release_image(int image) override;
+    // Bytes of image pixels held now (textures or the CPU's copies).
+    std::size_t image_bytes() const;
     // Whether hide_rows is heeded (off only to compare frames drawn both ways), and how many
     // target rows it has hidden since the frame began.
     bool heed_hidden_rows = true;
