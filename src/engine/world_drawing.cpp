@@ -172,13 +172,18 @@ void Engine::draw_tiles(const TileLayer& layer, int v) {
     int r0 = std::max(0, static_cast<int>(std::floor((view.y - shift_y) / th)) - 1);
     int r1 = std::min(layer.rows - 1, static_cast<int>(std::floor((view.y + view.h - shift_y) / th)) + 4);
     bool blend = draw.blend || layer.opacity < 1;
+    const std::string* last_path = nullptr;  // a layer's tiles mostly share one image
+    int img = -1;
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             std::uint32_t gid = layer.gids[static_cast<std::size_t>(r * layer.columns + c)];
             if ((gid & kTileGidMask) == 0) continue;
             const TileSource* src = room_data_->tile(gid);
             if (!src) continue;
-            int img = image_for(src->image_path);
+            if (&src->image_path != last_path) {
+                if (!last_path || src->image_path != *last_path) img = image_for(src->image_path);
+                last_path = &src->image_path;
+            }
             if (img < 0) continue;
             bool fx = (gid & kTileFlipX) != 0, fy = (gid & kTileFlipY) != 0;
             double x = shift_x + c * tw;

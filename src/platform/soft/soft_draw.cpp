@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qm::soft {
 
 namespace {
@@ -279,13 +283,36 @@ void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
         return;
     }
     if (colour.a == 0) return;
-    // over() with the colour's share worked out once: a loop the compiler vectorises.
+    // over() with the colour's share worked out once.
     const std::uint32_t a = colour.a, na = 255 - a;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes, rounded exactly as over() rounds.
+    const __m128i zero = _mm_setzero_si128(), vna = _mm_set1_epi16(static_cast<short>(na));
+    const __m128i add = _mm_set_epi16(128, static_cast<short>(colour.r * a + 128), static_cast<short>(colour.g * a + 128),
+                                      static_cast<short>(colour.b * a + 128), 128, static_cast<short>(colour.r * a + 128),
+                                      static_cast<short>(colour.g * a + 128), static_cast<short>(colour.b * a + 128));
+    const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
+    auto four = [&](__m128i d) {
+        auto half = [&](__m128i h) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(h, vna), add);  // at most 255 * 255 + 128: fits
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            return _mm_add_epi16(t, alpha);
+        };
+        return _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
+    };
+#endif
     const std::uint32_t src_rb = (rgb & 0xFF00FFu) * a + 0x800080u, src_g = ((rgb >> 8) & 0xFFu) * a + 0x80u;
     for (int y = y0; y < y1; ++y) {
         if (dst.hidden(y)) continue;
         std::uint32_t* out = dst.row(y);
-        for (int x = x0; x < x1; ++x) {
+        int x = x0;
+#if defined(__SSE2__)
+        for (; x + 4 <= x1; x += 4) {
+            auto* p = reinterpret_cast<__m128i*>(out + x);
+            _mm_storeu_si128(p, four(_mm_loadu_si128(p)));
+        }
+#endif
+        for (; x < x1; ++x) {
             const std::uint32_t d = out[x];
             std::uint32_t rb = src_rb + (d & 0xFF00FFu) * na;
             rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
