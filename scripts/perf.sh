@@ -17,8 +17,11 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_TESTS=OFF -
     exit 1
 fi
 
-echo "== benchmarks (BM_Table_)"
-"$build"/bench/quillmoor_bench --benchmark_filter=BM_Table_ --benchmark_color=false |
+echo "== benchmarks (BM_Table_), the median of ${REPETITIONS:-5} runs each"
+# A shared machine's other work comes and goes: one run of a benchmark can be far off, the
+# median of several is what the table gives.
+"$build"/bench/quillmoor_bench --benchmark_filter=BM_Table_ --benchmark_color=false \
+    --benchmark_repetitions="${REPETITIONS:-5}" --benchmark_report_aggregates_only=true |
     tee "$work/bench.txt"
 
 echo "== runner memory"
@@ -36,7 +39,9 @@ echo "|---|---|"
 # A benchmark's line: name, wall time and unit, CPU time and unit, iterations, counters.
 awk '/^BM_Table_/ {
         if ($2 == "ERROR") { name = $1; sub(/^[^ ]* +/, ""); printf "| %s | %s |\n", name, $0; next }
-        printf "| %s | %s %s |\n", $1, $2, ($3 == "us" ? "µs" : $3)
+        if ($1 !~ /_median$/) next
+        name = $1; sub(/_median$/, "", name)
+        printf "| %s | %s %s |\n", name, $2, ($3 == "us" ? "µs" : $3)
     }' "$work/bench.txt"
 sed -n 's/^runner memory: \(.*\)$/| Runner memory over 200,000 frames | \1 |/p' "$work/memory.txt"
 if [ -f "$work/window.txt" ]; then

@@ -92,5 +92,29 @@ TEST(SoftDraw, APackedImageDrawsAsItsPixelsDo) {
     }
 }
 
+// Blending along runs (four at a time) and pixel by pixel (the mirrored path) agree: an image
+// drawn mirrored and its mirror image drawn straight give the same pixels, tinted or not.
+TEST(SoftDraw, BlendingAlongRunsAndPixelByPixelAgree) {
+    const int w = 23, h = 9;
+    std::mt19937 rng(11);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h)), mirror(px.size());
+    for (auto& p : px) {
+        const std::uint32_t a = rng() % 4 == 0 ? 0 : rng() % 3 == 0 ? 255 : rng() & 0xFF;
+        p = a << 24 | (rng() & 0xFFFFFFu);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) mirror[static_cast<std::size_t>(y * w + x)] = px[static_cast<std::size_t>(y * w + w - 1 - x)];
+    Runs runs = find_runs(mirror.data(), w, h, w);
+    Image straight{mirror.data(), nullptr, w, h, w, &runs, true};
+    Image flipped{px.data(), nullptr, w, h, w, nullptr, true};
+    for (Tint t : {Tint{}, Tint{255, 255, 255, 100}, Tint{30, 200, 120, 255}, Tint{250, 5, 90, 201}}) {
+        Canvas a(30, 12, 0), b(30, 12, 0);
+        for (std::size_t i = 0; i < a.px.size(); ++i) a.px[i] = b.px[i] = rng();
+        blit(a.pixels(), straight, Rect{0, 0, w, h}, Rect{3, 2, w, h}, false, false, t, Mode::blend);
+        blit(b.pixels(), flipped, Rect{0, 0, w, h}, Rect{3, 2, w, h}, true, false, t, Mode::blend);
+        for (std::size_t i = 0; i < a.px.size(); ++i) ASSERT_EQ(a.px[i], b.px[i]) << "pixel " << i << " tint alpha " << int(t.a);
+    }
+}
+
 }  // namespace
 }  // namespace qm::soft

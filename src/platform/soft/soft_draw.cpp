@@ -59,6 +59,45 @@ inline void put(std::uint32_t* out, std::uint32_t p, Tint tint, Mode mode) {
     *out = over(rgb, k, *out);
 }
 
+// n source pixels blended onto out as put() blends them one by one: with SSE2 four at a time
+// in 16-bit lanes (a transparent pixel blends to what was there, an opaque one to itself, so
+// the lanes need no tests).
+void blend_run(std::uint32_t* out, const std::uint32_t* src, int n, Tint tint) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255), r128 = _mm_set1_epi16(128);
+    const __m128i tint_rgb = _mm_set_epi16(0, tint.r, tint.g, tint.b, 0, tint.r, tint.g, tint.b);
+    const __m128i tint_a = _mm_set1_epi16(tint.a);
+    const __m128i no_alpha = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i only_alpha = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    // x * k / 255 truncated, as mul255 does, in lanes (x * k at most 255 * 255).
+    auto mul255v = [](__m128i x, __m128i k) {
+        __m128i p = _mm_mullo_epi16(x, k);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_set1_epi16(1)), _mm_srli_epi16(p, 8)), 8);
+    };
+    auto half = [&](__m128i s, __m128i d) {
+        // Each pixel's alpha in all four of its lanes.
+        __m128i k = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        if (tint.a != 255) k = mul255v(k, tint_a);
+        __m128i c = white ? s : mul255v(s, tint_rgb);
+        c = _mm_and_si128(c, no_alpha);  // the source's alpha lane adds nothing
+        const __m128i nk = _mm_sub_epi16(ones, k);
+        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), _mm_mullo_epi16(d, nk)), r128);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(t, _mm_and_si128(k, only_alpha));  // alpha: k + d * (255 - k) / 255
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        auto* o = reinterpret_cast<__m128i*>(out + i);
+        const __m128i d = _mm_loadu_si128(o);
+        _mm_storeu_si128(o, _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; i < n; ++i) put(out + i, src[i], tint, Mode::blend);
+}
+
 // Nearest-neighbour steps in 16.16 fixed point: position i of n takes (i * m + m / 2) / n.
 struct Steps {
     std::int64_t inc = 0;
@@ -184,20 +223,27 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
         return;
     }
 
-    if (unscaled && !flip_x && !flip_y && img.runs) {
-        // Tinted or blended at its own size: pixel by pixel, but only along the runs that show.
+    if (s.w == d.w && !flip_x && img.runs) {
+        // Tinted or blended at its own width (any height, either way up): only along the runs
+        // that show, four pixels at a time where it blends.
         const int u0 = s.x + (x0 - d.x), u1 = s.x + (x1 - d.x), shift = d.x - s.x;
         const Runs& r = *img.runs;
+        const Steps sy(s.h, d.h);
         for (int y = y0; y < y1; ++y) {
             if (dst.hidden(y)) continue;
-            const int v = s.y + (y - d.y);
+            int v = s.h == d.h ? y - d.y : sy.at(y - d.y, s.h);
+            v = s.y + (flip_y ? s.h - 1 - v : v);
             std::uint32_t* row = dst.row(y);
             for (std::uint32_t k = r.first[static_cast<std::size_t>(v)]; k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
                 const Runs::Run& run = r.runs[k];
                 const int a = std::max<int>(run.x0, u0), b = std::min<int>(run.x1, u1);
                 if (a >= b) continue;
                 const std::uint32_t* from = img.px ? img.row(v) + a : img.packed + r.at[k] + (a - run.x0);
-                for (int u = a; u < b; ++u) put(row + u + shift, from[u - a], tint, mode);
+                if (mode == Mode::blend) {
+                    blend_run(row + a + shift, from, b - a, tint);
+                } else {
+                    for (int u = a; u < b; ++u) put(row + u + shift, from[u - a], tint, mode);
+                }
             }
         }
         return;
