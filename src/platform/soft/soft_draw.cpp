@@ -98,6 +98,16 @@ void blend_run(std::uint32_t* out, const std::uint32_t* src, int n, Tint tint) {
     for (; i < n; ++i) put(out + i, src[i], tint, Mode::blend);
 }
 
+// n pixels copied: short runs (a tile's row, a sprite's) in a loop of the compiler's own, which
+// costs less than a call; long ones by memcpy.
+inline void copy_px(std::uint32_t* out, const std::uint32_t* in, int n) {
+    if (n <= 64) {
+        for (int i = 0; i < n; ++i) out[i] = in[i];
+        return;
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(n) * 4);
+}
+
 // Nearest-neighbour steps in 16.16 fixed point: position i of n takes (i * m + m / 2) / n.
 struct Steps {
     std::int64_t inc = 0;
@@ -191,14 +201,14 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
                     if (force_alpha) {
                         for (int u = a; u < b; ++u) row[u + shift] = from[u - a] | kAlpha;
                     } else {
-                        std::memcpy(row + a + shift, from, static_cast<std::size_t>(b - a) * 4);
+                        copy_px(row + a + shift, from, b - a);
                     }
                 }
                 continue;
             }
             const std::uint32_t* src = img.row(v);
             if (opaque) {
-                std::memcpy(row + x0, src + u0, static_cast<std::size_t>(u1 - u0) * 4);
+                copy_px(row + x0, src + u0, u1 - u0);
                 continue;
             }
             if (!img.runs) {
@@ -216,7 +226,7 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
                 if (force_alpha) {
                     for (int u = a; u < b; ++u) row[u + shift] = src[u] | kAlpha;
                 } else {
-                    std::memcpy(row + a + shift, src + a, static_cast<std::size_t>(b - a) * 4);
+                    copy_px(row + a + shift, src + a, b - a);
                 }
             }
         }
