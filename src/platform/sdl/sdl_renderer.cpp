@@ -155,16 +155,16 @@ SdlRenderer::Decoded SdlRenderer::prepare_owned(SDL_Surface* surface, bool hard,
     const int w = d.full->w, h = d.full->h;
     const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
     d.opaque.assign(words * static_cast<std::size_t>(h), 0);
-    d.seen.assign(words * static_cast<std::size_t>(h), 0);
+    if (hard) d.seen.assign(words * static_cast<std::size_t>(h), 0);  // the blitter has runs instead
     bool translucent = false;  // some alpha between 0 and 255
     SDL_LockSurface(d.full);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(d.full->pixels) + y * d.full->pitch);
         std::uint64_t* bits = &d.opaque[words * static_cast<std::size_t>(y)];
-        std::uint64_t* seen = &d.seen[words * static_cast<std::size_t>(y)];
+        std::uint64_t* seen = hard ? &d.seen[words * static_cast<std::size_t>(y)] : nullptr;
         for (int x = 0; x < w; ++x) {
             Uint32 a = row[x] >> 24;
-            if (a != 0) seen[x / 64] |= std::uint64_t{1} << (x % 64);
+            if (a != 0 && seen) seen[x / 64] |= std::uint64_t{1} << (x % 64);
             if (a == 255) bits[x / 64] |= std::uint64_t{1} << (x % 64);
             else if (a != 0) translucent = true;
         }
@@ -232,8 +232,6 @@ bool SdlRenderer::make_textures(int id, Decoded d, bool blend) {
     }
     im.translucent = d.translucent;
     if (soft_) {
-        im.seen.clear();  // the blitter has the runs instead
-        im.seen.shrink_to_fit();
         if (!im.on_cpu) {
             im.runs = std::move(d.runs);
             im.packed = std::move(d.packed);
@@ -515,15 +513,23 @@ bool SdlRenderer::covers_frame(int x, int y, int w, int h) const {
     return t && x <= 0 && y <= 0 && x + w >= t->w && y + h >= t->h;
 }
 
-soft::Image SdlRenderer::soft_image(const Image& im) const {
+// An ARGB8888 surface as the blitter's image.
+static soft::Image surface_image(SDL_Surface* s, const soft::Runs* runs, bool translucent) {
     soft::Image i;
-    if (!im.on_cpu) return i;
-    if (im.pixels) {
-        i.px = static_cast<const std::uint32_t*>(im.pixels->pixels);
-        i.stride = im.pixels->pitch / 4;
-    } else {
-        i.packed = im.packed.get();
-    }
+    i.px = static_cast<const std::uint32_t*>(s->pixels);
+    i.w = s->w;
+    i.h = s->h;
+    i.stride = s->pitch / 4;
+    i.runs = runs;
+    i.translucent = translucent;
+    return i;
+}
+
+soft::Image SdlRenderer::soft_image(const Image& im) const {
+    if (!im.on_cpu) return {};
+    if (im.pixels) return surface_image(im.pixels, &im.runs, im.translucent);
+    soft::Image i;
+    i.packed = im.packed.get();
     i.w = im.w;
     i.h = im.h;
     i.runs = &im.runs;
@@ -629,12 +635,18 @@ bool SdlRenderer::start_view_image(double world_w, double world_h, bool clear_tr
         if (!soft_view_) return false;
         if (clear_transparent) std::memset(soft_view_->pixels, 0, static_cast<std::size_t>(soft_view_->pitch) * static_cast<std::size_t>(ih));
         else soft::fill(pixels_of(soft_view_), soft::Rect{0, 0, iw, ih}, soft::Tint{0, 0, 0, 255}, soft::Mode::solid);
-        view_kx_ = t_.sx;
-        view_ky_ = t_.sy;
-        t_ = Transform{1, 1, t_.ox / view_kx_, t_.oy / view_ky_};
-        in_view_image_ = true;
-        return true;
+    } else if (!make_view_target(iw, ih, clear_transparent)) {
+        return false;
     }
+    view_kx_ = t_.sx;
+    view_ky_ = t_.sy;
+    t_ = Transform{1, 1, t_.ox / view_kx_, t_.oy / view_ky_};
+    in_view_image_ = true;
+    return true;
+}
+
+// The GPU's view image: made (or kept) at iw x ih, the target from now on, cleared.
+bool SdlRenderer::make_view_target(int iw, int ih, bool clear_transparent) {
     if (!view_ || view_w_ != iw || view_h_ != ih) {
         if (view_) SDL_DestroyTexture(view_);
         view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iw, ih);
@@ -651,10 +663,6 @@ bool SdlRenderer::start_view_image(double world_w, double world_h, bool clear_tr
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, clear_transparent ? 0 : 255);
     SDL_RenderClear(renderer_);
-    view_kx_ = t_.sx;
-    view_ky_ = t_.sy;
-    t_ = Transform{1, 1, t_.ox / view_kx_, t_.oy / view_ky_};
-    in_view_image_ = true;
     return true;
 }
 
@@ -1010,14 +1018,7 @@ void SdlRenderer::text_line(FontId font, double x, double y, std::string_view te
     SDL_Rect src{0, 0, l->w, l->h};
     auto copy = [&](const SDL_Rect& at, Color c) {
         if (soft_) {
-            soft::Image si;
-            si.px = static_cast<const std::uint32_t*>(l->surface->pixels);
-            si.w = l->surface->w;
-            si.h = l->surface->h;
-            si.stride = l->surface->pitch / 4;
-            si.translucent = blend;
-            si.runs = &l->runs;
-            soft::blit(soft_target(), si, soft::Rect{0, 0, l->w, l->h}, soft::Rect{at.x, at.y, at.w, at.h},
+            soft::blit(soft_target(), surface_image(l->surface, &l->runs, blend), soft::Rect{0, 0, l->w, l->h}, soft::Rect{at.x, at.y, at.w, at.h},
                        (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
                        soft::Tint{c.r, c.g, c.b, blend ? alpha_byte(alpha) : Uint8{255}},
                        blend ? soft::Mode::blend : soft::Mode::solid);

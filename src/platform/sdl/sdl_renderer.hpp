@@ -182,6 +182,7 @@ private:
         std::vector<Call> calls;
     };
     bool start_view_image(double world_w, double world_h, bool clear_transparent);
+    bool make_view_target(int iw, int ih, bool clear_transparent);
     void stretch_view_image();
     bool view_image_covered();
     void replay(const ViewCalls& v, bool as_image);
