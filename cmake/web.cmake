@@ -56,7 +56,7 @@ function(quillmoor_web_game)
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   add_executable(quillmoor src/main_web.cpp)
   set_target_properties(quillmoor PROPERTIES SUFFIX ".html")
-  target_link_libraries(quillmoor PRIVATE qm_platform)
+  target_link_libraries(quillmoor PRIVATE qm_platform qm_game)
   target_compile_options(quillmoor PRIVATE ${QUILLMOOR_WARNINGS})
   add_custom_command(TARGET quillmoor PRE_LINK
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/content" "-DDEST=${staged}"

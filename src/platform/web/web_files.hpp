@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/files.hpp"
+#include "platform/disk_files.hpp"
 
 namespace qm {
 
