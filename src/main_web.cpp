@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
 }
 
 // The game's state for the page's tests, as JSON: the room, the frames run, the logical
-// screen, every menu button with its label, its text and its centre in CSS pixels, and the
+// screen, the pause, every menu button with its label, its text and its centre in CSS pixels, and the
 // sounds playing.
 EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
     static std::string out;
@@ -157,6 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
         j["width"] = the_game->game->g.width;
         j["height"] = the_game->game->g.height;
         j["is_spanish"] = the_game->game->g.is_spanish;
+        j["paused"] = the_game->game->g.paused;
         nlohmann::json buttons = nlohmann::json::array();
         for (qm::Instance* i : e.list(qm::button)) {
             auto* b = static_cast<qm::Button*>(i);
