@@ -43,11 +43,12 @@ struct SpriteIds {
 #undef QM_SPRITE_FIELD
 };
 
-// Settings of the build: the developer's web site and the credits' personal lines (CMake
-// cache variables QUILLMOOR_CREDITS_*).
+// Settings of the build: the developer's web site, the version (the CMake project's, given to
+// the game as QUILLMOOR_VERSION) and the credits' personal lines (CMake cache variables
+// QUILLMOOR_CREDITS_*).
 struct BuildSettings {
     std::string web_host = "https://quillmoor.example.org";
-    std::string version = "1.6.0";
+    std::string version = QUILLMOOR_VERSION;
     std::string developer = credits::developer;
     std::string developer_site = credits::developer_site;
     std::string ownership = credits::ownership;
