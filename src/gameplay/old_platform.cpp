@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "gameplay/gravity.hpp"
+
 namespace qm {
 
 namespace {
@@ -40,7 +42,7 @@ void CrumblingPlatform::on_create() {
         t->dir_max = 360;
         t->speed_min = 0;
         t->speed_max = 2;
-        t->gravity = 0.6;
+        t->gravity = kGravity;
         t->gravity_dir = 270;
         t->life_min = 15;
         t->life_max = 30;
