@@ -55,7 +55,7 @@ void CrumblingPlatform::on_create() {
 void CrumblingPlatform::crumble() {
     if (!whole()) return;
     image_speed = kCrumbleAnimation;
-    if (timer[0] < 1) timer[0] = kCrumbTick;
+    if (timer[kTimerCrumbs] < 1) timer[kTimerCrumbs] = kCrumbTick;
 }
 
 void CrumblingPlatform::on_step() {
@@ -65,11 +65,11 @@ void CrumblingPlatform::on_step() {
 
 void CrumblingPlatform::on_timer(int n) {
     Particles& parts = eng().particles;
-    if (n == 0) {
+    if (n == kTimerCrumbs) {
         if (static_cast<int>(image_index) != 0)
             parts.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsPerTick);
-        timer[0] = kCrumbTick;
-    } else if (n == 1) {
+        timer[kTimerCrumbs] = kCrumbTick;
+    } else if (n == kTimerReturn) {
         Engine& e = eng();
         Box mine = bbox();
         Instance* hero = e.first(player);
@@ -80,7 +80,7 @@ void CrumblingPlatform::on_timer(int n) {
         if (gap > kHeroClearance && threads.empty())
             come_back();
         else
-            timer[1] = kRecheck;
+            timer[kTimerReturn] = kRecheck;
     }
 }
 
@@ -89,8 +89,8 @@ void CrumblingPlatform::on_animation_end() { vanish(); }
 void CrumblingPlatform::vanish() {
     visible = false;
     solid = false;
-    timer[1] = kAbsence;
-    timer[0] = -1;
+    timer[kTimerReturn] = kAbsence;
+    timer[kTimerCrumbs] = -1;
     eng().particles.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsWhenGone);
     image_speed = 0;
     image_index = 0;

@@ -18,11 +18,11 @@ void WaterDrop::on_create() {
     has_phy = 1;
     my_floor = ystart;
     gravity = kGravity;
-    timer[0] = kLife;
+    timer[kTimerLife] = kLife;
 }
 
 void WaterDrop::on_timer(int n) {
-    if (n == 0) eng().destroy(*this);
+    if (n == kTimerLife) eng().destroy(*this);
 }
 
 void WaterDrop::on_step() {
