@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "gameplay/gravity.hpp"
+
 namespace qm {
 
 namespace {
 constexpr double kDepth = 20;
 constexpr double kAnimation = 1.0 / 3;  // frames per frame
-constexpr double kGravity = 0.6;        // px per frame per frame
 constexpr double kFriction = 0.3;       // px per frame, taken off the speed every frame
 constexpr double kMaxFall = 12;         // px per frame
 constexpr double kWallLook = 5;         // px ahead that a wall turns it

@@ -45,7 +45,7 @@ void Cocoon::on_create() {
     g().paused = 0;  // like every room, the ending starts unpaused, also when reached in a pause
     game().saves.write_setting("FinishedOnce", 1);
     image_speed = kStartSpeed;
-    timer[0] = kFinishFrames;
+    timer[kTimerFinish] = kFinishFrames;
     ambience_ending(game());
     str_the_end = the_end_text(game());
 }
@@ -53,7 +53,7 @@ void Cocoon::on_create() {
 void Cocoon::on_room_start() { keep_screen_on(game(), 1); }
 
 void Cocoon::on_timer(int n) {
-    if (n == 0) game().goto_room(room_animation_2);
+    if (n == kTimerFinish) game().goto_room(room_animation_2);
 }
 
 void Cocoon::on_step() {

@@ -12,6 +12,8 @@ namespace qm {
 class Cocoon final : public GameObject {
 public:
     static constexpr KindId kKind = cocoon;
+    // Its timers.
+    static constexpr int kTimerFinish = 0;  // to the butterfly's room when the cocoon has opened
 
     std::string str_the_end;
 

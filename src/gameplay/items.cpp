@@ -1,6 +1,7 @@
 #include "gameplay/items.hpp"
 
 #include "gameplay/food.hpp"
+#include "gameplay/gravity.hpp"
 
 namespace qm {
 
@@ -12,7 +13,6 @@ constexpr double kItemDepth = 50;
 constexpr double kCarriedDepth = 1;    // the hero's is 0
 constexpr double kHeadTop = -24;       // px from the hero's y to the carried picture's bottom
 constexpr double kBackTop = 2;         // ... while the hero crawls: on its back
-constexpr double kItemGravity = 0.6;
 constexpr double kMaxFall = 10;        // px per frame when the frame update ends
 constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
 constexpr double kCarryRight = -4;     // ... facing right
@@ -69,7 +69,7 @@ void HoldableItem::update_holdable() {
     } else if (!truthy(pickup)) {
         bool falls = eng().place_free(*this, x, y + 1) &&
                      !eng().place_meeting(*this, x, y, dandelion_seed);
-        gravity = falls ? kItemGravity : 0;
+        gravity = falls ? kGravity : 0;
     }
     image_index = !truthy(pickup) && eng().place_meeting(*this, x, y, player) ? 1 : 0;
     depth = truthy(pickup) ? kCarriedDepth : kItemDepth;

@@ -14,6 +14,9 @@ namespace qm {
 
 class CrumblingPlatform : public GameObject {
 public:
+    // Its timers.
+    static constexpr int kTimerCrumbs = 0;  // crumbs fall while it crumbles, every kCrumbTick frames
+    static constexpr int kTimerReturn = 1;  // gone: back when the hero is clear of it, checked every kRecheck frames
     // Its own crumb particles (ids in the engine's particle tables, -1 when none).
     int crumb_system = -1;
     int crumb_type = -1;

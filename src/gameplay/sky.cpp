@@ -66,7 +66,7 @@ void Sky::on_create() {
         allow_alpha(game(), 1);
         make_rain();
     }
-    if (!game().in_room(room_tutorial)) timer[0] = kCloudWait + eng().rng.real(kCloudWait);
+    if (!game().in_room(room_tutorial)) timer[kTimerCloud] = kCloudWait + eng().rng.real(kCloudWait);
 }
 
 void Sky::make_rain() {
@@ -98,10 +98,10 @@ void Sky::make_rain() {
 }
 
 void Sky::on_timer(int n) {
-    if (n != 0) return;
+    if (n != kTimerCloud) return;
     Engine& e = eng();
     if (!truthy(g().paused)) e.create<Cloud>(0, e.rng.real(e.room_height() - kCloudBand));
-    timer[0] = kCloudWait + e.rng.real(kCloudWait);
+    timer[kTimerCloud] = kCloudWait + e.rng.real(kCloudWait);
 }
 
 void Sky::on_draw() { eng().draw.rect(0, 0, eng().room_width(), eng().room_height(), sky_color); }

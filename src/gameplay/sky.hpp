@@ -10,6 +10,8 @@ namespace qm {
 class Sky final : public GameObject {
 public:
     static constexpr KindId kKind = sky;
+    // Its timers.
+    static constexpr int kTimerCloud = 0;  // the next cloud
     Color sky_color = rgb(0, 255, 255);
     Color cloud_color = kWhite;
     // The rain of after_hours (particle ids, -1 when none).

@@ -33,17 +33,17 @@ void VineSpawn::on_step() {
         return;
     }
     vspeed = -kRise;
-    timer[0] = kPieceEvery;
+    timer[kTimerPiece] = kPieceEvery;
     active = kGrowing;
     leave_piece();
-    timer[1] = length;
+    timer[kTimerGrown] = length;
 }
 
 void VineSpawn::on_timer(int n) {
-    if (n == 0) {
+    if (n == kTimerPiece) {
         leave_piece();
-        if (active == kGrowing) timer[0] = kPieceEvery;
-    } else if (n == 1) {
+        if (active == kGrowing) timer[kTimerPiece] = kPieceEvery;
+    } else if (n == kTimerGrown) {
         vspeed = 0;
         active = kGrown;
     }

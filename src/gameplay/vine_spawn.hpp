@@ -13,6 +13,9 @@ namespace qm {
 class VineSpawn final : public GameObject {
 public:
     static constexpr KindId kKind = vine_spawn;
+    // Its timers.
+    static constexpr int kTimerPiece = 0;  // the next piece left behind while it grows
+    static constexpr int kTimerGrown = 1;  // its full length reached: it stops
     // 0 idle, 1 set off (one frame), 2 growing, -1 grown.
     double active = 0;
     double length = -1;  // frames it grows; -1 until the level gives it

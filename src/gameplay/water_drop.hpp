@@ -10,6 +10,8 @@ namespace qm {
 class WaterDrop final : public GameObject {
 public:
     static constexpr KindId kKind = water_drop;
+    // Its timers.
+    static constexpr int kTimerLife = 0;  // the drop is gone at the end of its life
     static constexpr int kMaxDrops = 200;
 
     double move = 1;       // -1 or 1: which way it slides once landed

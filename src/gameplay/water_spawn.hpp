@@ -9,6 +9,8 @@ namespace qm {
 class WaterSpawn final : public GameObject {
 public:
     static constexpr KindId kKind = water_spawn;
+    // Its timers.
+    static constexpr int kTimerDrop = 0;  // the next drop
     double has_phy = 1;
     double my_floor = 0;  // its start y unless the level sets it
 

@@ -111,9 +111,9 @@ void MenuView::on_step() {
     Globals& G = g();
     follow_view(gm, 1, view_zoom);
     if (!gm.in_room(room_main_menu) && G.gp != -1 && menu_back_pad_released(gm))
-        timer[0] = 1;
+        timer[kTimerBack] = 1;
     else if (menu_back_keys_released(gm))
-        timer[0] = 1;
+        timer[kTimerBack] = 1;
     on_user_event(0);  // the rows of "Back" on tall screens, after any resize
 }
 
@@ -125,7 +125,7 @@ void MenuView::on_end_step() {
 }
 
 void MenuView::on_timer(int n) {
-    if (n == 0) navigate_back(game());
+    if (n == kTimerBack) navigate_back(game());
 }
 
 // The large-screen rows.

@@ -36,7 +36,7 @@ Button* make_option(Game& game, double h, const std::string& label, const std::s
 
 void Message::on_create() {
     depth = kMessageDepth;
-    timer[0] = 1;
+    timer[kTimerShow] = 1;
     prompt_text = "";
     option_text = {"", ""};
     option_text_display = {"", ""};
@@ -44,7 +44,7 @@ void Message::on_create() {
 }
 
 void Message::on_timer(int n) {
-    if (n != 0) return;
+    if (n != kTimerShow) return;
     shown_ = true;
     bool two = !option_text[1].empty();
     if (Button* one = make_option(game(), two ? 1 : 0.5, option_text[0], option_text_display[0])) {

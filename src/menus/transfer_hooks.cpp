@@ -64,19 +64,19 @@ void start_export(Game& game, Button& b) {
     std::string bundle = build_bundle(game.eng.files());
     remember_input(game, b);
     game.eng.host().export_file(base64_encode(bundle), b.str_export_file_name, language(game));
-    b.timer[0] = kOutcomeDelay;
+    b.timer[Button::kTimerExportOutcome] = kOutcomeDelay;
 }
 
 void start_import(Game& game, Button& b) {
     remember_input(game, b);
     game.eng.host().import_file(b.str_export_file_name, language(game));
-    b.timer[1] = kOutcomeDelay;
+    b.timer[Button::kTimerImportOutcome] = kOutcomeDelay;
 }
 
 void transfer_timer(Game& game, Button& b, int n) {
-    if (n == 0)
+    if (n == Button::kTimerExportOutcome)
         export_outcome(game, b);
-    else if (n == 1)
+    else if (n == Button::kTimerImportOutcome)
         import_outcome(game, b);
 }
 
