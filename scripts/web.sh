@@ -4,8 +4,8 @@
 #   scripts/web.sh          builds
 #   scripts/web.sh serve    builds and serves the game on http://127.0.0.1:8000/
 # The Emscripten cache holds Debian's prebuilt system libraries with the SDL2, SDL2_ttf, FreeType
-# and HarfBuzz ports from ../shared/web-ports, which the first build compiles (nothing is
-# downloaded). It lives in the user's cache folder ($XDG_CACHE_HOME or ~/.cache, under
+# and HarfBuzz ports from the project's external/ tarballs (scripts/em-cache.sh), which the first
+# build compiles (nothing is downloaded). It lives in the user's cache folder ($XDG_CACHE_HOME or ~/.cache, under
 # quillmoor/, or QUILLMOOR_EM_CACHE), so the ports are compiled once for every clone and build of
 # the machine, as a compiler cache would; removing that folder makes the next build start afresh. QUILLMOOR_WEB_OPT picks the optimisation (-O2; the browser test in
 # scripts/test.sh builds with -O1, which compiles and links in less time).
@@ -14,15 +14,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 scripts/deps.sh web
 
-# shared/ lies beside the clone (or beside the folder of work trees).
-ports=${QUILLMOOR_WEB_PORTS:-}
-for p in "$root/../shared/web-ports" "$root/../../shared/web-ports"; do
-    [ -z "$ports" ] && [ -x "$p/setup.sh" ] && ports=$p
-done
-[ -x "${ports:-}/setup.sh" ] || { echo "web.sh: no shared/web-ports beside the clone (set QUILLMOOR_WEB_PORTS)" >&2; exit 1; }
 em=${QUILLMOOR_EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmoor/emscripten-$(dpkg-query -W -f='${Version}' emscripten)}
 export EM_CONFIG
-EM_CONFIG=$("$ports/setup.sh" "$em")
+EM_CONFIG=$(scripts/em-cache.sh "$em")
 # Debian's emscripten ships its system libraries built; the cache starts from links to them,
 # so only the ports are compiled here.
 debian_cache=/usr/share/emscripten/cache

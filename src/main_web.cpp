@@ -18,7 +18,7 @@
 #include "menus/button.hpp"
 #include "platform/openal/openal_audio.hpp"
 #include "platform/sdl/sdl_gamepads.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 #include "platform/web/web_files.hpp"
 #include "platform/web/web_host.hpp"
@@ -38,7 +38,7 @@ struct WebGame {
     qm::WebHost host;
     qm::WebFileStore files;
     qm::TtfFonts fonts{std::string(kContent) + "/fonts/fonts.json", true};
-    qm::SdlRenderer renderer{window.sdl_renderer(), &fonts};
+    qm::GpuRenderer renderer{window.sdl_renderer(), &fonts};
     qm::SdlGamepads pads{qm::WebFileStore::kFolder};
     qm::OpenAlAudio audio;
     std::unique_ptr<qm::Engine> engine;
