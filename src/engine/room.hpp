@@ -99,7 +99,7 @@ inline constexpr long long kMaxRoomSide = 65536;             // px, either way
 inline constexpr long long kMaxRoomArea = 1ll << 28;         // px, width x height
 inline constexpr long long kMaxLayerTiles = 1ll << 20;       // tiles in one layer
 inline constexpr long long kMaxMapTiles = 1ll << 22;         // tiles in all layers
-inline constexpr long long kMaxMapObjects = 20000;           // placed instances
+inline constexpr long long kMaxMapObjects = 5000;            // placed instances
 inline constexpr double kMaxObjectReach = 1 << 20;           // px: positions and sizes of objects
 inline constexpr double kMinRoomSpeed = 1, kMaxRoomSpeed = 1000;  // frames per second
 // Images (tilesets, image layers, sprite sheets): either side, and in all.

@@ -146,7 +146,7 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
          map(layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," +
              layer(1, 1)),
          "in all its layers"},
-        {"20001 objects", map(objects(20001, "")), "more than 20000 objects"},
+        {"5001 objects", map(objects(5001, "")), "more than 5000 objects"},
         {"an object at 1e308", map(objects(1, R"(,"x":1e308)")), "beyond any room"},
         {"an object -1e308 wide", map(objects(1, R"(,"width":-1e308)")), "beyond any room"},
         {"a speed of 1e-300", with_speed("1e-300"), "frames per second"},
