@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/headless/headless_platform.hpp"
+#include "record/headless_platform.hpp"
 
 namespace qm {
 namespace {

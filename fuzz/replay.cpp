@@ -14,7 +14,7 @@
 #include <string>
 
 #include "check.hpp"
-#include "recording.hpp"
+#include "record/recording.hpp"
 #include "runner.hpp"
 
 namespace {

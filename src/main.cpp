@@ -24,21 +24,22 @@
 #include <string>
 #include <vector>
 
-#include "content_check.hpp"
+#include "content_check/content_check.hpp"
 #include "engine/content_error.hpp"
 #include "engine/engine.hpp"
 #include "engine/files.hpp"
 #include "frame/game.hpp"
 #include "persistence/save_store.hpp"
-#include "platform/headless/headless_host.hpp"
+#include "platform/disk_files.hpp"
+#include "platform/frame_pads.hpp"
 #include "platform/openal/openal_audio.hpp"
-#include "platform/sdl/sdl_gamepads.hpp"
-#include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/cpu_renderer.hpp"
 #include "platform/sdl/gpu_renderer.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
+#include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
-#include "recording.hpp"
+#include "record/recording.hpp"
 
 namespace {
 
@@ -334,7 +335,7 @@ int main(int argc, char** argv) {
         qm::SdlGamepads pads(data);
         // The game reads the pads as they were at the start of the frame, the way a replay
         // reads them from the recording.
-        qm::HeadlessPads pad_view;
+        qm::FramePads pad_view;
         pad_view.support = pads.supported();
         qm::OpenAlAudio audio;
 

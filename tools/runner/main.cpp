@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/content_error.hpp"
+#include "record/script.hpp"
 #include "runner.hpp"
-#include "script.hpp"
 #include "soak.hpp"
 
 namespace {

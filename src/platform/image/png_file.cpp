@@ -357,7 +357,7 @@ bool write_all_to(int fd, const std::vector<unsigned char>& bytes) {
 
 bool write_file_in(const std::string& folder, const std::string& name, const std::vector<unsigned char>& bytes,
                    std::string& error) {
-    if (!DiskFileStore::valid_name(name)) {
+    if (!FileStore::valid_name(name)) {
         error = "not a plain file name";
         return false;
     }
@@ -394,7 +394,7 @@ bool write_file_in(const std::string& folder, const std::string& name, const std
 
 bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name, std::string& error,
                  bool keep_alpha) {
-    if (!DiskFileStore::valid_name(name)) {
+    if (!FileStore::valid_name(name)) {
         error = "not a plain file name";
         return false;
     }
