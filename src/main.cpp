@@ -388,6 +388,10 @@ int main(int argc, char** argv) {
         Uint64 next = SDL_GetPerformanceCounter();
         long frame = 0;
         bool presented = false;
+        // A problem with the save files shows over the window for a while once it is said.
+        constexpr long kSaveNoticeFrames = 10 * 60;
+        std::size_t save_notice_seen = 0;
+        long save_notice_until = -1;
         while (!engine.ended()) {
             if (recorder) recorder->before_pump(engine, window);
             if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
@@ -399,7 +403,14 @@ int main(int argc, char** argv) {
             engine.run_frame();
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
-            if (room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
+            const std::string& saves_notice = game.saves.notice(game.g.is_spanish > 0.5);
+            if (game.saves.notice(false).size() != save_notice_seen) {
+                save_notice_seen = game.saves.notice(false).size();
+                save_notice_until = frame + kSaveNoticeFrames;
+            }
+            std::string notice = room ? room->notice() : std::string();
+            if (frame < save_notice_until) notice += (notice.empty() ? "" : "#") + saves_notice;
+            if (!notice.empty()) draw_notice(renderer, fonts, window.width(), notice);
             if (!room || frame > 1) {
                 window.present();  // a map shows no intro
                 if (!presented) log_first_frame(began);

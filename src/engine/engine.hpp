@@ -275,6 +275,8 @@ private:
     void compact();
     template <class F>
     void visit_candidates(const Box& box, KindId k, const Instance* notme, F&& f);
+    template <class F>
+    Instance* first_candidate(const Box& box, KindId k, const Instance* notme, F&& hit);
 
     Services services_;
     std::vector<RoomEntry> rooms_;
@@ -298,7 +300,6 @@ private:
     std::vector<Instance*> dirty_;
     Grid grid_;
     std::uint32_t stamp_ = 0;
-    std::vector<Instance*> scratch_;  // candidates of the running query
     InstanceId next_id_ = 100000;
     std::uint64_t next_seq_ = 1;
     std::vector<Instance*> removed_;  // destroyed in this frame, freed at its end

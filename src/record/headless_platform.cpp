@@ -87,4 +87,9 @@ bool HeadlessPlatform::save_capture(const std::string& path) {
     return shot && shot->save(path);
 }
 
+bool HeadlessPlatform::save_capture_in(const std::string& folder, const std::string& name) {
+    auto* shot = dynamic_cast<ShotRenderer*>(renderer.get());
+    return shot && shot->save_in(folder, name);
+}
+
 }  // namespace qm

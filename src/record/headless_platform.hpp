@@ -48,6 +48,8 @@ public:
     void capture_next_frame();
     // Writes the captured frame as PNG; false when there is none.
     bool save_capture(const std::string& path);
+    // ... as the plain file `name` inside `folder` only (a name from an untrusted file).
+    bool save_capture_in(const std::string& folder, const std::string& name);
 
     HeadlessOptions options;
     HeadlessWindow window;

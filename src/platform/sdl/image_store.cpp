@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/room.hpp"
 #include "engine/threads.hpp"
 #include "platform/image/png_file.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
@@ -84,6 +85,11 @@ int ImageStore::announce(const std::string& path) {
     std::string error;
     if (!png_size(path, im.w, im.h, error)) {
         std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(), error.c_str());
+        return -1;
+    }
+    if (im.w > kMaxImageSide || im.h > kMaxImageSide || static_cast<long long>(im.w) * im.h > kMaxImageArea) {
+        std::fprintf(stderr, "quillmoor: %s: cannot load image (%d x %d pixels is larger than an image may be)\n",
+                     path.c_str(), im.w, im.h);
         return -1;
     }
     im.path = path;
