@@ -394,12 +394,18 @@ int main(int argc, char** argv) {
             qm::sync_pads(pads, pad_view, frame, pad_events);
             if (recorder) recorder->after_pump(engine, window, frame, std::move(pad_events));
             if (room && engine.input.key_pressed(kF5)) room->reload();
-            if (cpu) cpu->set_output_surface(window.frame_surface());
-            engine.run_frame();
+            // A minimised or hidden window is not drawn (nor presented): the logic runs on.
+            const bool seen = !window.unseen();
+            if (seen) {
+                if (cpu) cpu->set_output_surface(window.frame_surface());
+                engine.run_frame();
+            } else {
+                engine.run_unseen_frame();
+            }
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
-            if (room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
-            if (!room || frame > 1) {
+            if (seen && room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
+            if (seen && (!room || frame > 1)) {
                 window.present();  // a map shows no intro
                 if (!presented) log_first_frame(began);
                 presented = true;
