@@ -399,8 +399,14 @@ int main(int argc, char** argv) {
             qm::sync_pads(pads, pad_view, frame, pad_events);
             if (recorder) recorder->after_pump(engine, window, frame, std::move(pad_events));
             if (room && engine.input.key_pressed(kF5)) room->reload();
-            if (cpu) cpu->set_output_surface(window.frame_surface());
-            engine.run_frame();
+            // A minimised or hidden window is not drawn (nor presented): the logic runs on.
+            const bool seen = !window.unseen();
+            if (seen) {
+                if (cpu) cpu->set_output_surface(window.frame_surface());
+                engine.run_frame();
+            } else {
+                engine.run_unseen_frame();
+            }
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
             const std::string& saves_notice = game.saves.notice(game.g.is_spanish > 0.5);
@@ -410,8 +416,8 @@ int main(int argc, char** argv) {
             }
             std::string notice = room ? room->notice() : std::string();
             if (frame < save_notice_until) notice += (notice.empty() ? "" : "#") + saves_notice;
-            if (!notice.empty()) draw_notice(renderer, fonts, window.width(), notice);
-            if (!room || frame > 1) {
+            if (seen && !notice.empty()) draw_notice(renderer, fonts, window.width(), notice);
+            if (seen && (!room || frame > 1)) {
                 window.present();  // a map shows no intro
                 if (!presented) log_first_frame(began);
                 presented = true;
