@@ -6,15 +6,31 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace qm {
 
 namespace fs = std::filesystem;
 
-DiskFileStore::DiskFileStore(std::string folder) : folder_(std::move(folder)) {
-    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+fs::path file_path(std::string_view utf8) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string path_text(const fs::path& path) {
+    std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::FILE* open_file(const std::string& utf8, const char* mode) {
+#ifdef _WIN32
+    std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(file_path(utf8).c_str(), wide_mode.c_str());
+#else
+    return std::fopen(utf8.c_str(), mode);
+#endif
 }
 
 bool DiskFileStore::valid_name(const std::string& name) {
@@ -25,6 +41,12 @@ bool DiskFileStore::valid_name(const std::string& name) {
         if (!ok) return false;
     }
     return true;
+}
+
+// The Windows folder is src/platform/win/win_files.cpp.
+#ifndef _WIN32
+DiskFileStore::DiskFileStore(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
 }
 
 std::string DiskFileStore::path(const std::string& name) const { return folder_ + name; }
@@ -114,6 +136,8 @@ bool DiskFileStore::write_all(const std::vector<std::pair<std::string, std::stri
     sync_folder(folder_);
     return ok;
 }
+
+#endif  // _WIN32
 
 std::optional<std::string>* ScratchFileStore::find(const std::string& name) {
     for (auto& [n, text] : changed_)
