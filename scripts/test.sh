@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+# No include under src/ points up a layer (a tenth of a second).
+python3 tools/check_layers.py
 scripts/build.sh
 # The tests that play the real window on a virtual display (label "window") run one at a time and
 # get a second try: they drive the game with real X input on wall-clock time, and a machine busy

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds Quillmoor for the web into build-web/: quillmoor.html,
-# quillmoor.js, quillmoor.wasm and quillmoor.data (the content).
+# Installs what is missing and builds Quillmoor for the web: build-web/ holds the site and nothing
+# else (index.html, quillmoor.js, quillmoor.wasm, quillmoor.data with the content, the page's font
+# and icon), ready to copy to any static host; the CMake tree is build-web-cmake/.
 #   scripts/web.sh          builds
 #   scripts/web.sh serve    builds and serves the game on http://127.0.0.1:8000/
 # The Emscripten cache holds Debian's prebuilt system libraries with the SDL2, SDL2_ttf, FreeType
@@ -30,6 +31,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 out=$root/build-web
+tree=$root/build-web-cmake
 jobs=${QUILLMOOR_JOBS:-$(nproc)}
 # The ports first (each compiled on every core), so that the game's compiles need no lock.
 if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); then
@@ -37,13 +39,16 @@ if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); 
     exit 1
 fi
 opt=${QUILLMOOR_WEB_OPT:--O2}
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=$opt -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=$opt -DNDEBUG" \
     "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$opt" \
     -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
-cmake --build "$out/cmake" -j "$jobs" --target quillmoor
-for f in quillmoor.html quillmoor.js quillmoor.wasm quillmoor.data; do
-    cp "$out/cmake/$f" "$out/$f"
+cmake --build "$tree" -j "$jobs" --target quillmoor
+rm -rf "$out"
+mkdir -p "$out"
+cp "$tree/quillmoor.html" "$out/index.html"
+for f in quillmoor.js quillmoor.wasm quillmoor.data; do
+    cp "$tree/$f" "$out/$f"
 done
 # The page's own font and icon.
 cp content/fonts/Quicksand-Bold.ttf "$out/"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/files.hpp"
+#include "platform/disk_files.hpp"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_platform.hpp"
+#include "record/headless_platform.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,8 +6,9 @@
 #include <stdexcept>
 
 #include "engine/files.hpp"
-#include "platform/headless/shot_renderer.hpp"
+#include "platform/disk_files.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "platform/headless/shot_renderer.hpp"
 
 namespace qm {
 
