@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ struct HeadlessOptions {
     bool screenshots = false;  // able to render frames into images
     bool shot_text = true;     // screenshots show text (off: what lies behind it, for measuring)
 };
+
+// A new folder of our own in base, named prefix and eight letters: a name no folder has yet,
+// made in one step that fails when another process made it first. Throws when none can be made.
+std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix);
 
 class HeadlessPlatform {
 public:

@@ -11,8 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include "platform/openal/vorbis_file.hpp"
 
 namespace qm {
 
@@ -125,7 +124,7 @@ bool OpenAlAudio::load(const SoundFile& file) {
     // A stream is decoded as it plays; so is, once, a sound decoded when first played: here
     // only its header is read.
     int error = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(file.path.c_str(), &error, nullptr);
+    stb_vorbis* v = open_vorbis(file.path, &error);
     if (!v) {
         std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
         return false;
@@ -146,7 +145,7 @@ bool OpenAlAudio::load(const SoundFile& file) {
 bool OpenAlAudio::decode(Sound& s) {
     int channels = 0, rate = 0;
     short* pcm = nullptr;
-    int frames = stb_vorbis_decode_filename(s.path.c_str(), &channels, &rate, &pcm);
+    int frames = decode_vorbis(s.path, &channels, &rate, &pcm);
     if (frames <= 0 || !pcm || channels < 1 || channels > 2 || rate < 1) {
         if (frames > 0 && (channels < 1 || channels > 2))
             std::cerr << "Quillmoor: sound " << s.path << " has " << channels
@@ -284,7 +283,7 @@ void OpenAlAudio::start(Voice& v, SoundId id, Sound& s, bool loop, bool placed) 
     alSourcef(v.source, AL_PITCH, 1);
     if (s.stream) {
         int error = 0;
-        v.decoder = stb_vorbis_open_filename(s.path.c_str(), &error, nullptr);
+        v.decoder = open_vorbis(s.path, &error);
         if (!v.decoder) {
             v.sound = -1;
             return;
