@@ -16,7 +16,7 @@
 
 #include "engine/draw.hpp"
 #include "engine/sprites.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 
 namespace qm {
@@ -51,7 +51,7 @@ struct Scene {
     };
     SpriteBank bank;
     std::unique_ptr<TtfFonts> fonts;
-    std::unique_ptr<SdlRenderer> out;
+    std::unique_ptr<GpuRenderer> out;
     Draw draw{bank};
     int tiles = -1, sprites = -1;
     std::vector<Thing> things;
@@ -59,7 +59,7 @@ struct Scene {
 
     explicit Scene(SDL_Renderer* r) {
         fonts = std::make_unique<TtfFonts>(std::string(QUILLMOOR_CONTENT_DIR) + "/fonts/fonts.json");
-        out = std::make_unique<SdlRenderer>(r, fonts.get());
+        out = std::make_unique<GpuRenderer>(r, fonts.get());
         SDL_Surface* t = make_sheet(kTile, 16, 16, 1);
         SDL_Surface* s = make_sheet(48, 8, 8, 2);
         tiles = out->add_image(t);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "platform/disk_files.hpp"
 #include "platform/headless/fixed_metrics.hpp"
 #include "platform/headless/headless_host.hpp"
 #include "platform/headless/silent_audio.hpp"
@@ -37,7 +38,7 @@ public:
 struct World {
     HeadlessWindow window;
     HeadlessHost host;
-    HeadlessPads pads;
+    FramePads pads;
     SilentAudio audio;
     NullRenderer renderer;
     FixedMetrics metrics;

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/headless/headless_platform.hpp"
-#include "recording.hpp"
+#include "record/headless_platform.hpp"
+#include "record/recording.hpp"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 // logic alone, and the logic with the frame drawn in software at 1366 x 768.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless_platform.hpp"
+#include "record/headless_platform.hpp"
 
 namespace qm {
 namespace {

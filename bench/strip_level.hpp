@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/player.hpp"
-#include "platform/headless/headless_platform.hpp"
+#include "record/headless_platform.hpp"
 
 namespace qm::bench {
 

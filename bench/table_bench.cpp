@@ -14,8 +14,8 @@
 #include <string>
 
 #include "frame/game.hpp"
-#include "platform/headless/headless_platform.hpp"
 #include "platform/headless/shot_renderer.hpp"
+#include "record/headless_platform.hpp"
 
 namespace qm {
 namespace {

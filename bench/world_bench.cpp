@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frame/game.hpp"
-#include "platform/headless/headless_platform.hpp"
+#include "record/headless_platform.hpp"
 
 namespace qm {
 namespace {

@@ -4,6 +4,7 @@
 #   share/applications/<id>.desktop              the desktop entry
 #   share/icons/hicolor/{48x48,128x128,256x256,scalable}/apps/<id>.{png,svg}
 #   share/metainfo/<id>.metainfo.xml             the AppStream entry for software centres
+#   share/man/man6/quillmoor.6                   the manual page
 # The headless runner and the other tools stay in the build tree.
 include(GNUInstallDirs)
 
@@ -41,6 +42,9 @@ if(QUILLMOOR_TESTS)
             "${QUILLMOOR_APP_ID}" "${PROJECT_VERSION}" "${QUILLMOOR_CONTENT_DIR}")
   set_tests_properties(InstallSmoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_display)
 endif()
+
+# The manual page.
+install(FILES "${CMAKE_SOURCE_DIR}/dist/quillmoor.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
 # The licence, beside the other documentation.
 install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" "${CMAKE_SOURCE_DIR}/README.md"

@@ -42,9 +42,9 @@ endforeach()
 add_library(OpenAL::OpenAL INTERFACE IMPORTED)
 set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES openal)
 
-# quillmoor.html, .js, .wasm and .data: the content the game reads (the install's list, without
-# the art and sound sources) is copied to web-content/ before each link and preloaded into the
-# in-memory file system at /content. Every content file is a dependency of the link.
+# quillmoor.html, .js and .wasm, and quillmoor.data: the content the game reads (the install's
+# list, without the art and sound sources), copied to web-content/ and packed into one file that
+# the page downloads and unpacks at /content (tools/web/pack_content.py).
 function(quillmoor_web_game)
   set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
   set(staged "${CMAKE_BINARY_DIR}/web-content")
@@ -54,24 +54,30 @@ function(quillmoor_web_game)
       <map> <memory> <optional> <string> <string_view> <unordered_map> <vector>)
   endforeach()
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
-  add_executable(quillmoor src/main_web.cpp)
-  set_target_properties(quillmoor PROPERTIES SUFFIX ".html")
-  target_link_libraries(quillmoor PRIVATE qm_platform)
-  target_compile_options(quillmoor PRIVATE ${QUILLMOOR_WARNINGS})
-  add_custom_command(TARGET quillmoor PRE_LINK
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(data "${CMAKE_BINARY_DIR}/quillmoor.data")
+  add_custom_command(OUTPUT "${data}"
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/content" "-DDEST=${staged}"
-            -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake")
+            -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake"
+    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py" "${staged}" "${data}"
+    DEPENDS ${content_files} "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py"
+            "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake" "${CMAKE_SOURCE_DIR}/cmake/content_files.cmake"
+    COMMENT "Packing the content into quillmoor.data")
+  add_custom_target(quillmoor_data DEPENDS "${data}")
+  add_executable(quillmoor src/main_web.cpp)
+  add_dependencies(quillmoor quillmoor_data)
+  set_target_properties(quillmoor PROPERTIES SUFFIX ".html")
+  target_link_libraries(quillmoor PRIVATE qm_platform qm_game)
+  target_compile_options(quillmoor PRIVATE ${QUILLMOOR_WARNINGS})
   target_link_options(quillmoor PRIVATE
-    -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
+    -sFORCE_FILESYSTEM=1
     -sEXPORTED_FUNCTIONS=_main,_quillmoor_begin,_quillmoor_state
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     "--shell-file=${web}/shell.html"
-    "--pre-js=${web}/page.js"
-    "--preload-file=${staged}@/content")
-  set_property(TARGET quillmoor APPEND PROPERTY LINK_DEPENDS
-    "${web}/shell.html" "${web}/page.js" ${content_files})
+    "--pre-js=${web}/page.js")
+  set_property(TARGET quillmoor APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js")
 endfunction()

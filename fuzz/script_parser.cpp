@@ -12,7 +12,7 @@
 
 #include "check.hpp"
 #include "engine/input.hpp"
-#include "script.hpp"
+#include "record/script.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

@@ -28,6 +28,15 @@ fi
 if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
   packages+=(emscripten chromium)
 fi
+if [ "${1:-}" = "test" ] || [ "${1:-}" = "windows" ]; then
+  packages+=(mingw-w64 libz-mingw-w64-dev nsis zip unzip wine wine64)
+fi
+if [ "${1:-}" = "test" ]; then
+  packages+=(googletest)
+fi
+if [ "${1:-}" = "test" ] || [ "${1:-}" = "package" ]; then
+  packages+=(dpkg-dev lintian)
+fi
 if [ "${1:-}" = "content" ]; then
   packages+=(librsvg2-bin python3-pil fluidsynth fluid-soundfont-gm vorbis-tools sox python3-numpy tiled)
 fi

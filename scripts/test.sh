@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quillmoor and runs every test. Then builds the tests once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs them all again, and
-# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). The web build
-# (build-web/) is played in headless Chromium between the two.
+# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). The Debian
+# package is installed and played, and the web build (build-web/) is played in headless
+# Chromium, between the two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+# No include under src/ points up a layer (a tenth of a second).
+python3 tools/check_layers.py
 scripts/build.sh
 # The tests that play the real window on a virtual display (label "window") run one at a time and
 # get a second try: they drive the game with real X input on wall-clock time, and a machine busy
 # with the other tests can hold a first frame past a test's patience. A fault shows twice.
 ctest --test-dir build --output-on-failure -j "$(nproc)" -LE window
 ctest --test-dir build --output-on-failure -L window --repeat until-pass:2
+
+# ---- the Debian package: built, checked with lintian, installed, played, removed ---------------
+version=$(sed -n 's/^project(quillmoor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+scripts/package.sh deb
+tests/package/deb_test.sh "dist/quillmoor_${version}_$(dpkg --print-architecture).deb"
 
 # ---- the web build in a real browser ---------------------------------------------------------
 # The intro, the language question, the main menu, the garden and a save kept across a reload.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds Quillmoor for the web into build-web/: quillmoor.html,
-# quillmoor.js, quillmoor.wasm and quillmoor.data (the content).
+# Installs what is missing and builds Quillmoor for the web: build-web/ holds the site and nothing
+# else (index.html, quillmoor.js, quillmoor.wasm, quillmoor.data with the content, the page's font
+# and icon), ready to copy to any static host; the CMake tree is build-web-cmake/.
 #   scripts/web.sh          builds
 #   scripts/web.sh serve    builds and serves the game on http://127.0.0.1:8000/
 # The Emscripten cache holds Debian's prebuilt system libraries with the SDL2, SDL2_ttf, FreeType
-# and HarfBuzz ports from ../shared/web-ports, which the first build compiles (nothing is
-# downloaded). It lives in the user's cache folder ($XDG_CACHE_HOME or ~/.cache, under
+# and HarfBuzz ports from the project's external/ tarballs (scripts/em-cache.sh), which the first
+# build compiles (nothing is downloaded). It lives in the user's cache folder ($XDG_CACHE_HOME or ~/.cache, under
 # quillmoor/, or QUILLMOOR_EM_CACHE), so the ports are compiled once for every clone and build of
 # the machine, as a compiler cache would; removing that folder makes the next build start afresh. QUILLMOOR_WEB_OPT picks the optimisation (-O2; the browser test in
 # scripts/test.sh builds with -O1, which compiles and links in less time).
@@ -14,15 +15,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 scripts/deps.sh web
 
-# shared/ lies beside the clone (or beside the folder of work trees).
-ports=${QUILLMOOR_WEB_PORTS:-}
-for p in "$root/../shared/web-ports" "$root/../../shared/web-ports"; do
-    [ -z "$ports" ] && [ -x "$p/setup.sh" ] && ports=$p
-done
-[ -x "${ports:-}/setup.sh" ] || { echo "web.sh: no shared/web-ports beside the clone (set QUILLMOOR_WEB_PORTS)" >&2; exit 1; }
 em=${QUILLMOOR_EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmoor/emscripten-$(dpkg-query -W -f='${Version}' emscripten)}
 export EM_CONFIG
-EM_CONFIG=$("$ports/setup.sh" "$em")
+EM_CONFIG=$(scripts/em-cache.sh "$em")
 # Debian's emscripten ships its system libraries built; the cache starts from links to them,
 # so only the ports are compiled here.
 debian_cache=/usr/share/emscripten/cache
@@ -36,6 +31,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 out=$root/build-web
+tree=$root/build-web-cmake
 jobs=${QUILLMOOR_JOBS:-$(nproc)}
 # The ports first (each compiled on every core), so that the game's compiles need no lock.
 if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); then
@@ -43,13 +39,16 @@ if ! log=$(EMCC_CORES=${EMCC_CORES:-$jobs} embuilder build sdl2 sdl2_ttf 2>&1); 
     exit 1
 fi
 opt=${QUILLMOOR_WEB_OPT:--O2}
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=$opt -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=$opt -DNDEBUG" \
     "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$opt" \
     -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
-cmake --build "$out/cmake" -j "$jobs" --target quillmoor
-for f in quillmoor.html quillmoor.js quillmoor.wasm quillmoor.data; do
-    cp "$out/cmake/$f" "$out/$f"
+cmake --build "$tree" -j "$jobs" --target quillmoor
+rm -rf "$out"
+mkdir -p "$out"
+cp "$tree/quillmoor.html" "$out/index.html"
+for f in quillmoor.js quillmoor.wasm quillmoor.data; do
+    cp "$tree/$f" "$out/$f"
 done
 # The page's own font and icon.
 cp content/fonts/Quicksand-Bold.ttf "$out/"

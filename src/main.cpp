@@ -24,20 +24,22 @@
 #include <string>
 #include <vector>
 
-#include "content_check.hpp"
+#include "content_check/content_check.hpp"
 #include "engine/content_error.hpp"
 #include "engine/engine.hpp"
 #include "engine/files.hpp"
 #include "frame/game.hpp"
 #include "persistence/save_store.hpp"
-#include "platform/headless/headless_host.hpp"
+#include "platform/disk_files.hpp"
+#include "platform/frame_pads.hpp"
 #include "platform/openal/openal_audio.hpp"
+#include "platform/sdl/cpu_renderer.hpp"
+#include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/sdl_host.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
-#include "recording.hpp"
+#include "record/recording.hpp"
 
 namespace {
 
@@ -319,14 +321,21 @@ int main(int argc, char** argv) {
         }
         qm::FileStore& files = scratch ? static_cast<qm::FileStore&>(*scratch) : disk;
         qm::TtfFonts fonts(content + "/fonts/fonts.json", true);
-        std::unique_ptr<qm::SdlRenderer> drawing =
-            window.sdl_renderer() ? std::make_unique<qm::SdlRenderer>(window.sdl_renderer(), &fonts)
-                                  : std::make_unique<qm::SdlRenderer>(window.frame_surface(), &fonts);
+        // Without a GPU the window's surface is drawn into on the CPU.
+        std::unique_ptr<qm::SdlRenderer> drawing;
+        qm::CpuRenderer* cpu = nullptr;
+        if (window.sdl_renderer()) {
+            drawing = std::make_unique<qm::GpuRenderer>(window.sdl_renderer(), &fonts);
+        } else {
+            auto on_cpu = std::make_unique<qm::CpuRenderer>(window.frame_surface(), &fonts);
+            cpu = on_cpu.get();
+            drawing = std::move(on_cpu);
+        }
         qm::SdlRenderer& renderer = *drawing;
         qm::SdlGamepads pads(data);
         // The game reads the pads as they were at the start of the frame, the way a replay
         // reads them from the recording.
-        qm::HeadlessPads pad_view;
+        qm::FramePads pad_view;
         pad_view.support = pads.supported();
         qm::OpenAlAudio audio;
 
@@ -386,7 +395,7 @@ int main(int argc, char** argv) {
             qm::sync_pads(pads, pad_view, frame, pad_events);
             if (recorder) recorder->after_pump(engine, window, frame, std::move(pad_events));
             if (room && engine.input.key_pressed(kF5)) room->reload();
-            if (renderer.draws_on_cpu()) renderer.set_output_surface(window.frame_surface());
+            if (cpu) cpu->set_output_surface(window.frame_surface());
             engine.run_frame();
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;

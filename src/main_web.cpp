@@ -1,5 +1,5 @@
 // Quillmoor in a browser: the same game on SDL's canvas, Emscripten's OpenAL, the content
-// preloaded at /content and the saves in the browser's storage. The page (page.js) reads the
+// unpacked at /content and the saves in the browser's storage. The page (page.js) reads the
 // stored saves back first and then calls quillmoor_begin; the frames run from the browser's
 // animation callback at the display's rate, with the game's fixed step.
 #include <SDL.h>
@@ -18,7 +18,7 @@
 #include "menus/button.hpp"
 #include "platform/openal/openal_audio.hpp"
 #include "platform/sdl/sdl_gamepads.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 #include "platform/web/web_files.hpp"
 #include "platform/web/web_host.hpp"
@@ -38,7 +38,7 @@ struct WebGame {
     qm::WebHost host;
     qm::WebFileStore files;
     qm::TtfFonts fonts{std::string(kContent) + "/fonts/fonts.json", true};
-    qm::SdlRenderer renderer{window.sdl_renderer(), &fonts};
+    qm::GpuRenderer renderer{window.sdl_renderer(), &fonts};
     qm::SdlGamepads pads{qm::WebFileStore::kFolder};
     qm::OpenAlAudio audio;
     std::unique_ptr<qm::Engine> engine;
@@ -47,6 +47,7 @@ struct WebGame {
     double owed_ms = 0;
     long frames = 0;
     std::string room;
+    double is_spanish = -2;
 
     WebGame() {
         qm::Services s;
@@ -72,6 +73,10 @@ struct WebGame {
             room = engine->room_name();
             std::printf("quillmoor: room %s\n", room.c_str());
             std::fflush(stdout);
+        }
+        if (game->g.is_spanish != is_spanish) {
+            is_spanish = game->g.is_spanish;
+            EM_ASM({ Module.quillmoor.language($0); }, is_spanish);
         }
     }
 
@@ -132,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
 }
 
 // The game's state for the page's tests, as JSON: the room, the frames run, the logical
-// screen, every menu button with its label, its text and its centre in CSS pixels, and the
+// screen, the pause, every menu button with its label, its text and its centre in CSS pixels, and the
 // sounds playing.
 EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
     static std::string out;
@@ -152,6 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
         j["width"] = the_game->game->g.width;
         j["height"] = the_game->game->g.height;
         j["is_spanish"] = the_game->game->g.is_spanish;
+        j["paused"] = the_game->game->g.paused;
         nlohmann::json buttons = nlohmann::json::array();
         for (qm::Instance* i : e.list(qm::button)) {
             auto* b = static_cast<qm::Button*>(i);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "frame/content_files.hpp"
+#include "engine/content_files.hpp"
 
 namespace qm {
 

@@ -129,6 +129,10 @@ public:
         finish_frame();
     }
     std::int64_t frame() const { return frame_; }
+    // The system suspended the game since the previous frame (read from the window as the
+    // frame begins). It is a report of this frame only: a frame in which nobody asks drops it,
+    // so a suspend in a menu does not pause the level played later.
+    bool suspend_reported() const { return suspend_reported_; }
 
     // ---- instances ---------------------------------------------------------------------
     Instance* create(KindId kind, double x, double y);
@@ -281,6 +285,7 @@ private:
     Pending pending_ = Pending::none;
     bool ended_ = false;
     std::int64_t frame_ = -1;
+    bool suspend_reported_ = false;
 
     std::vector<std::unique_ptr<Instance>> all_;  // creation order
     std::unordered_map<InstanceId, Instance*> by_id_;

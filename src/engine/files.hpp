@@ -1,4 +1,5 @@
-// The game's per-user data folder: small named text files.
+// The game's per-user data folder: small named text files. The folder on disk is the
+// platform's (platform/disk_files.hpp); the engine and the game see only FileStore.
 #pragma once
 
 #include <optional>
@@ -25,25 +26,9 @@ public:
     virtual bool write_all(const std::vector<std::pair<std::string, std::string>>& files) = 0;
     // Full path of the folder, as shown to the player.
     virtual std::string folder() const = 0;
-};
-
-// A folder on disk. File names are plain (letters, digits, '_', '.', '-'); anything that
-// could leave the folder is refused.
-class DiskFileStore final : public FileStore {
-public:
-    explicit DiskFileStore(std::string folder);
-    bool exists(const std::string& name) override;
-    bool remove(const std::string& name) override;
-    std::optional<std::string> read(const std::string& name) override;
-    bool write(const std::string& name, std::string_view text) override;
-    bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
-    std::string folder() const override { return folder_; }
+    // File names are plain (letters, digits, '_', '.', '-', not starting with '.', at most
+    // 128 bytes): nothing that could leave the folder.
     static bool valid_name(const std::string& name);
-
-private:
-    std::string path(const std::string& name) const;
-    bool write_temp(const std::string& name, std::string_view text, std::string& temp_path);
-    std::string folder_;
 };
 
 // A folder read as it is, whose changes stay in memory: a session that writes nothing.

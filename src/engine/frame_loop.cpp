@@ -11,6 +11,7 @@ namespace qm {
 
 void Engine::step_frame() {
     ++frame_;
+    suspend_reported_ = services_.window && window().take_suspend_report();
     input.poll_gamepads();
     each_active([](Instance& i) {
         i.xprevious = i.x;

@@ -26,7 +26,8 @@ public:
     virtual void set_min_size(int w, int h) = 0;
     virtual void show_system_cursor(bool show) = 0;
     // Reported once after the system has suspended the game (window minimised or unfocused on
-    // the desktop, sent to the background on a phone); reading clears it.
+    // the desktop, sent to the background on a phone); reading clears it. The engine reads it
+    // as each frame begins (Engine::suspend_reported).
     virtual bool take_suspend_report() = 0;
 };
 

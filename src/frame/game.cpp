@@ -5,7 +5,7 @@
 
 #include "audio/sounds.hpp"
 #include "engine/content_error.hpp"
-#include "frame/content_files.hpp"
+#include "engine/content_files.hpp"
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "frame/room_flow.hpp"

@@ -6,15 +6,13 @@
 
 #include "build_credits.hpp"
 #include "engine/engine.hpp"
+#include "engine/fonts.hpp"
 #include "frame/globals.hpp"
 #include "frame/kinds.hpp"
 #include "frame/sprite_names.hpp"
 #include "persistence/save_store.hpp"
 
 namespace qm {
-
-// The four fonts.
-enum Font : FontId { font_menus, font_header, font_hud, font_thought, kFontCount };
 
 // The rooms, in the room list's order.
 enum RoomName : RoomId {

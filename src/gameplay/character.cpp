@@ -5,9 +5,9 @@
 
 #include "audio/sounds.hpp"
 #include "gameplay/food.hpp"
+#include "gameplay/level_progress.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_hooks.hpp"
-#include "persistence/level_progress.hpp"
 
 namespace qm {
 

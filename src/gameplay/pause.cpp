@@ -87,8 +87,7 @@ void Player::paused_frame() {
 
 // The system sent the game to the background.
 void Player::host_suspend() {
-    bool suspended = eng().window().take_suspend_report();
-    if (suspended && !truthy(g().paused)) pause_game(game());
+    if (eng().suspend_reported() && !truthy(g().paused)) pause_game(game());
 }
 
 // Unplugging the hardware keyboard of an Android device pauses a game played with keys.

@@ -6,10 +6,10 @@
 
 #include "frame/screen.hpp"
 #include "gameplay/hud.hpp"
+#include "gameplay/level_progress.hpp"
 #include "gameplay/pause.hpp"
 #include "gameplay/tutorial_hooks.hpp"
 #include "input/touch_keys.hpp"
-#include "persistence/level_progress.hpp"
 
 namespace qm {
 

@@ -4,11 +4,11 @@
 #include "gameplay/checkpoint.hpp"
 #include "gameplay/food.hpp"
 #include "gameplay/items.hpp"
+#include "gameplay/level_progress.hpp"
 #include "gameplay/old_platform.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_hooks.hpp"
 #include "input/actions.hpp"
-#include "persistence/level_progress.hpp"
 
 namespace qm {
 

@@ -6,12 +6,12 @@
 #include "audio/sounds.hpp"
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
+#include "gameplay/level_progress.hpp"
 #include "gameplay/tutorial_hooks.hpp"
 #include "input/actions.hpp"
 #include "menus/button.hpp"
 #include "menus/menu_hooks.hpp"
 #include "menus/texts.hpp"
-#include "persistence/level_progress.hpp"
 
 namespace qm {
 

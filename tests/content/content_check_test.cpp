@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content_check.hpp"
+#include "content_check/content_check.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {

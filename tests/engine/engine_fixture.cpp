@@ -1,5 +1,6 @@
 #include "engine_fixture.hpp"
 
+#include "platform/disk_files.hpp"
 #include "support/test_game.hpp"
 
 namespace qm::test {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "platform/disk_files.hpp"
 #include "platform/headless/fixed_metrics.hpp"
 #include "platform/headless/headless_host.hpp"
 #include "platform/headless/silent_audio.hpp"
@@ -65,7 +66,7 @@ public:
 struct EngineFixture {
     HeadlessWindow window;
     HeadlessHost host;
-    HeadlessPads pads;
+    FramePads pads;
     SilentAudio audio;
     NullRenderer renderer;
     FixedMetrics metrics;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "hostile.hpp"
+#include "platform/disk_files.hpp"
 #include "platform/headless/headless_host.hpp"
 #include "platform/openal/openal_audio.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
@@ -22,7 +23,7 @@ TEST(HostileAudio, WithoutADeviceTheGamePlaysOnSilently) {
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         HeadlessWindow window;
         HeadlessHost host;
-        HeadlessPads pads;
+        FramePads pads;
         NullRenderer renderer;
         TtfFonts fonts(std::string(QUILLMOOR_CONTENT_DIR) + "/fonts/fonts.json");
         DiskFileStore files(dir.path);

@@ -16,7 +16,7 @@ namespace {
 class Unplugger final : public GameObject {
 public:
     static constexpr KindId kKind = kKindCount + 7;  // a kind of this test only
-    static inline HeadlessPads* pads = nullptr;
+    static inline FramePads* pads = nullptr;
     void on_begin_step() override {
         pads->disconnect(0);
         eng().destroy(*this);

@@ -20,9 +20,9 @@ Canvas::Canvas(int cw, int ch, const TtfFonts* fonts) : w(cw), h(ch) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (through_sdl()) {
         sdl = SDL_CreateSoftwareRenderer(surface);
-        out = std::make_unique<SdlRenderer>(sdl, fonts);
+        out = std::make_unique<GpuRenderer>(sdl, fonts);
     } else {
-        out = std::make_unique<SdlRenderer>(surface, fonts);
+        out = std::make_unique<CpuRenderer>(surface, fonts);
     }
 }
 

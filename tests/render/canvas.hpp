@@ -1,6 +1,6 @@
-// A software-rendered canvas for pixel tests: an SdlRenderer drawing into a surface, and small
-// images made from pixel lists. It draws with the renderer's own CPU blitter, or through SDL's
-// software renderer when QUILLMOOR_TEST_CANVAS=sdl (the path a GPU takes, on the CPU).
+// A software-rendered canvas for pixel tests: a renderer drawing into a surface, and small
+// images made from pixel lists. It draws with the CPU renderer, or with the GPU renderer through
+// SDL's software renderer when QUILLMOOR_TEST_CANVAS=sdl (the path a GPU takes, on the CPU).
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/cpu_renderer.hpp"
+#include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 
 namespace qm::test {

@@ -142,5 +142,22 @@ TEST(Runner, AnExportOnAndroidShowsItsText) {
     EXPECT_TRUE(found);
 }
 
+// The system's suspend report counts for the frame it comes in: one that arrives in a menu
+// (a focus lost, a tab switched) is gone by the time a level is opened; one in a level pauses it.
+TEST(Runner, ASuspendPausesOnlyTheLevelItArrivesIn) {
+    struct Case {
+        const char* script;
+        double paused;
+    } cases[] = {
+        {"10 suspend\n40 room game\n", 0},
+        {"40 room game\n50 suspend\n", 1},
+    };
+    for (const Case& c : cases) {
+        auto d = run({"--dump", "60"}, 61, c.script);
+        EXPECT_EQ(d[60]["room"], "game") << c.script;
+        EXPECT_EQ(d[60]["globals"]["paused"], c.paused) << c.script;
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -7,8 +7,8 @@
 #include "engine/engine.hpp"
 #include "frame/game.hpp"
 #include "persistence/save_store.hpp"
-#include "platform/headless/headless_platform.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "record/headless_platform.hpp"
 
 namespace qm::test {
 
@@ -25,7 +25,7 @@ public:
     Globals& g() { return platform.game->g; }
     HeadlessHost& host() { return platform.host; }
     HeadlessWindow& window() { return platform.window; }
-    HeadlessPads& pads() { return platform.pads; }
+    FramePads& pads() { return platform.pads; }
     // What the game asked of its audio.
     RecordingAudio& audio() { return static_cast<RecordingAudio&>(*platform.audio); }
 

@@ -8,6 +8,7 @@
 #include "engine/files.hpp"
 #include "persistence/save_store.hpp"
 #include "persistence/transfer.hpp"
+#include "platform/disk_files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qm {

@@ -6,6 +6,7 @@
 #include "engine/files.hpp"
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
+#include "platform/disk_files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qm {

@@ -2,8 +2,8 @@
 // reads back to the same line, and a broken recording names its line.
 #include <gtest/gtest.h>
 
-#include "recording.hpp"
-#include "script.hpp"
+#include "record/recording.hpp"
+#include "record/script.hpp"
 
 namespace {
 

@@ -2,14 +2,21 @@
 """The web build in a real browser: headless Chromium, driven over its DevTools protocol (on a
 pipe, so no port is opened for it), plays the page that tools/web/serve.py serves.
 
-    browser_test.py BUILD_WEB_DIR [SHOTS_DIR]
+    browser_test.py BUILD_WEB_DIR [SHOTS_DIR]   (the screenshots go to build-web-shots/ unless given)
 
-The page's start prompt takes a click, which gives the page its sound; the intro appears in
-its colours and is heard; "English" in the language question and a key press reach the main
-menu; "Save File 1" and "No" open the garden;
-after a reload save file 1 is still there. Every wait is for a state the game shows (its room,
-its buttons, the page's storage), never a fixed sleep. Prints the start-up time and the sizes.
+The served folder holds the site and nothing else, with compression and validators. The
+content's download fails three ways (the server's 404, a dropped connection, a file cut short):
+each time the page says so with Retry, and Retry then loads the game. The page's start prompt
+takes a click, which gives the page its sound; the intro appears in its colours and is heard;
+"English" in the language question and a key press reach the main menu. A second tab opens the
+game too and says it plays without saving; a suspend in its menu does not pause its level. The
+first tab's "Save File 1" and "No" open the garden, the second tab changes a setting, and after
+a reload the first tab's save file 1 is still there. When the browser refuses to store a save, a
+line on the page says so and the game plays on; a phone held upright gets the hint to turn it.
+Every wait is for a state the game shows (its room, its buttons, the page's storage), never a
+fixed sleep. Prints the start-up time and the sizes.
 """
+import base64
 import json
 import os
 import queue
@@ -21,6 +28,8 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.error
+import urllib.request
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -63,6 +72,13 @@ class Browser:
         self.console = []
         threading.Thread(target=self._read, daemon=True).start()
         self.session = None
+        self.on_request = None  # called on the reading thread with each paused request
+        self.sessions = {}  # target id -> session id
+
+    def use(self, target):
+        """Brings a tab to the front and drives it."""
+        self.send("Target.activateTarget", {"targetId": target}, session=False)
+        self.session = self.sessions[target]
 
     def _read(self):
         buf = b""
@@ -84,16 +100,26 @@ class Browser:
                 elif msg.get("method") == "Runtime.consoleAPICalled":
                     texts = [str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"]]
                     self.console.append(" ".join(texts))
+                elif msg.get("method") == "Fetch.requestPaused" and self.on_request:
+                    self.on_request(msg["params"], msg.get("sessionId"))
                 elif msg.get("method") == "Runtime.exceptionThrown":
                     self.console.append("EXCEPTION " + json.dumps(msg["params"]["exceptionDetails"])[:600])
 
-    def send(self, method, params=None, session=True):
-        self.next_id += 1
-        mid = self.next_id
+    def post(self, method, params=None, session=True):
+        """Sends a command without waiting for its answer (the reading thread's way)."""
+        with self.lock:
+            self.next_id += 1
+            mid = self.next_id
         msg = {"id": mid, "method": method, "params": params or {}}
-        if session and self.session:
+        if isinstance(session, str):
+            msg["sessionId"] = session
+        elif session and self.session:
             msg["sessionId"] = self.session
         os.write(self.to_chrome, json.dumps(msg).encode() + b"\0")
+        return mid
+
+    def send(self, method, params=None, session=True):
+        mid = self.post(method, params, session)
         deadline = time.monotonic() + TIMEOUT
         with self.lock:
             while mid not in self.replies:
@@ -111,8 +137,19 @@ class Browser:
     def open_page(self):
         targets = self.send("Target.getTargets", session=False)["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
-        self.session = self.send("Target.attachToTarget", {"targetId": page["targetId"], "flatten": True},
+        self.attach(page["targetId"])
+        return page["targetId"]
+
+    def new_tab(self):
+        """Opens another tab and makes it the one driven; its target id."""
+        target = self.send("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.attach(target)
+        return target
+
+    def attach(self, target):
+        self.session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True},
                                  session=False)["sessionId"]
+        self.sessions[target] = self.session
         self.send("Page.enable")
         self.send("Runtime.enable")
         self.send("Emulation.setDeviceMetricsOverride", {"width": 1366, "height": 768,
@@ -244,20 +281,20 @@ def wait_room(b, room):
     b.wait(f"room {room}", f"typeof Module !== 'undefined' && Module.calledRun && {STATE}.room === {json.dumps(room)}")
 
 
-def find_button(b, label):
+def find_button(b, label, prefix=False):
     for btn in state(b).get("buttons", []):
-        if btn["label"] == label:
+        if btn["label"] == label or (prefix and btn["label"].startswith(label)):
             return btn
     raise AssertionError(f"no button {label!r} in room {state(b).get('room')}")
 
 
-def button(b, label):
+def button(b, label, prefix=False):
     """The button once it stands still: a menu's buttons move in when it opens."""
     deadline = time.monotonic() + TIMEOUT
-    seen = find_button(b, label)
+    seen = find_button(b, label, prefix)
     while True:
         b.next_frame()
-        now = find_button(b, label)
+        now = find_button(b, label, prefix)
         if (now["x"], now["y"]) == (seen["x"], seen["y"]):
             return now
         if time.monotonic() > deadline:
@@ -278,6 +315,78 @@ def start_page(b, url):
     return started
 
 
+SITE = {"index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data", "Quicksand-Bold.ttf", "icon.png"}
+
+
+def check_site(web_dir, url):
+    """The folder holds the site and nothing else; the server gives nothing more, compresses what
+    is worth it and answers an unchanged file with 304 and no bytes."""
+    extra = set(os.listdir(web_dir)) - SITE
+    assert not extra, f"the site's folder holds more than the site: {sorted(extra)}"
+    for path in ("cmake/", "cmake/compile_commands.json", "CMakeCache.txt", "build.ninja", "../README.md",
+                 ".git/HEAD", "web-content/rooms/game.tmj"):
+        try:
+            urllib.request.urlopen(url + path, timeout=10)
+            raise AssertionError(f"the server gives /{path}")
+        except urllib.error.HTTPError as e:
+            assert e.code == 404, (path, e.code)
+    with urllib.request.urlopen(urllib.request.Request(url + "quillmoor.wasm", headers={"Accept-Encoding": "gzip"}),
+                                timeout=10) as r:
+        assert r.headers["Content-Encoding"] == "gzip", "the code is sent compressed"
+        assert "no-store" not in (r.headers["Cache-Control"] or ""), "a browser may keep what it downloaded"
+        tag, zipped = r.headers["ETag"], len(r.read())
+        assert r.headers["Last-Modified"], "a Last-Modified validator"
+    assert zipped < os.path.getsize(os.path.join(web_dir, "quillmoor.wasm")) * 0.6, zipped
+    try:
+        urllib.request.urlopen(urllib.request.Request(url + "quillmoor.wasm", headers={
+            "Accept-Encoding": "gzip", "If-None-Match": tag}), timeout=10)
+        raise AssertionError("an unchanged file is sent again")
+    except urllib.error.HTTPError as e:
+        assert e.code == 304, e.code
+
+
+def check_failed_downloads(b, url, web_dir):
+    """The content fails to arrive three ways; each time the page says so within seconds, with
+    Retry and the details folded away, and the last Retry loads the game."""
+    data = open(os.path.join(web_dir, "quillmoor.data"), "rb").read()
+    failures = [
+        ("Fetch.fulfillRequest", {"responseCode": 404, "body": ""}, "404"),
+        ("Fetch.failRequest", {"errorReason": "ConnectionReset"}, "quillmoor.data"),
+        ("Fetch.fulfillRequest", {"responseCode": 200, "responseHeaders": [
+            {"name": "Content-Type", "value": "application/octet-stream"}],
+            "body": base64.b64encode(data[:len(data) // 3]).decode()}, "cut short"),
+    ]
+    plan = list(failures)
+
+    def on_request(params, session):
+        method, args, _ = plan.pop(0) if plan else ("Fetch.continueRequest", {}, "")
+        b.post(method, {"requestId": params["requestId"], **args}, session)
+
+    b.on_request = on_request
+    b.send("Fetch.enable", {"patterns": [{"urlPattern": "*quillmoor.data*"}]})
+    b.send("Page.navigate", {"url": url})
+    panel = ("(() => { const a = document.getElementById('action'), d = document.getElementById('details');"
+             " return !a.hidden && !d.hidden && !d.open ? [a.textContent, document.getElementById('status').textContent,"
+             " d.querySelector('summary').textContent, d.querySelector('pre').textContent] : null; })()")
+    for n, (_, _, detail) in enumerate(failures):
+        retry, text, summary, more = b.wait(f"the message for failure {n + 1}", panel, timeout=5)
+        assert (retry, summary) == ("Retry", "Details"), (retry, summary)
+        assert "could not be downloaded" in text, text
+        assert detail in more, f"{detail!r} not in the details {more!r}"
+        b.js("document.getElementById('action').click()")
+        b.wait("the loading bar again", "document.getElementById('action').hidden")
+    b.wait("the game to load after Retry", "Module.quillmoor && Module.quillmoor.readyAt > 0")
+    b.send("Fetch.disable")
+    b.on_request = None
+    if not b.js("Module.quillmoor.playing()"):
+        b.click(683, 384)
+        b.wait("the start prompt to go", "Module.quillmoor.playing()")
+
+
+def notice(b):
+    return b.js("document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
+
+
 def run(web_dir, shots):
     os.makedirs(shots, exist_ok=True)
     port = free_port()
@@ -296,10 +405,11 @@ def run(web_dir, shots):
                     raise
                 time.sleep(0.05)
         b = Browser(profile)
-        b.open_page()
         url = f"http://127.0.0.1:{port}/"
+        check_site(web_dir, url)
+        tab_a = b.open_page()
+        check_failed_downloads(b, url, web_dir)
 
-        startup_ms = start_page(b, url)
         wait_room(b, "intro")
         # The first start asks the language over the intro.
         b.wait("the language question", f"{STATE}.buttons.length === 2")
@@ -321,6 +431,24 @@ def run(web_dir, shots):
         first = button(b, "Save File 1")
         assert first["text"] == "Start New#Save File", first
         b.screenshot(os.path.join(shots, "main_menu.png"))
+        assert notice(b) == "", f"the first tab keeps its saves: {notice(b)!r}"
+
+        # A second tab, opened while the first is in its menu, says it keeps no saves.
+        tab_b = b.new_tab()
+        start_page(b, url)
+        assert b.js("Module.quillmoor.savesKept") is False, "the second tab keeps no saves"
+        assert "already open in another tab" in notice(b), notice(b)
+        wait_room(b, "intro")
+        b.key(" ", "Space", 32)
+        wait_room(b, "main_menu")
+        b.wait("the menu's buttons", f"{STATE}.buttons.length > 0")
+
+        # The first tab's garden; a focus lost in its menu (the tab switches made some too) does
+        # not pause it.
+        b.use(tab_a)
+        b.js("window.dispatchEvent(new FocusEvent('blur'))")
+        b.next_frame()
+        first = button(b, "Save File 1")
         b.click(first["x"], first["y"])
         b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
         no = button(b, "No")
@@ -328,12 +456,26 @@ def run(web_dir, shots):
         wait_room(b, "game")
         garden = b.frames()
         b.wait("the garden's first second", f"{STATE}.frames > {garden + 60}")
+        assert state(b)["paused"] == 0, "a suspend in the menu paused the level"
         b.screenshot(os.path.join(shots, "garden.png"))
         b.wait("the saves stored", "!Module.quillmoor.storing()")
 
-        b.send("Page.reload", {"ignoreCache": True})
+        # The second tab changes a setting, which it writes only for itself.
+        b.use(tab_b)
+        settings = button(b, "Settings")
+        b.click(settings["x"], settings["y"])
+        wait_room(b, "settings")
+        b.wait("the settings' buttons", f"{STATE}.buttons.length > 0")
+        sound = button(b, "Sound", prefix=True)
+        b.click(sound["x"], sound["y"])
+        b.wait("the sound volume changed", f"!{STATE}.buttons.some(b => b.label === {json.dumps(sound['label'])})")
+        b.wait("the saves stored", "!Module.quillmoor.storing()")
+        b.send("Target.closeTarget", {"targetId": tab_b}, session=False)
+
+        b.use(tab_a)
+        b.send("Page.reload", {"ignoreCache": False})
         b.wait("the old page gone", "typeof Module === 'undefined' || !Module.quillmoor || !(Module.quillmoor.readyAt > 0)")
-        start_page(b, url)
+        startup_ms = start_page(b, url)
         wait_room(b, "intro")
         b.key(" ", "Space", 32)
         wait_room(b, "main_menu")
@@ -342,13 +484,41 @@ def run(web_dir, shots):
         assert first["text"] == "Save File 1", f"save file 1 is gone after the reload: {first}"
         b.screenshot(os.path.join(shots, "main_menu_again.png"))
 
+        # The browser refuses to store anything more (its storage full): a line says so, and
+        # the game plays on.
+        b.js("IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); }")
+        second = button(b, "Save File 2")
+        b.click(second["x"], second["y"])
+        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
+        no = button(b, "No")
+        b.click(no["x"], no["y"])
+        wait_room(b, "game")
+        b.wait("the line that progress is not kept", "!document.getElementById('notice').hidden")
+        assert "not keeping your progress" in notice(b), notice(b)
+        garden = b.frames()
+        b.wait("the game playing on", f"{STATE}.frames > {garden + 30} && {STATE}.room === 'game'")
+        b.screenshot(os.path.join(shots, "saves_refused.png"))
+
+        # A phone held upright gets the hint to turn it; sideways, the game is seen again.
+        turn_hidden = "document.getElementById('turn').hidden"
+        assert b.js(turn_hidden), "no hint on a desktop"
+        b.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        b.send("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
+                                                      "mobile": True})
+        b.wait("the hint to turn the phone", f"!{turn_hidden}")
+        b.screenshot(os.path.join(shots, "upright.png"))
+        b.send("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 3,
+                                                      "mobile": True})
+        b.wait("the hint gone sideways", turn_hidden)
+
         sizes = {n: os.path.getsize(os.path.join(web_dir, n))
                  for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data")}
         print("web build: " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items()))
-        print(f"start-up in headless Chromium: {startup_ms[1]:.0f} ms from the navigation to the game ready "
-              f"({startup_ms[0]:.0f} ms to the game's code running, then {startup_ms[1] - startup_ms[0]:.0f} ms "
-              "to check the content and read the saves)")
-        print("browser test: intro, language, main menu, garden and save file 1 after a reload")
+        print(f"start-up in headless Chromium, from the browser's cache: {startup_ms[1]:.0f} ms from the navigation "
+              f"to the game ready ({startup_ms[0]:.0f} ms to the game's code running, then "
+              f"{startup_ms[1] - startup_ms[0]:.0f} ms to check the content and read the saves)")
+        print("browser test: the site, failed downloads and Retry, intro, language, main menu, two tabs, garden, "
+              "save file 1 after a reload, saves refused, a phone upright")
         print("1 passed, 0 failed")
         return 0
     except Exception as e:
@@ -372,4 +542,4 @@ def run(web_dir, shots):
 
 if __name__ == "__main__":
     web = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web"))
-    sys.exit(run(web, os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(web, "test-shots"))))
+    sys.exit(run(web, os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build-web-shots"))))

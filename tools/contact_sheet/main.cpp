@@ -21,7 +21,7 @@
 #include "engine/content_error.hpp"
 #include "engine/sprites.hpp"
 #include "platform/image/png_file.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 
 namespace {
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     }
     int missing = 0;
     {
-        SdlRenderer r(sdl, &fonts);
+        GpuRenderer r(sdl, &fonts);
         std::map<std::string, int> sheets;
         r.begin_frame(FramePlan{sheet_w, sheet_h, false, 0, 0});
         r.rect(0, 0, sheet_w, sheet_h, kBackground, 1, false, false);

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "content_check.hpp"
-#include "platform/headless/headless_platform.hpp"
+#include "content_check/content_check.hpp"
+#include "record/headless_platform.hpp"
 
 int main(int argc, char** argv) {
     try {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/content_error.hpp"
+#include "record/script.hpp"
 #include "runner.hpp"
-#include "script.hpp"
 #include "soak.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "input/gamepads.hpp"
 #include "persistence/ini.hpp"
 #include "platform/headless/recording_audio.hpp"
-#include "recording.hpp"
+#include "record/recording.hpp"
 
 namespace qm {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/headless_platform.hpp"
-#include "recording.hpp"
-#include "script.hpp"
+#include "record/headless_platform.hpp"
+#include "record/recording.hpp"
+#include "record/script.hpp"
 
 namespace qm {
 

@@ -24,7 +24,8 @@
 #include "persistence/base64.hpp"
 #include "persistence/ini.hpp"
 #include "persistence/save_store.hpp"
-#include "platform/headless/headless_platform.hpp"
+#include "platform/disk_files.hpp"
+#include "record/headless_platform.hpp"
 #include "runner.hpp"
 
 namespace qm {
@@ -106,7 +107,7 @@ const Visit kPlan[] = {Visit::intro,       Visit::main_menu,   Visit::settings,
 class MidFrameUnplug final : public GameObject {
 public:
     static constexpr KindId kKind = kKindCount + 5;  // the soak's own kind
-    HeadlessPads* pads = nullptr;
+    FramePads* pads = nullptr;
     int slot = 0;
     void on_begin_step() override {
         if (pads) pads->disconnect(slot);

@@ -1,16 +1,17 @@
 // The headless machine: a window that is only a size, a host that plays any operating system
-// with scripted answers for every host service, and gamepads that scripts plug in and press.
+// with scripted answers for every host service. Its gamepads are FramePads, which scripts
+// plug in and press (platform/frame_pads.hpp).
 #pragma once
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/host.hpp"
 #include "engine/input.hpp"
+#include "platform/frame_pads.hpp"
 
 namespace qm {
 
@@ -109,41 +110,6 @@ private:
     void record(const char* name, std::vector<std::string> args);
     int next_question_ = 1;
     std::deque<DialogAnswer> pending_;
-};
-
-// Pads that a script plugs in and presses. Standard controls are stored by their
-// identifiers, raw ones by index.
-class HeadlessPads final : public GamepadLayer {
-public:
-    struct Pad {
-        bool connected = false;
-        std::string description;
-        int buttons = 0, axes = 0;
-        std::map<int, double> button_values;  // control -> 0..1
-        std::map<int, double> axis_values;    // control -> -1..1
-        // A pad SDL knows presents the standard layout; raw reads follow it for the first
-        // buttons/axes.
-    };
-    bool support = true;
-    int reported_slots = 4;
-    std::vector<Pad> pads = std::vector<Pad>(8);
-
-    void connect(int slot, const std::string& description, int buttons, int axes);
-    void disconnect(int slot);
-    void set_button(int slot, int control, double value);
-    void set_axis(int slot, int control, double value);
-
-    bool supported() const override { return support; }
-    int slot_count() const override { return support ? reported_slots : 0; }
-    bool connected(int slot) const override;
-    std::string description(int slot) const override;
-    int button_count(int slot) const override;
-    int axis_count(int slot) const override;
-    double button_value(int slot, int control) const override;
-    double axis_value(int slot, int control) const override;
-
-private:
-    const Pad* pad(int slot) const;
 };
 
 }  // namespace qm

@@ -8,7 +8,7 @@
 namespace qm {
 
 ShotRenderer::ShotRenderer(const TtfFonts* fonts) {
-    draw_ = std::make_unique<SdlRenderer>(static_cast<SDL_Surface*>(nullptr), fonts);
+    draw_ = std::make_unique<CpuRenderer>(nullptr, fonts);
 }
 
 ShotRenderer::~ShotRenderer() {

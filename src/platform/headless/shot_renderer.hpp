@@ -1,5 +1,5 @@
 // The headless renderer: draws nothing, except in a frame armed for a screenshot, which it
-// renders with the SDL renderer's CPU blitter into an image of the window's size (no display
+// renders with the CPU renderer into an image of the window's size (no display
 // needed). Images are loaded as they are announced, so their ids and sizes are the
 // same in every frame, captured or not.
 #pragma once
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/render.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/cpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 
 namespace qm {
@@ -28,7 +28,7 @@ public:
     // Whether a rendered frame is read back into the capture (off only to time the drawing).
     bool read_back = true;
     // What draws the armed frames.
-    SdlRenderer& drawing() { return *draw_; }
+    CpuRenderer& drawing() { return *draw_; }
     // The last captured frame (ARGB8888, the window's size), or nullptr.
     SDL_Surface* capture() const { return shot_; }
     // Writes the last captured frame as PNG; false (with a message) when there is none or the
@@ -55,7 +55,7 @@ public:
     void release_image(int image) override { draw_->release_image(image); }
 
 private:
-    std::unique_ptr<SdlRenderer> draw_;
+    std::unique_ptr<CpuRenderer> draw_;
     SDL_Surface* target_ = nullptr;    // what an armed frame is drawn into, the window's size
     int target_w_ = 0, target_h_ = 0;
     SDL_Surface* shot_ = nullptr;

@@ -9,16 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
-#include "frame/content_files.hpp"
-#include "frame/game.hpp"
+#include "engine/content_files.hpp"
+#include "engine/fonts.hpp"
 
 namespace qm {
 
 namespace {
-
-// In the order of the game's font ids.
-const char* const kFontNames[] = {"menus", "header", "hud", "thought"};
-static_assert(std::size(kFontNames) == kFontCount);
 
 constexpr int kDefaultSize = 16;         // points, when fonts.json gives none
 constexpr std::size_t kMaxWidths = 8192;  // measured lines kept

@@ -1,10 +1,12 @@
-// The save files in the browser's storage: a folder of Emscripten's file system kept in the
-// browser's IndexedDB (IDBFS). A write is made whole in the folder first (a temporary file
-// renamed over the old one), then the folder is copied into IndexedDB in one transaction, so
-// the stored copy holds either the old or the new text of a file, never a torn one.
+// The save files in the browser's storage: a folder of Emscripten's in-memory file system, read
+// from the browser's IndexedDB before the game starts (page.js). A write is made whole in the
+// folder first (a temporary file renamed over the old one); then only the files it wrote are
+// stored in IndexedDB, in one transaction, so the stored copy holds either the old or the new
+// text of a file, never a torn one, and never touches a file the write did not.
 #pragma once
 
 #include "engine/files.hpp"
+#include "platform/disk_files.hpp"
 
 namespace qm {
 
@@ -23,8 +25,8 @@ public:
     std::string folder() const override { return shown_; }
 
 private:
-    // Copies the folder into IndexedDB (queued after one that is still under way).
-    static void persist();
+    // Stores these files of the folder in IndexedDB (removes those no longer there).
+    static void store(const std::vector<std::string>& names);
     DiskFileStore disk_;
     std::string shown_;
 };

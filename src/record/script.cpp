@@ -1,4 +1,4 @@
-#include "script.hpp"
+#include "record/script.hpp"
 
 #include <charconv>
 #include <cmath>

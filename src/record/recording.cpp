@@ -1,4 +1,4 @@
-#include "recording.hpp"
+#include "record/recording.hpp"
 
 #include <charconv>
 #include <cinttypes>
@@ -397,7 +397,7 @@ void InputWatch::changes(const Input& in, long frame, std::vector<ScriptEvent>& 
     }
 }
 
-void apply_pad_event(HeadlessPads& pads, const ScriptEvent& ev) {
+void apply_pad_event(FramePads& pads, const ScriptEvent& ev) {
     int slot = static_cast<int>(ev.numbers.at(0));
     if (ev.action == "connect")
         pads.connect(slot, ev.args.at(0), static_cast<int>(ev.numbers.at(1)), static_cast<int>(ev.numbers.at(2)));
@@ -411,7 +411,7 @@ void apply_pad_event(HeadlessPads& pads, const ScriptEvent& ev) {
         pads.set_axis(slot, static_cast<int>(ev.numbers.at(1)), ev.numbers.at(2));
 }
 
-void sync_pads(const GamepadLayer& live, HeadlessPads& mirror, long frame, std::vector<ScriptEvent>& out) {
+void sync_pads(const GamepadLayer& live, FramePads& mirror, long frame, std::vector<ScriptEvent>& out) {
     auto emit = [&](ScriptEvent ev) {
         apply_pad_event(mirror, ev);
         out.push_back(std::move(ev));

@@ -1,4 +1,4 @@
-#include "persistence/level_progress.hpp"
+#include "gameplay/level_progress.hpp"
 
 #include "gameplay/character.hpp"
 #include "gameplay/food.hpp"

@@ -1,4 +1,4 @@
-#include "frame/content_files.hpp"
+#include "engine/content_files.hpp"
 
 #include <array>
 #include <cstdint>

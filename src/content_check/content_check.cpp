@@ -1,4 +1,4 @@
-#include "content_check.hpp"
+#include "content_check/content_check.hpp"
 
 #include <algorithm>
 #include <cmath>

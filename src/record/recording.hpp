@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/host.hpp"
-#include "script.hpp"
+#include "record/script.hpp"
 
 namespace qm {
 
@@ -34,7 +34,7 @@ class Engine;
 class FileStore;
 class Game;
 class GamepadLayer;
-class HeadlessPads;
+class FramePads;
 class Input;
 
 // Frames from one check line to the next.
@@ -141,10 +141,10 @@ private:
 
 // Brings the pads the game reads (mirror) up to the machine's pads (live), as the script's
 // pad events; the game reads only the mirror, so that a replay reads exactly the same.
-void sync_pads(const GamepadLayer& live, HeadlessPads& mirror, long frame,
+void sync_pads(const GamepadLayer& live, FramePads& mirror, long frame,
                std::vector<ScriptEvent>& out);
 
 // Applies a pad event to scripted pads (the runner's and the game's mirror).
-void apply_pad_event(HeadlessPads& pads, const ScriptEvent& ev);
+void apply_pad_event(FramePads& pads, const ScriptEvent& ev);
 
 }  // namespace qm

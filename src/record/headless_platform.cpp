@@ -1,11 +1,12 @@
-#include "platform/headless/headless_platform.hpp"
+#include "record/headless_platform.hpp"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/headless/shot_renderer.hpp"
+#include "platform/disk_files.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "platform/headless/shot_renderer.hpp"
 
 namespace qm {
 

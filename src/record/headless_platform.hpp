@@ -52,7 +52,7 @@ public:
     HeadlessOptions options;
     HeadlessWindow window;
     HeadlessHost host;
-    HeadlessPads pads;
+    FramePads pads;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<FontMetrics> metrics;

@@ -1,0 +1,32 @@
+// The game's data folder on disk, behind the engine's FileStore.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/files.hpp"
+
+namespace qm {
+
+// A folder on disk. A name that is not valid_name is refused. One source file per system
+// implements it: platform/posix/disk_files.cpp here.
+class DiskFileStore final : public FileStore {
+public:
+    explicit DiskFileStore(std::string folder);
+    bool exists(const std::string& name) override;
+    bool remove(const std::string& name) override;
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, std::string_view text) override;
+    bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
+    std::string folder() const override { return folder_; }
+
+private:
+    std::string path(const std::string& name) const;
+    bool write_temp(const std::string& name, std::string_view text, std::string& temp_path);
+    std::string folder_;
+};
+
+}  // namespace qm

@@ -1,0 +1,110 @@
+// The disk store on POSIX systems: a file is written whole to a temporary file beside it,
+// flushed, renamed over the old one, and the folder flushed after.
+#include "platform/disk_files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+DiskFileStore::DiskFileStore(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+}
+
+std::string DiskFileStore::path(const std::string& name) const { return folder_ + name; }
+
+bool DiskFileStore::exists(const std::string& name) {
+    if (!valid_name(name)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(path(name), ec);
+}
+
+bool DiskFileStore::remove(const std::string& name) {
+    if (!valid_name(name)) return false;
+    std::error_code ec;
+    fs::remove(path(name), ec);
+    return !ec;
+}
+
+std::optional<std::string> DiskFileStore::read(const std::string& name) {
+    if (!valid_name(name)) return std::nullopt;
+    std::ifstream in(path(name), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool DiskFileStore::write_temp(const std::string& name, std::string_view text,
+                               std::string& temp_path) {
+    temp_path = path(name) + ".tmp";
+    int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            ::unlink(temp_path.c_str());
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(temp_path.c_str());
+        return false;
+    }
+    return true;
+}
+
+static void sync_folder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool DiskFileStore::write(const std::string& name, std::string_view text) {
+    if (!valid_name(name)) return false;
+    std::string temp;
+    if (!write_temp(name, text, temp)) return false;
+    if (std::rename(temp.c_str(), path(name).c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    sync_folder(folder_);
+    return true;
+}
+
+bool DiskFileStore::write_all(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> temps;
+    for (const auto& [name, text] : files) {
+        std::string temp;
+        if (!valid_name(name) || !write_temp(name, text, temp)) {
+            for (const auto& t : temps) ::unlink(t.c_str());
+            return false;
+        }
+        temps.push_back(temp);
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (std::rename(temps[i].c_str(), path(files[i].first).c_str()) != 0) ok = false;
+    }
+    sync_folder(folder_);
+    return ok;
+}
+
+}  // namespace qm
