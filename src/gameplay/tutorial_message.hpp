@@ -28,7 +28,7 @@ public:
 
 private:
     void draw_pad_glyphs();
-    void draw_backing(double left, double right, double text_top);
+    void draw_backing(double scale, double left, bool glyphs);
 };
 
 // The Spanish text of a sign the level gives in English; the text itself when it has none.
