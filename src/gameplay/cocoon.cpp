@@ -4,6 +4,7 @@
 
 #include "audio/sounds.hpp"
 #include "frame/capabilities.hpp"
+#include "menus/texts.hpp"
 
 namespace qm {
 
@@ -20,7 +21,7 @@ constexpr double kTextSep = 8;
 
 }  // namespace
 
-std::string the_end_text(const Game& game) { return truthy(game.g.is_spanish) ? "El fin" : "The End"; }
+std::string the_end_text(const Game& game) { return say(game, Text::the_end); }
 
 void place_ending_camera(Game& game, double left, double top) {
     View& v = game.eng.views[0];

@@ -13,6 +13,7 @@
 #include "audio/sounds.hpp"
 #include "input/actions.hpp"
 #include "input/input_modes.hpp"
+#include "menus/texts.hpp"
 #include "persistence/ini.hpp"
 
 namespace qm {
@@ -56,9 +57,8 @@ void Hud::on_create() {
         v.x = std::round(hero->x - v.w / 2);
         v.y = std::round(hero->y - v.h / 2);
     }
-    bool es = truthy(g().is_spanish);
-    str_checkpoint = es ? "Punto de control" : "Checkpoint";
-    str_paused = es ? "Juego pausado" : "Game Paused";
+    str_checkpoint = say(game(), Text::hud_checkpoint);
+    str_paused = say(game(), Text::hud_paused);
     checkpoint_icon_x = 4 * eng().draw.text_width(font_hud, str_checkpoint) + 80;
 }
 

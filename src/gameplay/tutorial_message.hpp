@@ -31,7 +31,4 @@ private:
     void draw_backing(double left, double right, double text_top);
 };
 
-// The Spanish text of a sign the level gives in English; the text itself when it has none.
-std::string spanish_sign_text(const std::string& english);
-
 }  // namespace qm
