@@ -7,25 +7,13 @@
 
 namespace qm {
 
-namespace {
+using namespace tutorial_message_tuning;
 
-// Text at the bottom of the screen: baseline this far above the bottom edge, line spacing
-// and the margin the wrapping leaves, in text units before scaling.
-constexpr double kBottomGap = 8;
-constexpr double kLineSep = 24;
-constexpr double kWrapMargin = 64;
-constexpr double kSignScale = 4;
-constexpr double kControlsScale = 3;
-constexpr double kBackingPad = 20;  // px of the caption band around the text
-constexpr double kBackingAlpha = 0.62;
+namespace {
 constexpr Color kBacking{30, 22, 26};
 
-// The glyphs beside the first four lines of the label list, offsets from the screen's
-// horizontal centre and its bottom edge (overlay px).
-constexpr double kIconX = 235;
 constexpr double kIconY[4] = {345, 270, 195, 120};
 constexpr double kIconFrames[4] = {2, 3, 0, 1};  // square, triangle, cross, circle
-constexpr double kLetterX = 205;
 constexpr double kLetterY[4] = {305, 230, 155, 80};
 constexpr const char* kLetters[4] = {"X", "Y", "A", "B"};
 constexpr Color kLetterColors[4] = {rgb(41, 128, 214), rgb(221, 155, 34), rgb(95, 182, 73),
@@ -38,7 +26,6 @@ bool pad_controls(const Game& game) {
     bool android_no_kb = game.os() == Os::android && !truthy(g.has_kb);
     return g.input_mode == 1 || (android_no_kb && g.input_mode == 0);
 }
-
 }  // namespace
 
 void TutorialMessage::on_create() {
