@@ -29,7 +29,15 @@ config=$dir/em.cfg
     echo "FROZEN_CACHE = False"
     echo "CACHE = '$dir/cache'"
 } > "$config.new"
-mv "$config.new" "$config"
+if ! cmp -s "$config.new" "$config"; then
+    mv "$config.new" "$config"
+    # Emscripten empties its whole cache the first time it sees a changed config (it keeps a
+    # checksum of it): let that happen now, before the ports are put in place, and not in the
+    # middle of the build that follows.
+    EM_CONFIG=$config emcc --check > /dev/null 2>&1 || true
+else
+    rm -f "$config.new"
+fi
 
 mkdir -p "$dir/cache/ports"
 while read -r port folder url; do

@@ -40,7 +40,7 @@ struct WebGame {
     qm::TtfFonts fonts{std::string(kContent) + "/fonts/fonts.json", true};
     qm::GpuRenderer renderer{window.sdl_renderer(), &fonts};
     qm::SdlGamepads pads{qm::WebFileStore::kFolder};
-    qm::OpenAlAudio audio;
+    qm::OpenAlAudio audio{qm::OpenAlAudio::kDefaultSources, true};  // each sound decoded when first played
     std::unique_ptr<qm::Engine> engine;
     std::unique_ptr<qm::Game> game;
     double last_ms = -1;
@@ -60,8 +60,18 @@ struct WebGame {
         s.pads = &pads;
         engine = std::make_unique<qm::Engine>(s);
         engine->rng.seed(static_cast<std::uint64_t>(emscripten_get_now() * 1000));
-        game = std::make_unique<qm::Game>(*engine, kContent);  // checks every content file first
+        game = std::make_unique<qm::Game>(*engine, kContent, options());
         game->start();
+    }
+
+    // Nothing is read before it is needed: a room's map when the room is first entered, its
+    // backdrops when first drawn, a sound when first played. The pack holds the same files
+    // that the content checker validates in the tests, and the page checks that it arrived
+    // whole; a map that cannot be read still stops the game with its file named.
+    static qm::GameOptions options() {
+        qm::GameOptions o;
+        o.check_content = false;
+        return o;
     }
 
     void frame() {

@@ -9,6 +9,7 @@
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "frame/room_flow.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -56,7 +57,7 @@ void Game::load_content() {
     namespace fs = std::filesystem;
     std::string manifest = content_dir + "/sprites/manifest.json";
     bool strict = options.strict_content;
-    if (strict || fs::exists(manifest)) eng.sprites.load(manifest);
+    if (strict || fs::exists(file_path(manifest))) eng.sprites.load(manifest);
 #define QM_SPRITE_LOAD(name, min_frames)                                                        \
     spr.name = strict ? eng.sprites.require(#name) : eng.sprites.id(#name);                 \
     if (strict && eng.sprites.frames(spr.name) < (min_frames))                                  \
@@ -77,7 +78,7 @@ void Game::load_content() {
     for (const std::string& image : images)
         if (eng.preload_image(image) < 0) throw ContentError(image, "cannot be read as an image");
     std::string paths = content_dir + "/paths";
-    if (strict || fs::is_directory(paths)) eng.paths.load_folder(paths);
+    if (strict || fs::is_directory(file_path(paths))) eng.paths.load_folder(paths);
     for (RoomId r = 0; r < kRoomCount; ++r) {
         std::string path = content_dir + "/rooms/" + room_file_name(r) + ".tmj";
         eng.add_room(room_file_name(r), path);

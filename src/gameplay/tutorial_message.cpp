@@ -1,6 +1,8 @@
 #include "gameplay/tutorial_message.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "frame/room_flow.hpp"
 #include "menus/texts.hpp"
@@ -18,6 +20,35 @@ constexpr double kLetterY[4] = {305, 230, 155, 80};
 constexpr const char* kLetters[4] = {"X", "Y", "A", "B"};
 constexpr Color kLetterColors[4] = {rgb(41, 128, 214), rgb(221, 155, 34), rgb(95, 182, 73),
                                     rgb(214, 46, 41)};
+
+// The hero's box on the screen (overlay px), with a margin for what its sprite draws beyond
+// it; empty when no view shows it.
+Box hero_on_screen(Engine& e, double width, double height) {
+    Instance* hero = e.first(player);
+    if (!hero) return {};
+    const Box& b = hero->bbox();
+    for (const View& v : e.views) {
+        if (!v.visible || v.w <= 0 || v.h <= 0) continue;
+        double sx = width / v.w, sy = height / v.h;
+        constexpr double kMargin = 10;  // room px: antennae, the tail, the outline
+        return {(b.l - kMargin - v.x) * sx, (b.t - kMargin - v.y) * sy, (b.r + kMargin - v.x) * sx,
+                (b.b + kMargin / 2 - v.y) * sy};
+    }
+    return {};
+}
+
+// A band from (l, t) to (r, b) with the hole `keep` left clear.
+void band_around(Draw& d, Box band, const Box& keep, Color c, double alpha) {
+    if (keep.empty() || !band.overlaps(keep)) {
+        d.rect(band.l, band.t, band.r, band.b, c, alpha);
+        return;
+    }
+    if (band.t < keep.t) d.rect(band.l, band.t, band.r, keep.t, c, alpha);
+    if (keep.b < band.b) d.rect(band.l, keep.b, band.r, band.b, c, alpha);
+    double t = std::max(band.t, keep.t), b = std::min(band.b, keep.b);
+    if (band.l < keep.l) d.rect(band.l, t, keep.l, b, c, alpha);
+    if (keep.r < band.r) d.rect(keep.r, t, band.r, b, c, alpha);
+}
 
 // A pad's controls are listed, not the keyboard's: in gamepad mode, or on an Android device
 // without a hardware keyboard (where the mode stays keyboard while a pad plays).
@@ -66,11 +97,7 @@ void TutorialMessage::on_draw_overlay() {
     bool pad = truthy(controls_hint) && pad_controls(game());
     double scale = truthy(controls_hint) ? kControlsScale : kSignScale;
     double t = scale * d.text_width(font_hud, tutorial_message);
-    // The glyphs beside the controls list stand to the right of its keys.
-    double half = std::max(t / 2, pad ? kIconX + 8 * kControlsScale : 0.0);
-    if (!tutorial_message.empty())
-        draw_backing(w / 2 - half, w / 2 + half,
-                     h - kBottomGap - scale * d.text_height(font_hud, tutorial_message, kLineSep));
+    draw_backing(scale, truthy(controls_hint) ? w / 2 - t / 2 : -1, pad && G.gp_type != 0);
     if (!truthy(controls_hint)) {
         st.halign = HAlign::center;
         st.xscale = st.yscale = kSignScale;
@@ -83,13 +110,50 @@ void TutorialMessage::on_draw_overlay() {
     if (pad) draw_pad_glyphs();
 }
 
-// A dark, half-clear caption band from just above the text down to the screen's bottom, so that
-// the white lines read over the sky as well as over the ground.
-void TutorialMessage::draw_backing(double left, double right, double text_top) {
+// Dark, half-clear bands behind the words, one for each run of words of each line (the runs
+// of blanks that line up the keys stay clear), so that the white text reads over the sky and
+// the ground alike while the hero, who stands among the lines, still shows between them; where
+// a band would cover the hero it leaves the hero clear.
+// `left`: the left edge of left-aligned text, or -1 for lines centred on the screen; `glyphs`:
+// a band behind the pad's glyphs beside the first four lines too.
+void TutorialMessage::draw_backing(double scale, double left, bool glyphs) {
+    if (tutorial_message.empty()) return;
     Game& gm = game();
+    Draw& d = eng().draw;
+    double w = g().width, h = g().height;
+    std::vector<std::string_view> lines;
+    std::string_view rest = tutorial_message;
+    for (size_t at; (at = rest.find('#')) != std::string_view::npos; rest.remove_prefix(at + 1))
+        lines.push_back(rest.substr(0, at));
+    lines.push_back(rest);
+    double pitch = scale * kLineSep;
+    double glyph_h = std::min(pitch, scale * d.text_height(font_hud, "A"));
+    double pad_y = std::min(kBackingPadY, (pitch - glyph_h) / 2);
+    Box hero = hero_on_screen(eng(), w, h);
     allow_alpha(gm, 1);
-    eng().draw.rect(left - kBackingPad, text_top - kBackingPad, right + kBackingPad, g().height, kBacking,
-                    kBackingAlpha);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        double bottom = h - kBottomGap - pitch * static_cast<double>(lines.size() - 1 - i);
+        // the glyphs fill a line's height but its lowest few units (the descent's room)
+        double top = bottom - glyph_h - pad_y + scale;
+        bottom += pad_y - kDescent * scale;
+        double x0 = left >= 0 ? left : w / 2 - scale * d.text_width(font_hud, line) / 2;
+        size_t pos = 0;
+        while (pos < line.size()) {
+            size_t start = line.find_first_not_of(' ', pos);
+            if (start == std::string_view::npos) break;
+            size_t end = line.find("  ", start);
+            if (end == std::string_view::npos) end = line.size();
+            while (end > start && line[end - 1] == ' ') --end;
+            double l = x0 + scale * d.text_width(font_hud, line.substr(0, start));
+            double r = x0 + scale * d.text_width(font_hud, line.substr(0, end));
+            band_around(d, {l - kBackingPad, top, r + kBackingPad, bottom}, hero, kBacking, kBackingAlpha);
+            pos = end;
+        }
+        if (glyphs && i < 4)
+            band_around(d, {w / 2 + kLetterX - kBackingPad, top, w / 2 + kIconX + 8 * kControlsScale + kBackingPad,
+                             bottom}, hero, kBacking, kBackingAlpha);
+    }
     end_alpha(gm);
 }
 

@@ -18,7 +18,9 @@ inline constexpr double kLineSep = 24;
 inline constexpr double kWrapMargin = 64;
 inline constexpr double kSignScale = 4;
 inline constexpr double kControlsScale = 3;
-inline constexpr double kBackingPad = 20;  // px of the caption band around the text
+inline constexpr double kBackingPad = 14;  // px of the caption band beside the words
+inline constexpr double kBackingPadY = 8;  // ... and above and below them, at most
+inline constexpr double kDescent = 4;      // text units at the bottom of a line under the glyphs
 inline constexpr double kBackingAlpha = 0.62;
 // The glyphs beside the first four lines of the label list, offsets from the screen's
 // horizontal centre and its bottom edge (overlay px).
@@ -45,7 +47,7 @@ public:
 
 private:
     void draw_pad_glyphs();
-    void draw_backing(double left, double right, double text_top);
+    void draw_backing(double scale, double left, bool glyphs);
 };
 
 }  // namespace qm

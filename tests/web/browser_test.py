@@ -369,12 +369,12 @@ def check_failed_downloads(b, url, web_dir):
              " return !a.hidden && !d.hidden && !d.open ? [a.textContent, document.getElementById('status').textContent,"
              " d.querySelector('summary').textContent, d.querySelector('pre').textContent] : null; })()")
     for n, (_, _, detail) in enumerate(failures):
+        b.wait(f"failure {n + 1}", f"typeof Module !== 'undefined' && Module.quillmoor && Module.quillmoor.failures === {n + 1}", timeout=5)
         retry, text, summary, more = b.wait(f"the message for failure {n + 1}", panel, timeout=5)
         assert (retry, summary) == ("Retry", "Details"), (retry, summary)
         assert "could not be downloaded" in text, text
         assert detail in more, f"{detail!r} not in the details {more!r}"
         b.js("document.getElementById('action').click()")
-        b.wait("the loading bar again", "document.getElementById('action').hidden")
     b.wait("the game to load after Retry", "Module.quillmoor && Module.quillmoor.readyAt > 0")
     b.send("Fetch.disable")
     b.on_request = None

@@ -109,6 +109,11 @@ def woods(scheme):
     while x < W:
         far_trees.append((x, rnd.uniform(260, 520), rnd.uniform(150, 215), rnd.uniform(70, 110)))
         x += rnd.uniform(210, 290)
+    # behind the trunks, the deep of the wood: a wall of shade under the crowns' line, so that
+    # the sky shows above the trees and never through a gap between them
+    line = sorted((tx + dx, cy + r * 0.35) for (tx, cy, r, tw) in far_trees for dx in (-W, 0, W))
+    s.fill(path(f"M{fmt(line[0][0])},{TALL + 10} " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in line)
+                + f" L{fmt(line[-1][0])},{TALL + 10} Z"), mix(p["far"][1], p["near"][1], 0.5))
     for (tx, cy, r, tw) in far_trees:
         wrapped(lambda xx: trunk(s, xx, cy, TALL + 10, tw, p["far"][1]), tx)
     for (tx, cy, r, tw) in far_trees:

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Every room as a player sees it, at a few camera positions each.
 
-    tools/look/room_views.py [room ...] [--out DIR] [--places N]
+    tools/look/room_views.py [room ...] [--out DIR] [--places N] [--lang en|es]
 
 Writes DIR/<room>.png (default out/look/): the played rooms with the hero restored at N
 places spread over the level (pieces of food, left to right), the menus at frames along
@@ -64,6 +64,8 @@ def main(argv):
             out_dir = next(it)
         elif a == "--places":
             places = int(next(it))
+        elif a == "--lang":
+            look.set_language(next(it))
         else:
             rooms.append(a)
     rooms = rooms or look.PLAYED + look.MENUS + look.ENDING + ["intro"]

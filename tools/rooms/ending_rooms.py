@@ -19,7 +19,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tiled import OBJECTS_GID, ROOT, Map, Tiles, object_tiles  # noqa: E402
+from tiled import (CANOPY_DEPTH, HILLS_DEPTH, OBJECTS_GID, ROOT, SOIL_DEPTH, WOODS_DEPTH,  # noqa: E402
+                   Map, Tiles, object_tiles)
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
 PATHS = os.path.join(ROOT, "content", "paths")
@@ -56,10 +57,10 @@ def backdrop(m, ground_y, shift=0):
     """The woods and the canopy of the nook, the distant hills with their foot hidden behind
     the ground, and the earth under it; `shift` slides the woods and canopy sideways."""
     top = -BACKDROP_TOP          # the crowns come down to just under the room's top edge
-    image_layer(m, "woods", "woods_shade.png", -336 + shift, top, 9999999)
-    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, top, 6000000)
-    image_layer(m, "hills", "hills_shade.png", -336, ground_y - 512 + 40, 5000000)
-    image_layer(m, "soil", "soil_shade.png", -336, ground_y, 4000000)
+    image_layer(m, "woods", "woods_shade.png", -336 + shift, top, WOODS_DEPTH)
+    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, top, CANOPY_DEPTH)
+    image_layer(m, "hills", "hills_shade.png", -336, ground_y - 512 + 40, HILLS_DEPTH)
+    image_layer(m, "soil", "soil_shade.png", -336, ground_y, SOIL_DEPTH)
 
 
 def decor(m, layer, name, x, ground_y, flip=False, **settings):

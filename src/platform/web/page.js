@@ -153,8 +153,11 @@
 
   // Everything that failed is fetched again by one press of Retry.
   var retries = [], problems = [];
+  var failures = 0;  // shown so far (for the tests)
   function downloadFailed(error, retry) {
     console.warn('quillmoor: ' + error.message);
+    ++failures;
+    if (Module.quillmoor) Module.quillmoor.failures = failures;
     retries.push(retry);
     problems.push(error.message);
     show(TEXT.noLoad, [TEXT.retry, function () {

@@ -28,7 +28,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from tiled import ROOT, SPRITES, Map, load_json, object_tiles  # noqa: E402
+from tiled import (CANOPY_DEPTH, HILLS_DEPTH, ROOT, SOIL_DEPTH, SPRITES, WOODS_DEPTH,  # noqa: E402
+                   Map, load_json, object_tiles)
 
 T = 32
 ROOMS = os.path.join(ROOT, "content", "rooms")
@@ -436,7 +437,7 @@ class Level:
                             depth=-50)
         return self.put("decor", x, ground_y, sprite=name, flip=flip)
 
-    def background(self, file, depth=5000000, parallax=(0.5, 0.5), y=0, repeat_x=True,
+    def background(self, file, depth=HILLS_DEPTH, parallax=(0.5, 0.5), y=0, repeat_x=True,
                    name=None):
         """A background image layer of content/backgrounds (skipped until the file exists)."""
         path = os.path.join(BACKGROUNDS, file)
@@ -454,11 +455,11 @@ class Level:
         just under its top edge unless `low_crowns` is off (where text lies over the view)."""
         above = min(BACKDROP_ABOVE, ground_y + BACKDROP_LOW_ROOM) if low_crowns else BACKDROP_ABOVE
         top = ground_y - above
-        self.background(f"woods_{scheme}.png", depth=9999999, parallax=(round(hills_parallax * 0.4, 3), 1.0),
+        self.background(f"woods_{scheme}.png", depth=WOODS_DEPTH, parallax=(round(hills_parallax * 0.4, 3), 1.0),
                         y=top)
-        self.background(f"canopy_{scheme}.png", depth=6000000,
+        self.background(f"canopy_{scheme}.png", depth=CANOPY_DEPTH,
                         parallax=(round(hills_parallax * 0.75, 3), 1.0), y=top)
-        self.background(f"soil_{scheme}.png", depth=4000000, parallax=(1.0, 1.0), y=ground_y)
+        self.background(f"soil_{scheme}.png", depth=SOIL_DEPTH, parallax=(1.0, 1.0), y=ground_y)
 
     # ---- decoration -----------------------------------------------------------------------
 
@@ -605,7 +606,7 @@ class Level:
                      "image": "../backgrounds/" + file, "x": 0, "y": 0, "offsetx": 0,
                      "offsety": y, "opacity": 1, "visible": True, "parallaxx": px,
                      "parallaxy": py, "repeatx": rep,
-                     "properties": [{"name": "depth", "type": "int", "value": depth}]}
+                     "properties": [{"name": "depth", "type": "float", "value": float(depth)}]}
             m.next_layer += 1
             m.layers.append(layer)
         if terrain_first is not None:
