@@ -7,10 +7,9 @@ The layers, bottom up:
   frame/ persistence/ input/ menus/ gameplay/ audio/
                   the game: the engine and each other, never the machine; audio, input and
                   persistence know the frame only, gameplay knows those, menus and the
-                  start-up in frame know everything of the game; the text table
-                  (menus/texts.hpp) is every game layer's
-  record/ content_check/ main*.cpp
-                  what plays the game (the window's main, the headless game, recordings) and
+                  start-up in frame know everything of the game
+  record/ content_check/ main*.cpp register_kinds.cpp
+                  the registration table of every kind, and what plays the game (the window's main, the headless game, recordings) and
                   checks its rooms: anything above
 
 Only platform/ and the mains include headers of the machine (SDL, OpenAL, POSIX, the browser):
@@ -39,8 +38,6 @@ MAY_INCLUDE = {
 MACHINE = {"platform", "main"}
 # Folders of generated headers (the build's), which any layer may include.
 GENERATED = {"build_credits.hpp"}
-# The game's one text table, which every game layer reads its texts from.
-GAME_WIDE = {"menus/texts.hpp"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -78,7 +75,7 @@ def check(root):
                         if layer not in MACHINE and not standard(header):
                             faults.append(f"{where}  (only platform/ and the mains include the machine's headers)")
                         continue
-                    if header in GENERATED or (header in GAME_WIDE and layer in GAME):
+                    if header in GENERATED:
                         continue
                     if "/" not in header:
                         if not os.path.exists(os.path.join(folder, header)):

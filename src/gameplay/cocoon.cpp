@@ -4,7 +4,7 @@
 
 #include "audio/sounds.hpp"
 #include "frame/capabilities.hpp"
-#include "menus/texts.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 

@@ -6,6 +6,7 @@
 
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
+#include "frame/texts.hpp"
 #include "gameplay/checkpoint.hpp"
 #include "gameplay/pause.hpp"
 #include "gameplay/player.hpp"
@@ -13,7 +14,6 @@
 #include "audio/sounds.hpp"
 #include "input/actions.hpp"
 #include "input/input_modes.hpp"
-#include "menus/texts.hpp"
 #include "persistence/ini.hpp"
 
 namespace qm {

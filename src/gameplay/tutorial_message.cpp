@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/room_flow.hpp"
-#include "menus/texts.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 

@@ -10,7 +10,7 @@
 #include "ending/ending_game.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_message.hpp"
-#include "menus/texts.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 namespace {
