@@ -1,7 +1,7 @@
 // Every object kind of the game, in one list: its name (as the level files spell it, and the
 // enum's), the class that implements it, its parent group and the sprite it starts with (an
 // expression on the game's SpriteIds `s`, or -1). The enum, the names, the parents and the
-// registration table (frame/register.cpp) are all made from this list, and the level
+// registration table (src/register_kinds.cpp) are all made from this list, and the level
 // toolkit (tools/rooms/levels/kit.py) reads the names from it.
 //
 // The groups:

@@ -23,7 +23,7 @@ void register_kind(Game& game, KindId parent, SpriteId sprite = -1) {
     game.eng.kinds.set_sprite(T::kKind, sprite);
 }
 
-// Registers every kind of the list in frame/kinds.hpp (frame/register.cpp), and the hooks the
+// Registers every kind of the list in frame/kinds.hpp (src/register_kinds.cpp), and the hooks the
 // gameplay lends the input layer (gameplay/register.cpp).
 void register_kinds(Game& game);
 void connect_gameplay_hooks(Game& game);

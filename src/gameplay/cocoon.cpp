@@ -4,23 +4,13 @@
 
 #include "audio/sounds.hpp"
 #include "frame/capabilities.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 
-namespace {
+using namespace cocoon_tuning;
 
-constexpr double kFinishFrames = 200;     // then the butterfly's room
-constexpr double kStartSpeed = 1.0 / 15;  // images per frame at creation
-constexpr double kWrapSpeed = 1.0 / 75;   // images 0 and 1: the caterpillar wraps itself
-constexpr double kChangeSpeed = 2.0 / 15; // images 2 to 4
-constexpr double kFinishedImage = 5;      // the finished cocoon: the animation stops
-constexpr double kCameraAbove = 64;       // px of the view above the cocoon's origin
-constexpr double kTextScale = 4;
-constexpr double kTextSep = 8;
-
-}  // namespace
-
-std::string the_end_text(const Game& game) { return truthy(game.g.is_spanish) ? "El fin" : "The End"; }
+std::string the_end_text(const Game& game) { return say(game, Text::the_end); }
 
 void place_ending_camera(Game& game, double left, double top) {
     View& v = game.eng.views[0];

@@ -5,22 +5,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kItemDepth = 50;
-// The carry position lies on the hero's face. A carried item is therefore drawn lifted onto
-// the top of the hero and just behind it (the antennae stay in front), every kind alike; its
-// position, and so everything it touches, stays the carry position.
-constexpr double kCarriedDepth = 1;    // the hero's is 0
-constexpr double kHeadTop = -24;       // px from the hero's y to the carried picture's bottom
-constexpr double kBackTop = 2;         // ... while the hero crawls: on its back
-constexpr double kMaxFall = 10;        // px per frame when the frame update ends
-constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
-constexpr double kCarryRight = -4;     // ... facing right
-constexpr double kCarryOther = -5;     // ... crawling or climbing
-constexpr double kCarryAbove = -10;    // carry offset from the hero's y
-constexpr double kRaftProbe = 5;       // a meteorite rides a raft this close below it
-constexpr double kRaftOffset = 25;     // its x on a raft, from the raft's x
-}  // namespace
+using namespace items_tuning;
 
 HoldableItem* as_holdable(Instance* inst) { return dynamic_cast<HoldableItem*>(inst); }
 

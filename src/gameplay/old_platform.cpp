@@ -8,16 +8,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kCrumbleAnimation = 0.2;  // frames per frame
-constexpr int kCrumbTick = 5;              // frames between crumb bursts while crumbling
-constexpr int kCrumbsPerTick = 4;
-constexpr int kCrumbsWhenGone = 8;
-constexpr int kAbsence = 150;              // frames it stays away at least
-constexpr int kRecheck = 2;                // frames between return checks after that
-constexpr double kHeroClearance = 48;      // px between the hero's box and its own
-}  // namespace
+using namespace old_platform_tuning;
 
 void CrumblingPlatform::on_create() {
     depth = kDepth;

@@ -2,13 +2,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 300;     // with the vines
-constexpr double kRise = 8;        // px per frame while growing
-constexpr int kPieceEvery = 4;     // frames (a 32-px piece per 32 px risen)
-constexpr double kPieceBelow = 16;  // px from the spawn down to the new piece's top
-constexpr double kIdle = 0, kSetOff = 1, kGrowing = 2, kGrown = -1;
-}  // namespace
+using namespace vine_spawn_tuning;
 
 void VineSpawn::on_create() { depth = kDepth; }
 

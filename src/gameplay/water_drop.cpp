@@ -4,11 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = -110;   // over the water
-constexpr int kLife = 90;         // frames
-constexpr double kLandReach = 5;  // px it may sink onto a landing block
-}  // namespace
+using namespace water_drop_tuning;
 
 void WaterDrop::on_create() {
     depth = kDepth;

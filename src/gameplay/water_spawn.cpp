@@ -4,11 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 500;    // with the decoration
-constexpr int kFirstDrop = 10;    // frames after creation
-constexpr int kDropEvery = 3;     // frames, give or take one
-}  // namespace
+using namespace water_spawn_tuning;
 
 void WaterSpawn::on_create() {
     depth = kDepth;

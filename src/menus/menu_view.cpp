@@ -26,7 +26,6 @@ constexpr MenuScreen kScreens[] = {
 };
 
 // Food of the main world, of the five bonus levels and of After Hours, as the stats show it.
-constexpr const char* kMainTotal = "/72";
 
 // Rows of "Back" on tall screens.
 constexpr double kCreditsTallRow = 6.75;
@@ -70,7 +69,7 @@ void MenuView::on_create() {
     G.paused = 0;
     file_path_text = gm.in_room(room_settings) ? save_location_text(gm) : "";
     if (gm.in_room(room_stats)) build_statistics();
-    str_unlock_bonus_levels = bonus_levels_hint(gm);
+    str_unlock_bonus_levels = say(gm, Text::bonus_levels_hint);
 }
 
 void MenuView::on_room_start() { title_string = title_in_language(game(), title_string); }
@@ -86,24 +85,13 @@ void MenuView::build_statistics() {
             stat[11] = whole_text(std::clamp(s.read_number("Savefile", "TutorialComplete", 0), 0.0, 1.0));
         s.close_savefile(0);
     }
-    completed = spanish(gm) ? std::vector<std::string>{"No completo", "Completo"}
-                            : std::vector<std::string>{"Not Complete", "Complete"};
+    completed = {say(gm, Text::stats_not_complete), say(gm, Text::stats_complete)};
     const std::string& done = completed[stat[11] == "1" ? 1 : 0];
     auto at = [&](int i) { return stat[static_cast<std::size_t>(i)]; };
-    if (!spanish(gm)) {
-        string1 = "Save File 1: " + at(1) + kMainTotal + "#Save File 2: " + at(2) + kMainTotal +
-                  "#Save File 3: " + at(3) + kMainTotal + "#Save File 4: " + at(4) + kMainTotal;
-        string2 = "Bonus Level 1: " + at(0) + "/7#Bonus Level 2: " + at(5) +
-                  "/11#Bonus Level 3: " + at(6) + "/25#Bonus Level 4: " + at(8) +
-                  "/14#Bonus Level 5: " + at(9) + "/9#After Hours: " + at(10) + "/80#Tutorial: " + done;
-    } else {
-        string1 = "Archivo 1: " + at(1) + kMainTotal + "#Archivo 2: " + at(2) + kMainTotal +
-                  "#Archivo 3: " + at(3) + kMainTotal + "#Archivo 4: " + at(4) + kMainTotal;
-        string2 = "Nivel adicional 1: " + at(0) + "/7#Nivel adicional 2: " + at(5) +
-                  "/11#Nivel adicional 3: " + at(6) + "/25#Nivel adicional 4: " + at(8) +
-                  "/14#Nivel adicional 5: " + at(9) + "/9#Fuera de horas: " + at(10) +
-                  "/80#Tutorial: " + done;
-    }
+    // The totals the texts give: 72 food in a save file, 7, 11, 25, 14 and 9 in the bonus
+    // levels, 80 in After Hours.
+    string1 = say(gm, Text::stats_save_files, {at(1), at(2), at(3), at(4)});
+    string2 = say(gm, Text::stats_bonus_levels, {at(0), at(5), at(6), at(8), at(9), at(10), done});
 }
 
 void MenuView::on_step() {
@@ -160,7 +148,7 @@ void MenuView::on_draw_overlay() {
         st.font = font_menus;
         st.halign = HAlign::center;
         st.valign = VAlign::middle;
-        st.xscale = st.yscale = spanish(gm) ? 1.75 : 2;
+        st.xscale = st.yscale = pick(gm, 2, 1.75);
         d.text(w / 2, h - 66, str_unlock_bonus_levels, st);
     }
     if (gm.in_room(room_credits)) {

@@ -1,5 +1,6 @@
 // The registration table: every object kind of frame/kinds.hpp's list with its class, its
-// parent group and the sprite it starts with.
+// parent group and the sprite it starts with. It includes the kinds of every game layer, so it
+// stands above them all (Game's constructor calls it through frame/object.hpp).
 #include "frame/global_controller.hpp"
 #include "frame/intro_bug.hpp"
 #include "frame/object.hpp"
