@@ -1,6 +1,9 @@
 #include "record/headless_platform.hpp"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -9,6 +12,20 @@
 #include "platform/headless/shot_renderer.hpp"
 
 namespace qm {
+
+std::filesystem::path temp_folder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (!ec && std::filesystem::is_directory(p, ec)) return p;
+    // TMPDIR names no folder: the system's own.
+    static bool said = false;
+    if (!said) {
+        said = true;
+        const char* named = std::getenv("TMPDIR");
+        std::fprintf(stderr, "quillmoor: TMPDIR (%s) is no folder; temporary files go to /tmp\n", named ? named : "");
+    }
+    return "/tmp";
+}
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opts)) {
     host.system = options.os;
@@ -24,8 +41,9 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
 
     data_dir = options.data_dir;
     if (data_dir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+        std::string pattern = (temp_folder() / "quillmoor-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary data folder " + pattern + ": " + std::strerror(errno));
         data_dir = pattern;
         temp_dir_ = true;
     } else {

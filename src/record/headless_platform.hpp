@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ struct HeadlessOptions {
     bool screenshots = false;  // able to render frames into images
     bool shot_text = true;     // screenshots show text (off: what lies behind it, for measuring)
 };
+
+// The folder for temporary files: TMPDIR's, or /tmp when it names no folder (said once).
+std::filesystem::path temp_folder();
 
 class HeadlessPlatform {
 public:

@@ -141,7 +141,7 @@ public:
         if (temp) {
             // In memory where the machine has it: the soak writes the settings file often.
             std::error_code ec;
-            fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+            fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : temp_folder();
             std::string pattern = (base / "quillmoor-soak-XXXXXX").string();
             if (!mkdtemp(pattern.data())) return fail("cannot make a temporary data folder");
             data_dir_ = pattern;
