@@ -257,7 +257,7 @@ private:
             return std::string(ex.what());
         }
         qm::ContentReport report;
-        qm::check_room(game_, map, report);
+        qm::check_room(game_, map, report, !qm::is_game_room(name_));
         notice_.clear();
         for (const auto& p : report.problems) {
             notice_ += (notice_.empty() ? "" : "#") + p.text();

@@ -246,6 +246,15 @@ double object_number(const json& o, const char* key, const std::string& path, in
     return v;
 }
 
+// A layer's offset, parallax or opacity: a finite number within reach of any room.
+double layer_number(const json& layer, const char* key, double def, const std::string& path) {
+    double v = layer.value(key, def);
+    if (!std::isfinite(v) || std::fabs(v) > kMaxObjectReach)
+        throw ContentError(path, "layer \"" + layer.value("name", "") + "\" has " + key + " " + json(v).dump() +
+                                     ", beyond any room");
+    return v;
+}
+
 void read_layers(RoomData& room, const json& layers, const std::string& path, long long& map_tiles) {
     for (const auto& layer : layers) {
         std::string type = layer.value("type", "");
@@ -261,11 +270,11 @@ void read_layers(RoomData& room, const json& layers, const std::string& path, lo
             tl.rows = whole_field(layer, "height", 0, kMaxTiles);
             tl.tile_w = room.tile_w;
             tl.tile_h = room.tile_h;
-            tl.offset_x = layer.value("offsetx", 0.0);
-            tl.offset_y = layer.value("offsety", 0.0);
-            tl.parallax_x = layer.value("parallaxx", 1.0);
-            tl.parallax_y = layer.value("parallaxy", 1.0);
-            tl.opacity = layer.value("opacity", 1.0);
+            tl.offset_x = layer_number(layer, "offsetx", 0.0, path);
+            tl.offset_y = layer_number(layer, "offsety", 0.0, path);
+            tl.parallax_x = layer_number(layer, "parallaxx", 1.0, path);
+            tl.parallax_y = layer_number(layer, "parallaxy", 1.0, path);
+            tl.opacity = layer_number(layer, "opacity", 1.0, path);
             tl.visible = layer.value("visible", true);
             tl.depth = number_property(layer, "depth", 1000);
             if (!layer.contains("data") || !layer["data"].is_array())
@@ -288,13 +297,13 @@ void read_layers(RoomData& room, const json& layers, const std::string& path, lo
             ImageLayer il;
             il.name = lname;
             il.image_path = folder_of(path) + layer.value("image", "");
-            il.x = layer.value("offsetx", 0.0) + layer.value("x", 0.0);
-            il.y = layer.value("offsety", 0.0) + layer.value("y", 0.0);
-            il.parallax_x = layer.value("parallaxx", 1.0);
-            il.parallax_y = layer.value("parallaxy", 1.0);
+            il.x = layer_number(layer, "offsetx", 0.0, path) + layer_number(layer, "x", 0.0, path);
+            il.y = layer_number(layer, "offsety", 0.0, path) + layer_number(layer, "y", 0.0, path);
+            il.parallax_x = layer_number(layer, "parallaxx", 1.0, path);
+            il.parallax_y = layer_number(layer, "parallaxy", 1.0, path);
             il.repeat_x = layer.value("repeatx", false);
             il.repeat_y = layer.value("repeaty", false);
-            il.opacity = layer.value("opacity", 1.0);
+            il.opacity = layer_number(layer, "opacity", 1.0, path);
             il.visible = layer.value("visible", true);
             il.depth = number_property(layer, "depth", 10000);
             room.image_layers.push_back(std::move(il));

@@ -1,5 +1,8 @@
 #include "gameplay/water_drop.hpp"
 
+#include <cmath>
+
+#include "engine/room.hpp"
 #include "gameplay/gravity.hpp"
 
 namespace qm {
@@ -41,7 +44,10 @@ void WaterDrop::on_step() {
         hit_solid = 0;
         gravity = kGravity;
     }
-    if (e.count(water_drop) > kMaxDrops ||
+    // A drop sent far out of any room (a floor set at 1e308) would sleep there for ever, out
+    // of every activation region, and drops would pile up: it is gone instead.
+    const bool out_of_room = !(std::fabs(y) < kMaxObjectReach);
+    if (out_of_room || e.count(water_drop) > kMaxDrops ||
         (game().in_room(room_after_hours) && e.place_meeting(*this, x, y, water)))
         e.destroy(*this);
 }

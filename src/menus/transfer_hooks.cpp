@@ -91,6 +91,9 @@ void on_dialog_answer(Game& game, Button& b, DialogAnswer answer) {
         // Every file keeps its old text; the game goes on as it was.
         std::fprintf(stderr, "quillmoor: cannot write the imported saves in %s; nothing changed\n",
                      e.files().folder().c_str());
+        show_host_message(game, game.g.is_spanish > 0.5
+                                    ? "No se pudieron importar las partidas: no se puede escribir en su carpeta.#No ha cambiado nada."
+                                    : "The saves could not be imported: their folder cannot be written.#Nothing was changed.");
         return;
     }
     e.audio().stop_all();

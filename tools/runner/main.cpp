@@ -85,5 +85,8 @@ int main(int argc, char** argv) {
     } catch (const qm::ContentError& e) {
         std::cerr << "quillmoor-run: " << e.what() << "\n";
         return 2;
+    } catch (const std::exception& e) {  // the machine refused (no temporary folder, no memory)
+        std::cerr << "quillmoor-run: " << e.what() << "\n";
+        return 2;
     }
 }

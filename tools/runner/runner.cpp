@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/sounds.hpp"
+#include "content_check/content_check.hpp"
 #include "engine/input.hpp"
 #include "frame/global_controller.hpp"
 #include "input/gamepads.hpp"
@@ -443,7 +444,12 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
             if (r < 0 && o.start_room.size() > 4 &&
                 o.start_room.compare(o.start_room.size() - 4, 4, ".tmj") == 0) {
                 std::string stem = o.start_room.substr(o.start_room.find_last_of('/') + 1);
-                r = p.engine->add_room(stem.substr(0, stem.size() - 4), o.start_room);
+                std::string name = stem.substr(0, stem.size() - 4);
+                r = p.engine->add_room(name, o.start_room);
+                // As the window does: the checker's findings are said, and the map plays.
+                ContentReport report;
+                check_room(*p.game, p.engine->room_map(r), report, !is_game_room(name));
+                for (const ContentProblem& problem : report.problems) err << "quillmoor-run: " << problem.text() << "\n";
             }
             if (r < 0) {
                 err << "quillmoor-run: unknown room " << o.start_room << "\n";
