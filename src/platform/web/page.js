@@ -79,17 +79,28 @@
     details.hidden = true;
     status.textContent = TEXT.loading;
   }
+  // Whether the browser has WebGL, and whether a GPU draws it or a software rasteriser.
+  var softwareWebgl = false;
   function hasWebgl() {
     try {
       var c = document.createElement('canvas');
       var gl = window.WebGLRenderingContext && (c.getContext('webgl') || c.getContext('experimental-webgl'));
+      if (!gl) return false;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '');
+      softwareWebgl = /swiftshader|llvmpipe|softpipe|swrast|software/i.test(name);
       // The test context is given back at once; the game makes its own.
-      var lose = gl && gl.getExtension('WEBGL_lose_context');
+      var lose = gl.getExtension('WEBGL_lose_context');
       if (lose) lose.loseContext();
-      return !!gl;
+      return true;
     } catch (e) {
       return false;
     }
+  }
+  // The page's address may ask for one way of drawing: ?renderer=gl or ?renderer=software.
+  function rendererAsked() {
+    var m = /[?&]renderer=(gl|software)\b/.exec(location.search);
+    return m ? m[1] : '';
   }
   if (typeof WebAssembly !== 'object') {
     show(TEXT.noWasm);
@@ -210,6 +221,8 @@
     });
   }
   Module.preRun = [function () {
+    var asked = rendererAsked();
+    if (asked || softwareWebgl) ENV.QUILLMOOR_RENDERER = asked || 'software';
     addRunDependency('quillmoor-content');
     whenContent();
   }];
