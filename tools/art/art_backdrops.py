@@ -11,7 +11,7 @@ below the ground.
 Schemes: day (the garden), night (After Hours, the settings), dusk (the stats), shade (the
 deep wood of the credits and the nook of the ending, dark enough for white text).
 Every shape repeats every 2048 px so the images tile sideways. The rooms place the woods and
-canopy about 2200 px above the ground line (less in low rooms, so that their crowns still
+canopy about 2120 px above the ground line (less in low rooms, so that their crowns still
 show) and the soil at the ground line (tools/rooms/levels/kit.py, Level.backdrops).
 """
 import math

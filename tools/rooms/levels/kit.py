@@ -35,7 +35,8 @@ ROOMS = os.path.join(ROOT, "content", "rooms")
 BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
 FLIP_X = 0x80000000
-BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
+BACKDROP_ABOVE = 2120   # px from the top of the woods and canopy images to the ground line (their
+                        # foot lies under the distant hills' lowest dip)
 BACKDROP_LOW_ROOM = 300  # px above the room's top edge where their top lies at most
 
 # Object layers in instance order.
