@@ -44,6 +44,25 @@ TextStyle block_style(FontId font, double sep) {
     return st;
 }
 
+// A dark, half-clear panel behind a block of white text over the level behind the menu (the
+// credits, the stats), so that it reads over white flowers and caps as well as over the shade.
+constexpr Color kPanel{24, 30, 26};
+constexpr double kPanelAlpha = 0.62;
+constexpr double kPanelPad = 14;
+
+void text_panel(Game& gm, double l, double t, double r, double b) {
+    allow_alpha(gm, 1);
+    gm.eng.draw.rect(l - kPanelPad, t - kPanelPad, r + kPanelPad, b + kPanelPad, kPanel, kPanelAlpha);
+    end_alpha(gm);
+}
+
+// The box of a block of text drawn centred at x, its top at y, in style st.
+void block_panel(Game& gm, double x, double y, const std::string& text, const TextStyle& st) {
+    Draw& d = gm.eng.draw;
+    double half = st.xscale * d.text_width(st.font, text) / 2;
+    text_panel(gm, x - half, y, x + half, y + st.yscale * d.text_height(st.font, text, st.sep));
+}
+
 }  // namespace
 
 const MenuScreen* menu_screen(RoomId room) {
@@ -154,10 +173,20 @@ void MenuView::on_draw_overlay() {
     if (gm.in_room(room_credits)) {
         TextStyle st = block_style(block_font, 15 * spacing);
         st.wrap = w;
+        block_panel(gm, w / 2, h / 8 + 32, str_credits, st);
         d.text(w / 2, h / 8 + 32, str_credits, st);
     } else if (gm.in_room(room_stats)) {
         TextStyle st = block_style(block_font, 16 * spacing);
         st.wrap = w;
+        {
+            // one panel behind both columns
+            double y = h / 8 + 26;
+            double half1 = st.xscale * d.text_width(st.font, string1) / 2;
+            double half2 = st.xscale * d.text_width(st.font, string2) / 2;
+            double tall = st.yscale * std::max(d.text_height(st.font, string1, st.sep),
+                                               d.text_height(st.font, string2, st.sep));
+            text_panel(gm, w / 2 - kStatsColumn - half1, y, w / 2 + kStatsColumn + half2, y + tall);
+        }
         d.text(w / 2 - kStatsColumn, h / 8 + 26, string1, st);
         d.text(w / 2 + kStatsColumn, h / 8 + 26, string2, st);
     } else if (!file_path_text.empty()) {

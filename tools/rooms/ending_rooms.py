@@ -90,7 +90,7 @@ def animation_1():
     ground_y = ground_row * TILE           # 608
     backdrop(m, ground_y)
     t = Tiles(m, "garden", 1000)
-    t.ground(ground_row)
+    t.ground(ground_row, style="grass_shade")
     # The stem the twig grows from (the twig starts at its middle), and two more further off.
     t.stem(19, 0, ground_row - 1, leaves={12: "l", 16: "r"})
     t.stem(12, 11, ground_row - 1, leaves={14: "r"})
@@ -121,7 +121,7 @@ def animation_2():
     ground_y = ground_row * TILE           # 704; view: x 346..1030, y 384..768
     backdrop(m, ground_y)
     t = Tiles(m, "garden", 1000)
-    t.ground(ground_row)
+    t.ground(ground_row, style="grass_shade")
     # The cocoon's stem, now empty, with a leaf, and a stem at the far side.
     t.stem(13, 8, ground_row - 1, leaves={15: "l", 20: "r"})
     t.leaf(14, 18, 3)

@@ -36,7 +36,8 @@ ROOMS = os.path.join(ROOT, "content", "rooms")
 BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
 FLIP_X = 0x80000000
-BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
+BACKDROP_ABOVE = 2120   # px from the top of the woods and canopy images to the ground line (their
+                        # foot lies under the distant hills' lowest dip)
 BACKDROP_LOW_ROOM = 300  # px above the room's top edge where their top lies at most
 
 # Object layers in instance order.
@@ -163,8 +164,14 @@ class Terrain:
 # Soil that darkens with depth: rows under the surface where each band begins, and the
 # styles of tools/art/art_terrain.py that draw the deeper bands.
 DEPTH_STYLES = {"grass": ("grass_deep", "grass_deeper"),
+                "grass_dusk": ("grass_dusk_deep", "grass_dusk_deeper"),
+                "grass_shade": ("grass_shade_deep", "grass_shade_deeper"),
                 "grass_night": ("grass_night_deep", "grass_night_deeper")}
 SOIL_STYLES = tuple(DEPTH_STYLES)
+# The soil style and the water sprite of each scheme of backdrops (the tiles share the soil
+# backdrop's colour in each depth band; see tools/art/art_terrain.py).
+SCHEME_SOIL = {"day": "grass", "night": "grass_night", "dusk": "grass_dusk", "shade": "grass_shade"}
+SCHEME_WATER = {"day": "water", "night": "water_night", "dusk": "water_dusk", "shade": "water_shade"}
 BAND_STARTS = (3, 7)          # rows under the ground line
 DEEPEST = 12
 ROOT_ROWS = (1, 2)            # rows under the surface where roots may hang
@@ -254,6 +261,7 @@ class Level:
         self.terrain_info = Terrain()
         self.rng = random.Random(seed)
         self.image_layers = []        # (name, file, depth, parallax, y, repeat)
+        self.scheme = "day"           # the colour scheme of the backdrops (Level.backdrops)
         self.cells = {}               # layer key -> {(cx, cy): (style, edges)}
         self.layer_depth = {}         # layer key -> depth
         self.layer_offset = {}        # layer key -> (x, y) offset of its grid
@@ -363,10 +371,14 @@ class Level:
         return obj
 
     def rect(self, kind, x, y, w, h, layer=None, **settings):
-        """A rectangle object: the kind's sprite stretched over (x, y, w, h)."""
+        """A rectangle object: the kind's sprite stretched over (x, y, w, h). Water takes the
+        sprite of the scheme of the level's backdrops (a tile object stretched the same way)."""
         x += self.ox
         layer = self._layer_for(kind, layer)
         obj = {"kind": kind, "x": x, "y": y, "w": w, "h": h, "rect": True, "settings": settings}
+        if kind == "water" and SCHEME_WATER[self.scheme] != "water":
+            obj = {"kind": kind, "x": x, "y": y + h, "w": w, "h": h, "sprite": SCHEME_WATER[self.scheme],
+                   "flip": 0, "settings": settings}
         self.pending[layer].append(obj)
         self.placed.append((kind, x, y, None, (x, y, x + w, y + h), settings))
         return obj
@@ -453,6 +465,7 @@ class Level:
         whole height above them; the soil lies behind everything under the ground line, so
         pits, ponds and caves show earth, not sky. In a low room the crowns come down to
         just under its top edge unless `low_crowns` is off (where text lies over the view)."""
+        self.scheme = scheme
         above = min(BACKDROP_ABOVE, ground_y + BACKDROP_LOW_ROOM) if low_crowns else BACKDROP_ABOVE
         top = ground_y - above
         self.background(f"woods_{scheme}.png", depth=WOODS_DEPTH, parallax=(round(hills_parallax * 0.4, 3), 1.0),
