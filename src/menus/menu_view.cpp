@@ -183,9 +183,10 @@ void MenuView::on_draw_overlay() {
             double y = h / 8 + 26;
             double half1 = st.xscale * d.text_width(st.font, string1) / 2;
             double half2 = st.xscale * d.text_width(st.font, string2) / 2;
-            double tall = st.yscale * std::max(d.text_height(st.font, string1, st.sep),
-                                               d.text_height(st.font, string2, st.sep));
-            text_panel(gm, w / 2 - kStatsColumn - half1, y, w / 2 + kStatsColumn + half2, y + tall);
+            double columns_tall = st.yscale * std::max(d.text_height(st.font, string1, st.sep),
+                                                       d.text_height(st.font, string2, st.sep));
+            text_panel(gm, w / 2 - kStatsColumn - half1, y, w / 2 + kStatsColumn + half2,
+                       y + columns_tall);
         }
         d.text(w / 2 - kStatsColumn, h / 8 + 26, string1, st);
         d.text(w / 2 + kStatsColumn, h / 8 + 26, string2, st);
