@@ -53,11 +53,13 @@ def game_kinds():
     name -> (parent group or None, the sprite it starts with or None)."""
     with open(os.path.join(ROOT, "src", "frame", "kinds.hpp"), encoding="utf-8") as f:
         text = f.read()
+    block = text[text.index("#define QM_KINDS(X)"):]
+    block = block[:block.index("\n\n")]
     kinds = {}
-    for name, _cls, parent, sprite in re.findall(r"X\((\w+), (\w+), (\w+), (s\.\w+|-1)\)", text):
+    for name, _cls, parent, sprite in re.findall(r"X\((\w+), (\w+), (\w+), (s\.\w+|-1)\)", block):
         kinds[name] = (None if parent == "no_group" else parent, sprite[2:] if sprite != "-1" else None)
-    if not kinds:
-        raise LevelError("no object kinds found in src/frame/kinds.hpp")
+    if not kinds or len(kinds) != block.count("X("):
+        raise LevelError("src/frame/kinds.hpp: QM_KINDS has a line this toolkit cannot read")
     return kinds
 
 
