@@ -8,6 +8,7 @@
 
 #include "engine/content_error.hpp"
 #include "engine/instance.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -308,7 +309,7 @@ ContentReport check_rooms(Game& game, const std::string& folder) {
     ContentReport report;
     std::vector<fs::path> maps;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
+    for (const auto& entry : fs::directory_iterator(file_path(folder), ec))
         if (entry.path().extension() == ".tmj") maps.push_back(entry.path());
     if (ec) {
         report.problems.push_back({folder, -1, "cannot read the folder: " + ec.message()});
@@ -317,10 +318,10 @@ ContentReport check_rooms(Game& game, const std::string& folder) {
     std::sort(maps.begin(), maps.end());
     for (const fs::path& path : maps) {
         try {
-            RoomData room = load_room(path.string(), path.stem().string());
+            RoomData room = load_room(path_text(path), path_text(path.stem()));
             check_room(game, room, report, !is_game_room(room.name));
         } catch (const ContentError& err) {
-            report.problems.push_back({path.string(), -1, err.problem()});
+            report.problems.push_back({path_text(path), -1, err.problem()});
         }
     }
     return report;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
 #include "engine/room.hpp"
 
 namespace qm {
@@ -20,9 +21,10 @@ using Bytes = std::vector<unsigned char>;
 
 Bytes read_whole(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw ContentError(path, "is missing");
-    if (std::filesystem::is_directory(path, ec)) throw ContentError(path, "is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
+    const std::filesystem::path file = file_path(path);
+    if (!std::filesystem::exists(file, ec)) throw ContentError(path, "is missing");
+    if (std::filesystem::is_directory(file, ec)) throw ContentError(path, "is a folder, not a file");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(path, "cannot be read");
     Bytes d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw ContentError(path, "cannot be read");

@@ -128,6 +128,8 @@ public:
         draw_frame();
         finish_frame();
     }
+    // A frame of a window nobody can see: its logic, draw handlers included, with nothing drawn.
+    void run_unseen_frame();
     std::int64_t frame() const { return frame_; }
     // The system suspended the game since the previous frame (read from the window as the
     // frame begins). It is a report of this frame only: a frame in which nobody asks drops it,

@@ -2,6 +2,8 @@
 // platform's (platform/disk_files.hpp); the engine and the game see only FileStore.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,20 @@
 #include <vector>
 
 namespace qm {
+
+// Paths are UTF-8 text everywhere in the game; at the system they become what it takes (wide
+// characters on Windows, where a narrow path would go through the local code page and miss a
+// folder such as C:\Users\José Núñez). Every file the game opens goes through these.
+std::filesystem::path file_path(std::string_view utf8);
+std::string path_text(const std::filesystem::path& path);
+// The characters that end a folder's name in a path.
+#ifdef _WIN32
+inline constexpr const char* kPathSeparators = "/\\";
+#else
+inline constexpr const char* kPathSeparators = "/";
+#endif
+// std::fopen of a UTF-8 path.
+std::FILE* open_file(const std::string& utf8, const char* mode);
 
 class FileStore {
 public:

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -65,7 +66,7 @@ int whole_field(const json& owner, const char* key, long long lo, long long hi, 
 }
 
 std::string folder_of(const std::string& path) {
-    auto slash = path.find_last_of('/');
+    auto slash = path.find_last_of(kPathSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -92,9 +93,10 @@ int nesting(const std::string& text) {
 json read_json(const std::string& path) {
     // Only plain files: a path that names a device or a pipe would block the loader.
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    const std::filesystem::path file = file_path(path);
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
         throw ContentError(path, "is not a plain file");
-    std::ifstream in(path);
+    std::ifstream in(file);
     if (!in) throw ContentError(path, "cannot be opened");
     std::string text;
     char chunk[1 << 16];

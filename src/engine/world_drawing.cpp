@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace qm {
 
@@ -101,6 +102,28 @@ void Engine::draw_frame() {
         if (i->alive() && i->active()) i->on_draw_overlay();
     if (services_.renderer) renderer().end_frame();
     (void)saved_blend;
+}
+
+void Engine::run_unseen_frame() {
+    step_frame();
+    {
+        // The draw handlers run with their calls dropped, and the renderer is not asked to
+        // begin or end a frame (no clearing, no presenting).
+        struct Restore {
+            Engine& e;
+            Renderer* real;
+            bool enabled;
+            ~Restore() {
+                e.draw.enabled = enabled;
+                e.set_renderer(real);
+            }
+        } restore{*this, services_.renderer, draw.enabled};
+        std::optional<UnseenRenderer> unseen;
+        if (restore.real) set_renderer(&unseen.emplace(*restore.real));
+        draw.enabled = false;
+        draw_frame();
+    }
+    finish_frame();
 }
 
 void Engine::draw_world(int v) {

@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "engine/room.hpp"
+#include "gameplay/gravity.hpp"
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = -110;   // over the water
-constexpr double kGravity = 0.6;  // px per frame per frame
-constexpr int kLife = 90;         // frames
-constexpr double kLandReach = 5;  // px it may sink onto a landing block
-}  // namespace
+using namespace water_drop_tuning;
 
 void WaterDrop::on_create() {
     depth = kDepth;
@@ -21,11 +17,11 @@ void WaterDrop::on_create() {
     has_phy = 1;
     my_floor = ystart;
     gravity = kGravity;
-    timer[0] = kLife;
+    timer[kTimerLife] = kLife;
 }
 
 void WaterDrop::on_timer(int n) {
-    if (n == 0) eng().destroy(*this);
+    if (n == kTimerLife) eng().destroy(*this);
 }
 
 void WaterDrop::on_step() {

@@ -12,7 +12,7 @@
 namespace qm {
 
 // A folder on disk. A name that is not valid_name is refused. One source file per system
-// implements it: platform/posix/disk_files.cpp here.
+// implements it: platform/posix/disk_files.cpp, platform/win/win_files.cpp.
 class DiskFileStore final : public FileStore {
 public:
     explicit DiskFileStore(std::string folder);

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
+#include "engine/files.hpp"
 #include "platform/disk_files.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/headless/shot_renderer.hpp"
@@ -27,6 +29,19 @@ std::filesystem::path temp_folder() {
     return "/tmp";
 }
 
+std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix) {
+    namespace fs = std::filesystem;
+    std::random_device random;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        std::error_code ec;
+        if (fs::create_directory(base / name, ec)) return path_text(base / name);
+    }
+    throw std::runtime_error("cannot make a temporary data folder in " + path_text(base));
+}
+
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opts)) {
     host.system = options.os;
     host.version = options.os_version;
@@ -41,14 +56,11 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
 
     data_dir = options.data_dir;
     if (data_dir.empty()) {
-        std::string pattern = (temp_folder() / "quillmoor-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary data folder " + pattern + ": " + std::strerror(errno));
-        data_dir = pattern;
+        data_dir = make_temp_folder(temp_folder(), "quillmoor-");
         temp_dir_ = true;
     } else {
         std::error_code ec;
-        std::filesystem::create_directories(data_dir, ec);
+        std::filesystem::create_directories(file_path(data_dir), ec);
     }
     files = std::make_unique<DiskFileStore>(data_dir);
     audio = std::make_unique<RecordingAudio>();
@@ -79,7 +91,7 @@ HeadlessPlatform::~HeadlessPlatform() {
     engine.reset();
     if (temp_dir_) {
         std::error_code ec;
-        std::filesystem::remove_all(data_dir, ec);
+        std::filesystem::remove_all(file_path(data_dir), ec);
     }
 }
 

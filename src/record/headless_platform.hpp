@@ -37,6 +37,10 @@ struct HeadlessOptions {
 // The folder for temporary files: TMPDIR's, or /tmp when it names no folder (said once).
 std::filesystem::path temp_folder();
 
+// A new folder of our own in base, named prefix and eight letters: a name no folder has yet,
+// made in one step that fails when another process made it first. Throws when none can be made.
+std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix);
+
 class HeadlessPlatform {
 public:
     explicit HeadlessPlatform(HeadlessOptions options);

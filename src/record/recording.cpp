@@ -14,6 +14,7 @@
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
 #include "platform/headless/headless_host.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -290,7 +291,7 @@ Recording parse_recording(const std::string& text) {
 }
 
 RecordingWriter::RecordingWriter(const std::string& path) : path_(path) {
-    out_ = std::fopen(path.c_str(), "wb");
+    out_ = open_file(path, "wb");
     if (!out_) throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
 }
 

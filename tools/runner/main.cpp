@@ -8,13 +8,14 @@
 #include "record/script.hpp"
 #include "runner.hpp"
 #include "soak.hpp"
+#include "engine/files.hpp"
 
 namespace {
 
 // Reads a script or a recording and parses it; false (said on stderr) when it cannot.
 template <class Parse>
 bool read_input(const std::string& path, const char* what, Parse parse) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(qm::file_path(path), std::ios::binary);
     if (!in) {
         std::cerr << "quillmoor-run: cannot read " << what << " " << path << "\n";
         return false;

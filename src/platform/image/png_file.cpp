@@ -1,4 +1,5 @@
 #include "platform/image/png_file.hpp"
+#include "engine/files.hpp"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -44,7 +45,7 @@ int paeth(int a, int b, int c) {
 bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bool& handled, std::string& error) {
     handled = false;
     out = nullptr;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = open_file(path, "rb");
     if (!f) return false;
     std::vector<unsigned char> file;
     unsigned char buf[1 << 16];
@@ -205,7 +206,7 @@ bool png_size(const std::string& path, int& w, int& h, std::string& error) {
 namespace {
 
 bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = open_file(path, "wb");
     if (!f) {
         error = std::strerror(errno);
         return false;

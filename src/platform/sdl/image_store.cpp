@@ -95,10 +95,8 @@ int ImageStore::announce(const std::string& path) {
     im.path = path;
     images_.push_back(std::move(im));
     int id = static_cast<int>(images_.size()) - 1;
-    if constexpr (!kHasThreads) {
-        decoded_[id] = decode(path, use_);
-        return id;
-    }
+    // Without a thread of its own (the browser) an image is decoded when it is first drawn.
+    if constexpr (!kHasThreads) return id;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.emplace_back(id, path);
