@@ -44,6 +44,12 @@ void add_room_images(const RoomData& room, std::set<std::string>& images) {
 
 }  // namespace
 
+void check_room_images(const RoomData& room) {
+    std::set<std::string> images;
+    add_room_images(room, images);
+    for (const std::string& image : images) check_png_file(image);
+}
+
 Game::Game(Engine& engine, std::string dir, GameOptions opts)
     : eng(engine), saves(engine.files(), g), content_dir(std::move(dir)), options(opts) {
     eng.user = this;
