@@ -76,7 +76,7 @@ function(quillmoor_web_game)
   target_compile_options(quillmoor PRIVATE ${QUILLMOOR_WARNINGS})
   target_link_options(quillmoor PRIVATE
     -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=67108864
+    -sINITIAL_MEMORY=33554432
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
     -sFORCE_FILESYSTEM=1
