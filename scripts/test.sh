@@ -42,7 +42,8 @@ python3 tests/web/browser_test.py build-web
 checked=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only -Wno-unknown-warning-option"
          -DQUILLMOOR_BENCH=OFF)
 CC=clang CXX=clang++ cmake -S . -B build-asan "${checked[@]}" -DQUILLMOOR_SANITIZE=ON > /dev/null
-cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run
+# fuzz_replay (a recording played again) needs the whole game: it is built here, in this tree.
+cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run fuzz_replay
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests that open a real window load the system's display and sound drivers, whose memory
 # at exit is not the game's to free: they (label "window") run without the leak check, every
@@ -57,15 +58,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pids=()
 targets=()
+bins=()
 for seeds in fuzz/corpus/*/; do
     name=$(basename "$seeds")
     mkdir -p "$work/$name/corpus" "$work/$name/found"
     cp "$seeds"* "$work/$name/corpus/"
+    bin=build-fuzz/fuzz/fuzz_$name len=16384
+    # The replay's target is in the checked tree; a real recording's first check is longer.
+    [ -x "$bin" ] || bin=build-asan/fuzz/fuzz_$name len=65536
     # The corpus copy grows in the temporary folder; the repository's seeds stay as they are.
-    build-fuzz/fuzz/fuzz_"$name" -max_total_time=30 -timeout=10 -max_len=16384 -print_final_stats=1 \
+    "$bin" -max_total_time=30 -timeout=10 -max_len=$len -print_final_stats=1 \
         -artifact_prefix="$work/$name/found/" "$work/$name/corpus" > "$work/$name/log" 2>&1 &
     pids+=($!)
     targets+=("$name")
+    bins+=("$bin")
 done
 failed=0
 for i in "${!pids[@]}"; do
@@ -79,7 +85,7 @@ for i in "${!pids[@]}"; do
         tail -n 60 "$work/$name/log"
         mkdir -p build-fuzz/found
         cp "$work/$name/found/"* build-fuzz/found/ 2>/dev/null || true
-        echo "(the input is in build-fuzz/found/; rerun it with build-fuzz/fuzz/fuzz_$name FILE)"
+        echo "(the input is in build-fuzz/found/; rerun it with ${bins[$i]} FILE)"
     fi
 done
 exit "$failed"

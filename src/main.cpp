@@ -257,7 +257,7 @@ private:
             return std::string(ex.what());
         }
         qm::ContentReport report;
-        qm::check_room(game_, map, report);
+        qm::check_room(game_, map, report, !qm::is_game_room(name_));
         notice_.clear();
         for (const auto& p : report.problems) {
             notice_ += (notice_.empty() ? "" : "#") + p.text();
@@ -390,6 +390,10 @@ int main(int argc, char** argv) {
         Uint64 next = SDL_GetPerformanceCounter();
         long frame = 0;
         bool presented = false;
+        // A problem with the save files shows over the window for a while once it is said.
+        constexpr long kSaveNoticeFrames = 10 * 60;
+        std::size_t save_notice_seen = 0;
+        long save_notice_until = -1;
         while (!engine.ended()) {
             if (recorder) recorder->before_pump(engine, window);
             if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
@@ -397,12 +401,25 @@ int main(int argc, char** argv) {
             qm::sync_pads(pads, pad_view, frame, pad_events);
             if (recorder) recorder->after_pump(engine, window, frame, std::move(pad_events));
             if (room && engine.input.key_pressed(kF5)) room->reload();
-            if (cpu) cpu->set_output_surface(window.frame_surface());
-            engine.run_frame();
+            // A minimised or hidden window is not drawn (nor presented): the logic runs on.
+            const bool seen = !window.unseen();
+            if (seen) {
+                if (cpu) cpu->set_output_surface(window.frame_surface());
+                engine.run_frame();
+            } else {
+                engine.run_unseen_frame();
+            }
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
-            if (room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
-            if (!room || frame > 1) {
+            const std::string& saves_notice = game.saves.notice(game.g.is_spanish > 0.5);
+            if (game.saves.notice(false).size() != save_notice_seen) {
+                save_notice_seen = game.saves.notice(false).size();
+                save_notice_until = frame + kSaveNoticeFrames;
+            }
+            std::string notice = room ? room->notice() : std::string();
+            if (frame < save_notice_until) notice += (notice.empty() ? "" : "#") + saves_notice;
+            if (seen && !notice.empty()) draw_notice(renderer, fonts, window.width(), notice);
+            if (seen && (!room || frame > 1)) {
                 window.present();  // a map shows no intro
                 if (!presented) log_first_frame(began);
                 presented = true;

@@ -11,6 +11,7 @@
 
 #include "engine/content_error.hpp"
 #include "engine/files.hpp"
+#include "engine/room.hpp"
 
 namespace qm {
 
@@ -115,6 +116,10 @@ void check_png_file(const std::string& path) {
             int depth = d[pos + 16], colour = d[pos + 17];
             if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu)
                 throw ContentError(path, "is damaged: it has an impossible size");
+            if (w > kMaxImageSide || h > kMaxImageSide || std::uint64_t{w} * h > std::uint64_t{kMaxImageArea})
+                throw ContentError(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
+                                             " pixels; an image may be at most " + std::to_string(kMaxImageSide) +
+                                             " pixels either way and " + std::to_string(kMaxImageArea) + " in all");
             if (!png_depth_fits(colour, depth) || d[pos + 18] != 0 || d[pos + 19] != 0 || d[pos + 20] > 1)
                 throw ContentError(path, "is damaged: its IHDR chunk is not a valid PNG header");
             header = true;

@@ -128,6 +128,8 @@ public:
         draw_frame();
         finish_frame();
     }
+    // A frame of a window nobody can see: its logic, draw handlers included, with nothing drawn.
+    void run_unseen_frame();
     std::int64_t frame() const { return frame_; }
     // The system suspended the game since the previous frame (read from the window as the
     // frame begins). It is a report of this frame only: a frame in which nobody asks drops it,
@@ -275,6 +277,8 @@ private:
     void compact();
     template <class F>
     void visit_candidates(const Box& box, KindId k, const Instance* notme, F&& f);
+    template <class F>
+    Instance* first_candidate(const Box& box, KindId k, const Instance* notme, F&& hit);
 
     Services services_;
     std::vector<RoomEntry> rooms_;
@@ -298,7 +302,6 @@ private:
     std::vector<Instance*> dirty_;
     Grid grid_;
     std::uint32_t stamp_ = 0;
-    std::vector<Instance*> scratch_;  // candidates of the running query
     InstanceId next_id_ = 100000;
     std::uint64_t next_seq_ = 1;
     std::vector<Instance*> removed_;  // destroyed in this frame, freed at its end

@@ -53,6 +53,12 @@ std::optional<std::string> ScratchFileStore::read(const std::string& name) {
     return base_.read(name);
 }
 
+std::optional<std::string> ScratchFileStore::read_checked(const std::string& name, bool& unreadable) {
+    unreadable = false;
+    if (auto* t = find(name)) return *t;
+    return base_.read_checked(name, unreadable);
+}
+
 bool ScratchFileStore::write(const std::string& name, std::string_view text) {
     if (!valid_name(name)) return false;
     if (auto* t = find(name)) *t = std::string(text);

@@ -34,6 +34,12 @@ public:
     virtual bool remove(const std::string& name) = 0;
     // The whole text of the file, or nothing when it is missing or unreadable.
     virtual std::optional<std::string> read(const std::string& name) = 0;
+    // The same, telling a file that is there but cannot be read (no permission, a folder or a
+    // pipe of that name, a read error) from a missing one: then nothing with unreadable set.
+    virtual std::optional<std::string> read_checked(const std::string& name, bool& unreadable) {
+        unreadable = false;
+        return read(name);
+    }
     // Replaces the file's text. Never leaves a torn or empty file behind: the text goes to a
     // temporary file in the same folder, is flushed and renamed over the old one.
     virtual bool write(const std::string& name, std::string_view text) = 0;
@@ -54,6 +60,7 @@ public:
     bool exists(const std::string& name) override { return read(name).has_value(); }
     bool remove(const std::string& name) override;
     std::optional<std::string> read(const std::string& name) override;
+    std::optional<std::string> read_checked(const std::string& name, bool& unreadable) override;
     bool write(const std::string& name, std::string_view text) override;
     bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string folder() const override { return base_.folder(); }

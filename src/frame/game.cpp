@@ -14,10 +14,11 @@
 namespace qm {
 
 const char* room_file_name(RoomId id) {
-    static const char* names[] = {"intro",       "main_menu",   "settings",   "bonus_levels",
-                                  "credits",     "stats",       "game",       "tutorial",
-                                  "after_hours", "animation_1", "animation_2"};
-    static_assert(sizeof(names) / sizeof(names[0]) == kRoomCount, "every room has a file");
+    static const char* const names[] = {
+#define QM_ROOM_NAME(name) #name,
+        QM_ROOMS(QM_ROOM_NAME)
+#undef QM_ROOM_NAME
+    };
     return id >= 0 && id < kRoomCount ? names[id] : "";
 }
 
@@ -47,12 +48,7 @@ Game::Game(Engine& engine, std::string dir, GameOptions opts)
     : eng(engine), saves(engine.files(), g), content_dir(std::move(dir)), options(opts) {
     eng.user = this;
     load_content();
-    for (KindId group : {par_solid, par_hazerd, par_holdable, par_climbable})
-        eng.kinds.add(group, kind_name(group), -1, nullptr);
-    register_frame_kinds(*this);
-    register_input_kinds(*this);
-    register_menu_kinds(*this);
-    register_gameplay_kinds(*this);
+    register_kinds(*this);
     eng.room_action = [this](const std::string& a) { room_action(a); };
     eng.on_program_restart = [this] { g = Globals{}; };
 }

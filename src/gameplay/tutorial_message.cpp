@@ -1,67 +1,54 @@
 #include "gameplay/tutorial_message.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "frame/room_flow.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 
-namespace {
+using namespace tutorial_message_tuning;
 
-// Text at the bottom of the screen: baseline this far above the bottom edge, line spacing
-// and the margin the wrapping leaves, in text units before scaling.
-constexpr double kBottomGap = 8;
-constexpr double kLineSep = 24;
-constexpr double kWrapMargin = 64;
-constexpr double kSignScale = 4;
-constexpr double kControlsScale = 3;
-constexpr double kBackingPad = 20;  // px of the caption band around the text
-constexpr double kBackingAlpha = 0.62;
+namespace {
 constexpr Color kBacking{30, 22, 26};
 
-// The glyphs beside the first four lines of the label list, offsets from the screen's
-// horizontal centre and its bottom edge (overlay px).
-constexpr double kIconX = 235;
 constexpr double kIconY[4] = {345, 270, 195, 120};
 constexpr double kIconFrames[4] = {2, 3, 0, 1};  // square, triangle, cross, circle
-constexpr double kLetterX = 205;
 constexpr double kLetterY[4] = {305, 230, 155, 80};
 constexpr const char* kLetters[4] = {"X", "Y", "A", "B"};
 constexpr Color kLetterColors[4] = {rgb(41, 128, 214), rgb(221, 155, 34), rgb(95, 182, 73),
                                     rgb(214, 46, 41)};
 
-// Runs of blanks line the keys up in a column when drawn left-aligned.
-const char* const kControlsKbEn =
-    "Pick Up:          Z#Zoom View:    X#Jump:             Up#Crawl:            Down#"
-    "Walk:              Left/Right#Pause:             Escape";
-const char* const kControlsKbEs =
-    "Recoger:          Z#Ampliar vista:  X#Saltar:             Arriba#Gatear:            Abajo#"
-    "Caminar:         Izquierda/Derecha#Pausa:             Escape";
-const char* const kControlsGpEn =
-    "Pick Up:                 X#Zoom View:           Y#Jump:                    A#"
-    "Crawl:                   B#Walk:              Left/Right";
-const char* const kControlsGpEs =
-    "Recoger:                 X#Ampliar vista:         Y#Saltar:                    A#"
-    "Gatear:                   B#Caminar:         Izquierda/Derecha";
-const char* const kControlsEn = "Pick Up:#Zoom View:#Jump:#Crawl:#Walk:              Left/Right";
-const char* const kControlsEs =
-    "Recoger:#Ampliar vista:#Saltar:#Gatear:#Caminar:         Izquierda/Derecha";
+// The hero's box on the screen (overlay px), with a margin for what its sprite draws beyond
+// it; empty when no view shows it.
+Box hero_on_screen(Engine& e, double width, double height) {
+    Instance* hero = e.first(player);
+    if (!hero) return {};
+    const Box& b = hero->bbox();
+    for (const View& v : e.views) {
+        if (!v.visible || v.w <= 0 || v.h <= 0) continue;
+        double sx = width / v.w, sy = height / v.h;
+        constexpr double kMargin = 10;  // room px: antennae, the tail, the outline
+        return {(b.l - kMargin - v.x) * sx, (b.t - kMargin - v.y) * sy, (b.r + kMargin - v.x) * sx,
+                (b.b + kMargin / 2 - v.y) * sy};
+    }
+    return {};
+}
 
-struct SignText {
-    const char* english;
-    const char* spanish;
-};
-constexpr SignText kSigns[] = {
-    {"Press Jump Twice#And Then Climb!", "¡Presiona saltar dos veces#y luego sube el hilo!"},
-    {"Some Bugs Are Dangerous!", "¡Algunos bichos son peligrosos!"},
-    {"Watch Out For Thorns!", "¡Cuidado con las espinas!"},
-    {"You Can Pickup Some Objects!", "¡Puedes recoger#algunos objetos!"},
-    {"Exchange Food With Friendly Bugs!", "¡Intercambia comida#con bichos amistosos!"},
-    {"Collect Food To Finish The Game!", "¡Recoge comida para#terminar el juego!"},
-    {"Jump On The Bug To Ride It.", "Salta sobre el#bicho para montarlo."},
-    {"Climb The Vine.", "Sube a la vid."},
-    {"Ride the dandelion seed!", "¡Monta la semilla#de diente de león!"},
-};
+// A band from (l, t) to (r, b) with the hole `keep` left clear.
+void band_around(Draw& d, Box band, const Box& keep, Color c, double alpha) {
+    if (keep.empty() || !band.overlaps(keep)) {
+        d.rect(band.l, band.t, band.r, band.b, c, alpha);
+        return;
+    }
+    if (band.t < keep.t) d.rect(band.l, band.t, band.r, keep.t, c, alpha);
+    if (keep.b < band.b) d.rect(band.l, keep.b, band.r, band.b, c, alpha);
+    double t = std::max(band.t, keep.t), b = std::min(band.b, keep.b);
+    if (band.l < keep.l) d.rect(band.l, t, keep.l, b, c, alpha);
+    if (keep.r < band.r) d.rect(keep.r, t, band.r, b, c, alpha);
+}
 
 // A pad's controls are listed, not the keyboard's: in gamepad mode, or on an Android device
 // without a hardware keyboard (where the mode stays keyboard while a pad plays).
@@ -70,27 +57,19 @@ bool pad_controls(const Game& game) {
     bool android_no_kb = game.os() == Os::android && !truthy(g.has_kb);
     return g.input_mode == 1 || (android_no_kb && g.input_mode == 0);
 }
-
 }  // namespace
-
-std::string spanish_sign_text(const std::string& english) {
-    for (const SignText& s : kSigns)
-        if (english == s.english) return s.spanish;
-    return english;
-}
 
 void TutorialMessage::on_create() {
     image_alpha = 0;
     controls_hint = 0;
-    bool es = truthy(g().is_spanish);
-    str_controls = es ? kControlsEs : kControlsEn;
-    str_controls_gp = es ? kControlsGpEs : kControlsGpEn;
-    str_controls_kb = es ? kControlsKbEs : kControlsKbEn;
+    str_controls = say(game(), Text::controls_pad_icons);
+    str_controls_gp = say(game(), Text::controls_gamepad);
+    str_controls_kb = say(game(), Text::controls_keyboard);
 }
 
 void TutorialMessage::on_room_start() {
     // The level gives the English text.
-    if (truthy(g().is_spanish)) tutorial_message = spanish_sign_text(tutorial_message);
+    tutorial_message = sign_text(game(), tutorial_message);
 }
 
 void TutorialMessage::on_step() {
@@ -118,11 +97,7 @@ void TutorialMessage::on_draw_overlay() {
     bool pad = truthy(controls_hint) && pad_controls(game());
     double scale = truthy(controls_hint) ? kControlsScale : kSignScale;
     double t = scale * d.text_width(font_hud, tutorial_message);
-    // The glyphs beside the controls list stand to the right of its keys.
-    double half = std::max(t / 2, pad ? kIconX + 8 * kControlsScale : 0.0);
-    if (!tutorial_message.empty())
-        draw_backing(w / 2 - half, w / 2 + half,
-                     h - kBottomGap - scale * d.text_height(font_hud, tutorial_message, kLineSep));
+    draw_backing(scale, truthy(controls_hint) ? w / 2 - t / 2 : -1, pad && G.gp_type != 0);
     if (!truthy(controls_hint)) {
         st.halign = HAlign::center;
         st.xscale = st.yscale = kSignScale;
@@ -135,13 +110,50 @@ void TutorialMessage::on_draw_overlay() {
     if (pad) draw_pad_glyphs();
 }
 
-// A dark, half-clear caption band from just above the text down to the screen's bottom, so that
-// the white lines read over the sky as well as over the ground.
-void TutorialMessage::draw_backing(double left, double right, double text_top) {
+// Dark, half-clear bands behind the words, one for each run of words of each line (the runs
+// of blanks that line up the keys stay clear), so that the white text reads over the sky and
+// the ground alike while the hero, who stands among the lines, still shows between them; where
+// a band would cover the hero it leaves the hero clear.
+// `left`: the left edge of left-aligned text, or -1 for lines centred on the screen; `glyphs`:
+// a band behind the pad's glyphs beside the first four lines too.
+void TutorialMessage::draw_backing(double scale, double left, bool glyphs) {
+    if (tutorial_message.empty()) return;
     Game& gm = game();
+    Draw& d = eng().draw;
+    double w = g().width, h = g().height;
+    std::vector<std::string_view> lines;
+    std::string_view rest = tutorial_message;
+    for (size_t at; (at = rest.find('#')) != std::string_view::npos; rest.remove_prefix(at + 1))
+        lines.push_back(rest.substr(0, at));
+    lines.push_back(rest);
+    double pitch = scale * kLineSep;
+    double glyph_h = std::min(pitch, scale * d.text_height(font_hud, "A"));
+    double pad_y = std::min(kBackingPadY, (pitch - glyph_h) / 2);
+    Box hero = hero_on_screen(eng(), w, h);
     allow_alpha(gm, 1);
-    eng().draw.rect(left - kBackingPad, text_top - kBackingPad, right + kBackingPad, g().height, kBacking,
-                    kBackingAlpha);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        double bottom = h - kBottomGap - pitch * static_cast<double>(lines.size() - 1 - i);
+        // the glyphs fill a line's height but its lowest few units (the descent's room)
+        double top = bottom - glyph_h - pad_y + scale;
+        bottom += pad_y - kDescent * scale;
+        double x0 = left >= 0 ? left : w / 2 - scale * d.text_width(font_hud, line) / 2;
+        size_t pos = 0;
+        while (pos < line.size()) {
+            size_t start = line.find_first_not_of(' ', pos);
+            if (start == std::string_view::npos) break;
+            size_t end = line.find("  ", start);
+            if (end == std::string_view::npos) end = line.size();
+            while (end > start && line[end - 1] == ' ') --end;
+            double l = x0 + scale * d.text_width(font_hud, line.substr(0, start));
+            double r = x0 + scale * d.text_width(font_hud, line.substr(0, end));
+            band_around(d, {l - kBackingPad, top, r + kBackingPad, bottom}, hero, kBacking, kBackingAlpha);
+            pos = end;
+        }
+        if (glyphs && i < 4)
+            band_around(d, {w / 2 + kLetterX - kBackingPad, top, w / 2 + kIconX + 8 * kControlsScale + kBackingPad,
+                             bottom}, hero, kBacking, kBackingAlpha);
+    }
     end_alpha(gm);
 }
 

@@ -1,6 +1,9 @@
 #include "record/headless_platform.hpp"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -11,6 +14,20 @@
 #include "platform/headless/shot_renderer.hpp"
 
 namespace qm {
+
+std::filesystem::path temp_folder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (!ec && std::filesystem::is_directory(p, ec)) return p;
+    // TMPDIR names no folder: the system's own.
+    static bool said = false;
+    if (!said) {
+        said = true;
+        const char* named = std::getenv("TMPDIR");
+        std::fprintf(stderr, "quillmoor: TMPDIR (%s) is no folder; temporary files go to /tmp\n", named ? named : "");
+    }
+    return "/tmp";
+}
 
 std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix) {
     namespace fs = std::filesystem;
@@ -39,7 +56,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
 
     data_dir = options.data_dir;
     if (data_dir.empty()) {
-        data_dir = make_temp_folder(std::filesystem::temp_directory_path(), "quillmoor-");
+        data_dir = make_temp_folder(temp_folder(), "quillmoor-");
         temp_dir_ = true;
     } else {
         std::error_code ec;
@@ -98,6 +115,11 @@ void HeadlessPlatform::capture_next_frame() {
 bool HeadlessPlatform::save_capture(const std::string& path) {
     auto* shot = dynamic_cast<ShotRenderer*>(renderer.get());
     return shot && shot->save(path);
+}
+
+bool HeadlessPlatform::save_capture_in(const std::string& folder, const std::string& name) {
+    auto* shot = dynamic_cast<ShotRenderer*>(renderer.get());
+    return shot && shot->save_in(folder, name);
 }
 
 }  // namespace qm

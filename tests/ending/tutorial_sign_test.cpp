@@ -10,6 +10,7 @@
 #include "ending/ending_game.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_message.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 namespace {
@@ -112,7 +113,7 @@ TEST(TutorialSign, SpanishSignsTakeTheirTextFromTheTable) {
         {"Ride the dandelion seed!", "¡Monta la semilla#de diente de león!"},
         {"Climb The Vine.", "Sube a la vid."},
     };
-    for (const Case& c : cases) EXPECT_EQ(spanish_sign_text(c.english), c.spanish);
+    for (const Case& c : cases) EXPECT_EQ(sign_text(t.game(), c.english), c.spanish);
 }
 
 TEST(TutorialSign, TheControlsTextsLineTheKeysUpInAColumn) {
@@ -154,6 +155,48 @@ TEST(TutorialSign, TheKeysStandInOneColumnAsNearAsTheFontAllows) {
             column.resize(keys);
             auto [lo, hi] = std::minmax_element(column.begin(), column.end());
             EXPECT_LE(*hi - *lo, 2 * blank) << general << text;
+        }
+    }
+}
+
+// The dark bands behind a sign's words hug its lines, one band a line at most, and leave the
+// hero clear where it stands among them (in Spanish the keyboard's "Arriba" runs across it).
+TEST(TutorialSign, TheBandsHugTheWordsAndLeaveTheHeroClear) {
+    for (const char* general : {"Lang=0\n", "Lang=1\n"}) {
+        for (double x : {kPlainSignX, kControlsSignX}) {
+            EndingGame t;
+            t.enter("ending_signs", "tutorial", 7, general);
+            put_hero(t, x);
+            const View& v = t.eng().views[0];
+            const Box& hb = the_player(t.game())->bbox();
+            Box hero{hb.l - v.x, hb.t - v.y, hb.r - v.x, hb.b - v.y};
+            double scale = x == kControlsSignX ? 3 : 4;
+            std::vector<Box> bands;
+            for (const auto& d : t.drawn.items)
+                if (d.kind == test::Drawn::rect && d.alpha < 1)
+                    bands.push_back({std::min(d.x, d.x2), std::min(d.y, d.y2), std::max(d.x, d.x2),
+                                     std::max(d.y, d.y2)});
+            ASSERT_FALSE(bands.empty()) << general << x;
+            for (const Box& b : bands) {
+                EXPECT_LE(b.b - b.t, 24 * scale) << general << x << ": one line high at most";
+                EXPECT_FALSE(b.overlaps(hero)) << general << x << ": over the hero";
+            }
+            int lines = 0;
+            for (const auto& line : t.drawn.texts()) {
+                // the sign's lines, not the HUD's count at the top
+                if (line.xscale != scale || line.y < t.g().height / 3 ||
+                    line.text.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                ++lines;
+                double first = line.x + scale * t.eng().draw.text_width(
+                                                     font_hud, line.text.substr(0, line.text.find_first_not_of(' ')));
+                double mid = line.y + 12 * scale;
+                bool under = std::any_of(bands.begin(), bands.end(), [&](const Box& b) {
+                    return b.l < first + 4 && first + 4 < b.r && b.t < mid && mid < b.b;
+                });
+                EXPECT_TRUE(under) << general << x << ": no band under \"" << line.text << "\"";
+            }
+            EXPECT_GT(lines, 0);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "frame/global_controller.hpp"
 #include "frame/intro_bug.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "support/draw_log.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -138,6 +139,36 @@ TEST(Startup, TheWindowsStoreIntroRegistersItsCharmsAndShares) {
         EXPECT_NE(entries[3].find(site + "/qlr"), std::string::npos);
         EXPECT_NE(entries[3].find("Game Webpage"), std::string::npos);
         EXPECT_NE(entries[3].find("Share the game's webpage."), std::string::npos);
+    }
+}
+
+// A window nobody can see (minimised, hidden) is not drawn, and the game goes on as it would:
+// the intro still opens the main menu on time, each instance where it would be.
+TEST(Startup, FramesNobodySeesRunTheSameLogicAndDrawNothing) {
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame seen(o), unseen(o);
+    for (test::TestGame* t : {&seen, &unseen}) {
+        t->write_save(0, "[General]\nLang=0\n");
+        t->start();
+    }
+    test::Drawing drawn(seen), hidden(unseen);
+    hidden.log.items.resize(1);  // a frame begun would clear it, a call drawn would add to it
+    for (int n = 0; n < 230; ++n) {
+        drawn.frame();
+        unseen.eng().run_unseen_frame();
+    }
+    EXPECT_EQ(hidden.log.items.size(), 1u) << "nothing reached the renderer";
+    EXPECT_FALSE(drawn.log.items.empty());
+    EXPECT_EQ(unseen.room_name(), "main_menu");
+    EXPECT_EQ(unseen.eng().frame(), seen.eng().frame());
+    ASSERT_EQ(unseen.eng().all().size(), seen.eng().all().size());
+    for (std::size_t i = 0; i < seen.eng().all().size(); ++i) {
+        const Instance& a = *seen.eng().all()[i];
+        const Instance& b = *unseen.eng().all()[i];
+        EXPECT_EQ(a.kind(), b.kind());
+        EXPECT_DOUBLE_EQ(a.x, b.x);
+        EXPECT_DOUBLE_EQ(a.y, b.y);
     }
 }
 

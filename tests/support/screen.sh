@@ -8,11 +8,13 @@
 # Only the 24-bit true-colour screens that Xvfb makes are read, with 3 or 4 bytes a pixel.
 
 # Colours the window tests look for, in one place for when the art changes: the main menu's
-# title banner at (683, 40), the message dialog's panel at (683, 250), the garden's ground at
-# the middle of the screen when the hero has just arrived.
+# title banner at (683, 40) and the wood of its "Bonus Levels" button at (470, 592), the
+# message dialog's panel at (683, 250), the garden's ground at the middle of the screen when
+# the hero has just arrived.
 MENU_BANNER="47 117 51"
+MENU_BUTTON="140 90 50"
 DIALOG_PANEL="51 102 74"
-GARDEN_MIDDLE="139 203 76"
+GARDEN_MIDDLE="92 158 52"
 
 screen_shot() { xwd -root -silent > "$1"; }
 

@@ -369,12 +369,12 @@ def check_failed_downloads(b, url, web_dir):
              " return !a.hidden && !d.hidden && !d.open ? [a.textContent, document.getElementById('status').textContent,"
              " d.querySelector('summary').textContent, d.querySelector('pre').textContent] : null; })()")
     for n, (_, _, detail) in enumerate(failures):
+        b.wait(f"failure {n + 1}", f"typeof Module !== 'undefined' && Module.quillmoor && Module.quillmoor.failures === {n + 1}", timeout=5)
         retry, text, summary, more = b.wait(f"the message for failure {n + 1}", panel, timeout=5)
         assert (retry, summary) == ("Retry", "Details"), (retry, summary)
         assert "could not be downloaded" in text, text
         assert detail in more, f"{detail!r} not in the details {more!r}"
         b.js("document.getElementById('action').click()")
-        b.wait("the loading bar again", "document.getElementById('action').hidden")
     b.wait("the game to load after Retry", "Module.quillmoor && Module.quillmoor.readyAt > 0")
     b.send("Fetch.disable")
     b.on_request = None
@@ -430,18 +430,29 @@ def run(web_dir, shots):
         b.wait("the menu's buttons", f"{STATE}.buttons.length > 0")
         first = button(b, "Save File 1")
         assert first["text"] == "Start New#Save File", first
-        b.screenshot(os.path.join(shots, "main_menu.png"))
+        menu_cpu = png_pixels(b.screenshot(os.path.join(shots, "main_menu.png")))[2]
         assert notice(b) == "", f"the first tab keeps its saves: {notice(b)!r}"
+        # Chromium's WebGL here is a software rasteriser: the game draws on the CPU.
+        assert state(b)["renderer"] == "cpu", state(b)["renderer"]
 
-        # A second tab, opened while the first is in its menu, says it keeps no saves.
+        # A second tab, opened while the first is in its menu, says it keeps no saves. It
+        # draws with WebGL, as on a machine with a GPU, and its menu looks the same.
         tab_b = b.new_tab()
-        start_page(b, url)
+        start_page(b, url + "?renderer=gl")
         assert b.js("Module.quillmoor.savesKept") is False, "the second tab keeps no saves"
         assert "already open in another tab" in notice(b), notice(b)
         wait_room(b, "intro")
         b.key(" ", "Space", 32)
         wait_room(b, "main_menu")
         b.wait("the menu's buttons", f"{STATE}.buttons.length > 0")
+        assert state(b)["renderer"] == "gpu", state(b)["renderer"]
+        button(b, "Save File 1")  # the buttons in place
+        menu_gpu = png_pixels(b.screenshot(os.path.join(shots, "main_menu_webgl.png")))[2]
+        # The title banner, which nothing crosses.
+        banner = [(y, x) for y in range(50, 106, 3) for x in range(420, 950, 5)]
+        diff = sum(sum(abs(p - q) for p, q in zip(menu_cpu[y][x], menu_gpu[y][x])) for y, x in banner) / len(banner)
+        print(f"the menu's title banner, CPU against WebGL: {diff:.1f} apart (of 765) on average")
+        assert diff < 12, "the CPU and WebGL draw the menu differently"
 
         # The first tab's garden; a focus lost in its menu (the tab switches made some too) does
         # not pause it.

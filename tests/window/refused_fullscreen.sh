@@ -39,7 +39,7 @@ step "the main menu fills that window"
 xdotool mousemove \$((x + 100)) \$((y + 100))
 xdotool key space
 screen_wait 10 "$shots/refused_menu.xwd" \$((x + 683)) \$((y + 40)) $MENU_BANNER \
-    \$((x + 10)) \$((y + 10)) 32 208 173 ||
+    \$((x + 470)) \$((y + 592)) $MENU_BUTTON ||
     fail "the menu is not drawn at the window's size"
 
 step "a click on Quit lands on Quit"

@@ -5,19 +5,20 @@ below the ground.
                        high up, trunks, bushes meeting the hills; the sky shows between them
   canopy_<scheme>.svg  2048 x 2048, the near layer: leaves hanging from overhead stems, giant
                        flowers on long stalks rising from behind the hills, tall grass blades
-  soil_<scheme>.svg    2048 x 768, behind pits, ponds and caves: earth that darkens with depth,
-                       strata, roots and buried pebbles
+  soil_<scheme>.svg    2048 x 768, behind pits, ponds and caves: earth that darkens with depth
+                       in the soil tiles' own bands, roots and buried pebbles
 
 Schemes: day (the garden), night (After Hours, the settings), dusk (the stats), shade (the
 deep wood of the credits and the nook of the ending, dark enough for white text).
 Every shape repeats every 2048 px so the images tile sideways. The rooms place the woods and
-canopy about 2200 px above the ground line (less in low rooms, so that their crowns still
+canopy about 2120 px above the ground line (less in low rooms, so that their crowns still
 show) and the soil at the ground line (tools/rooms/levels/kit.py, Level.backdrops).
 """
 import math
 import os
 import random
 
+import art_terrain
 from svgkit import Svg, circle, ellipse, path, rect, leaf_path, fmt, mix
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -109,6 +110,11 @@ def woods(scheme):
     while x < W:
         far_trees.append((x, rnd.uniform(260, 520), rnd.uniform(150, 215), rnd.uniform(70, 110)))
         x += rnd.uniform(210, 290)
+    # behind the trunks, the deep of the wood: a wall of shade under the crowns' line, so that
+    # the sky shows above the trees and never through a gap between them
+    line = sorted((tx + dx, cy + r * 0.35) for (tx, cy, r, tw) in far_trees for dx in (-W, 0, W))
+    s.fill(path(f"M{fmt(line[0][0])},{TALL + 10} " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in line)
+                + f" L{fmt(line[-1][0])},{TALL + 10} Z"), mix(p["far"][1], p["near"][1], 0.5))
     for (tx, cy, r, tw) in far_trees:
         wrapped(lambda xx: trunk(s, xx, cy, TALL + 10, tw, p["far"][1]), tx)
     for (tx, cy, r, tw) in far_trees:
@@ -233,21 +239,24 @@ def canopy(scheme):
 
 
 def soil(scheme):
+    """The earth behind pits, ponds and caves, placed at the ground line: the same colour in
+    each depth band as the soil tiles in front of it (art_terrain.BANDS of the scheme's soil
+    style), the bands beginning on the same rows under the ground line along the same wavy
+    stratum line, the deepest band going on down."""
     p = SCHEMES[scheme]
     s = Svg(W, SOIL_H)
-    bands = p["soil"]
+    style = art_terrain.SCHEME_SOIL[scheme]
+    bodies = [body for body, _dots in art_terrain.BANDS[style]]
+    bands = [body[0] for body in bodies]
     rnd = random.Random(5)
-    # strata: wavy bands, darker further down
-    n = len(bands)
-    for i, col in enumerate(bands):
-        y0 = i * SOIL_H / n
-        if i == 0:
-            s.fill(rect(-10, -10, W + 20, SOIL_H + 20), col)
-            continue
-        pts = [(W * j / 64, y0 + 14 * math.sin(2 * math.pi * (i + 1) * j / 64 + i) + 6 * math.sin(2 * math.pi * 7 * j / 64))
-               for j in range(65)]
+    s.fill(rect(-10, -10, W + 20, SOIL_H + 20), bands[0])
+    for row, (col, shade, _hi) in zip(art_terrain.BAND_DEPTHS, bodies[1:]):
+        y0 = row * art_terrain.T
+        pts = [(x, y0 + art_terrain.stratum(x)) for x in range(-8, W + 9, 2)]
         d = f"M-10,{SOIL_H + 10} " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + f" L{W + 10},{SOIL_H + 10} Z"
         s.fill(path(d), col)
+        line = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
+        s.line(line, mix(shade, "#000000", 0.25), 1.6)
     # buried pebbles, a few per band, lit from above
     peb = p["pebble"]
     for i in range(46):

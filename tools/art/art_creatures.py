@@ -159,9 +159,13 @@ def thought(s, f):
 
 # ---------------------------------------------------------------- creatures
 
-@sprite("beatle_r", 32, 24, 4, (16, 12), (2, 4, 30, 24), kind="beatle")
+BEETLE_FRAMES = 6   # a walk cycle of six steps of its three pairs of legs
+BEE_FRAMES = 4      # a wing beat: up, level, down, level
+
+
+@sprite("beatle_r", 32, 24, BEETLE_FRAMES, (16, 12), (2, 4, 30, 24), kind="beatle")
 def beatle_r(s, f):
-    ph = 2 * math.pi * f / 4
+    ph = 2 * math.pi * f / BEETLE_FRAMES
     bob = 0.6 * math.sin(ph * 2)
     c = ("#9b3f55", "#6e2a3c", "#d47a8a")
     for k, x in enumerate((8.5, 14.5, 20.5)):
@@ -214,9 +218,9 @@ def grasshopper(s, f):
     s.end()
 
 
-@sprite("bee", 32, 32, 3, (16, 16), (4, 6, 28, 28), kind="bee")
+@sprite("bee", 32, 32, BEE_FRAMES, (16, 16), (4, 6, 28, 28), kind="bee")
 def bee(s, f):
-    ang = [-35, 10, -10][f]
+    ang = -12 - 23 * math.cos(2 * math.pi * f / BEE_FRAMES)
     wing = ("#eaf6ff", "#bcd8ee")
     s.begin(transform=f"rotate({ang} 15 13)")
     s.part(ellipse(11.5, 7.5, 4.4, 6.8, rot=-25), wing[0], wing[1], sw=1.3, sd=(0.6, 0.6))

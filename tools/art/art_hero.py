@@ -66,17 +66,31 @@ def head(s, hx, hy, r, dirx=1, happy=False, mouth_open=False, ant=True, ant_sway
     face(s, hx, hy, r, dirx, happy, mouth_open)
 
 
-def caterpillar_stand(s, f, nframes=4):
-    ph = 2 * math.pi * f / nframes
+WALK_FRAMES = 8
+CRAWL_FRAMES = 8
+CLIMB_FRAMES = 6
+
+
+def caterpillar_stand(s, f, nframes=WALK_FRAMES):
+    """The walk: a ripple running from the tail to the head over the cycle, the head bobbing
+    twice. Frame 0 is the pose of standing still and of a jump straight up (the game shows it
+    in both): the tail tucked a little, the head up, the antennae upright."""
     base = [(13.0, 42.4, 5.2), (18.8, 41.6, 5.9), (24.4, 39.2, 6.5)]
+    if f == 0:
+        for k, (x, y, r) in enumerate(base):
+            lift = (1.6, 0.8, 0.0)[k]
+            segment(s, x + 0.4 * lift, y - lift, r, foot_dy=lift * 0.6)
+        head(s, 29.0, 24.2, 10.2, 1)
+        return
+    ph = 2 * math.pi * f / nframes
     for k, (x, y, r) in enumerate(base):
-        lift = 1.4 * max(0.0, math.sin(ph - k * 1.4))
-        segment(s, x, y - lift, r, foot_dy=lift * 0.7)
-    bob = 0.8 * math.sin(ph - 4.2)
-    head(s, 29.0, 25.0 + bob, 10.2, 1, ant_sway=0.8 * math.sin(ph))
+        lift = 1.8 * max(0.0, math.sin(ph - k * 1.3))
+        segment(s, x + 0.5 * lift, y - lift, r, foot_dy=lift * 0.7)
+    bob = 0.9 * math.sin(2 * ph - 4.2)
+    head(s, 29.0 + 0.4 * math.sin(ph), 25.0 + bob, 10.2, 1, ant_sway=1.0 * math.sin(ph))
 
 
-@sprite("player", 48, 48, 4, (24, 32), (12, 16, 36, 48), kind="player")
+@sprite("player", 48, 48, WALK_FRAMES, (24, 32), (12, 16, 36, 48), kind="player")
 def player(s, f):
     caterpillar_stand(s, f)
 
@@ -85,15 +99,18 @@ mirrored("player_left", "player")
 copy_of("intro_bug", "player", kind="intro_bug")
 
 
-@sprite("player_crawl_r", 48, 48, 4, (24, 32), (12, 32, 36, 48), kind="player")
+@sprite("player_crawl_r", 48, 48, CRAWL_FRAMES, (24, 32), (12, 32, 36, 48), kind="player")
 def player_crawl(s, f):
-    ph = 2 * math.pi * f / 4
+    """The crawl: a hump travelling from the tail to the head, the body bunching up behind it
+    and stretching out again (everything stays below row 32)."""
+    ph = 2 * math.pi * f / CRAWL_FRAMES
+    stretch = 0.6 * math.cos(ph)
     segs = [(8.0, 42.8, 4.6), (13.6, 42.4, 5.1), (19.4, 42.0, 5.4), (25.2, 41.8, 5.5)]
     for k, (x, y, r) in enumerate(segs):
-        hump = 1.6 * max(0.0, math.sin(ph - k * 1.1))
-        segment(s, x + 0.4 * hump, y - hump, r, foot_dy=hump * 0.8)
-    # the head lies low, antennae swept back along the body (everything stays below row 32)
-    hx, hy, r = 34.5, 41.2, 7.0
+        hump = 2.0 * max(0.0, math.sin(ph - k * 0.9))
+        segment(s, x + 0.4 * hump + stretch * (k - 3), y - hump, r, foot_dy=hump * 0.8)
+    # the head lies low, antennae swept back along the body
+    hx, hy, r = 34.5 + 0.3 * math.sin(ph - 3.0), 41.2, 7.0
     for (x0, x1, yb) in ((hx - 2, hx - 9, 0.0), (hx + 1, hx - 4.5, -0.6)):
         s.line(f"M{fmt(x0)},{fmt(hy - 5.6)} Q{fmt((x0 + x1) / 2)},{fmt(hy - 7.6 + yb)} {fmt(x1)},{fmt(hy - 6.2 + yb)}", INK, 1.4)
         s.part(circle(x1 - 0.3, hy - 6.1 + yb, 1.4), HERO_SPOT, "#d9a93a", sw=1.1, sd=(0.4, 0.4))
@@ -105,9 +122,10 @@ def player_crawl(s, f):
 mirrored("player_crawl_l", "player_crawl_r")
 
 
-@sprite("player_climb", 48, 48, 4, (24, 32), (12, 16, 36, 48), kind="player")
+@sprite("player_climb", 48, 48, CLIMB_FRAMES, (24, 32), (12, 16, 36, 48), kind="player")
 def player_climb(s, f):
-    ph = 2 * math.pi * f / 4
+    """The climb: hand over hand, the body swaying under the reaching arm."""
+    ph = 2 * math.pi * f / CLIMB_FRAMES
     sway = 0.9 * math.sin(ph)
     up_l = math.sin(ph) * 3.0
     # arms reaching up to the vine

@@ -38,6 +38,11 @@ EXPOSED = {
 NIGHT_SOIL = ("#5a4458", "#45334a", "#6e5670")
 NIGHT_GRASS = ("#3f8a6a", "#2d6a54", "#62b090")
 NIGHT_STONE = ("#6f7690", "#545a72", "#9098b4")
+# the stats' garden at dusk and the credits' deep wood: soil and grass of their own light
+DUSK_SOIL = ("#7a5048", "#5e3c36", "#94685e")
+DUSK_GRASS = ("#7a9a48", "#587434", "#a2bc6a")
+SHADE_SOIL = ("#6a4a34", "#503626", "#80604a")
+SHADE_GRASS = ("#4a9a5a", "#347444", "#72bc82")
 SOIL_DOTS = ("#6d4530", "#a8764e")
 
 
@@ -204,8 +209,19 @@ BANDS = {
     "grass_night": [(NIGHT_SOIL, (NIGHT_SOIL[1], NIGHT_SOIL[2])),
                     (("#4c3a4c", "#3c2e3e", "#5e4a5e"), ("#3c2e3e", "#5c485c")),
                     (("#3e3040", "#302532", "#4e3e50"), ("#302532", "#4c3c4e"))],
+    "grass_dusk": [(DUSK_SOIL, (DUSK_SOIL[1], DUSK_SOIL[2])),
+                   (("#683f3a", "#52302c", "#7e554f"), ("#52302c", "#7a524c")),
+                   (("#56342f", "#422824", "#6c4640"), ("#422824", "#68433d"))],
+    "grass_shade": [(SHADE_SOIL, (SHADE_SOIL[1], SHADE_SOIL[2])),
+                    (("#5a3e2c", "#442e20", "#70523e"), ("#442e20", "#6c503c")),
+                    (("#4a3224", "#38261a", "#5e4434"), ("#38261a", "#5a4232"))],
 }
-ROOT_COLORS = {"grass": ("#c8a070", "#e6c898"), "grass_night": ("#8a7890", "#a898b0")}
+ROOT_COLORS = {"grass": ("#c8a070", "#e6c898"), "grass_night": ("#8a7890", "#a898b0"),
+               "grass_dusk": ("#b88a78", "#d8ac98"), "grass_shade": ("#a88a64", "#c8aa80")}
+# The scheme of a room's backdrops (tools/art/art_backdrops.py) and the soil style that goes
+# with it: the tiles and the soil backdrop share the colour of each depth band.
+SCHEME_SOIL = {"day": "grass", "night": "grass_night", "dusk": "grass_dusk", "shade": "grass_shade"}
+BAND_DEPTHS = (3, 7)    # rows under the ground line where the deeper bands begin
 PEBBLES = [(7, 9, 4.2, 2.8), (20, 21, 5.0, 3.2), (26, 8, 2.6, 1.9), (11, 25, 2.8, 2.0)]
 PEBBLES2 = [(9, 18, 5.6, 3.6), (22, 7, 3.2, 2.2), (25, 26, 2.6, 1.8)]
 
@@ -378,6 +394,12 @@ STYLES_BOX = {
     "grass_night": dict(kind="soil", body=NIGHT_SOIL, dots=NIGHT_SOIL[1], dots_light=NIGHT_SOIL[2], grass=NIGHT_GRASS),
     "stone_night": dict(kind="stone", body=NIGHT_STONE, moss=("#4a7a6a", "#345a4e")),
 }
+# Styles added later: their rows come after all the others, so the tiles before them keep
+# their numbers.
+STYLES_BOX_LATER = {
+    "grass_dusk": dict(kind="soil", body=DUSK_SOIL, dots=DUSK_SOIL[1], dots_light=DUSK_SOIL[2], grass=DUSK_GRASS),
+    "grass_shade": dict(kind="soil", body=SHADE_SOIL, dots=SHADE_SOIL[1], dots_light=SHADE_SOIL[2], grass=SHADE_GRASS),
+}
 STEM_ROLES = ["t", "c", "b", "c_leaf_l", "c_leaf_r", "c_node", "single"]
 MUSHROOM_ROLES = ["tl", "t", "tr", "bl", "b", "br", "single_l", "single_h", "single_r", "stalk_t", "stalk", "stalk_b"]
 LEAF_ROLES = ["l", "m", "r", "single"]
@@ -393,6 +415,8 @@ def layout():
     for name in BANDS:
         for band, suffix in ((1, "_deep"), (2, "_deeper")):
             rows.append((name + suffix, DEEP_ROLES, lambda s, r, n=name, b=band: deep_tile(s, r, n, b)))
+    for name in STYLES_BOX_LATER:
+        rows.append((name, BOX_ROLES, lambda s, r, st=STYLES_BOX_LATER[name]: box_tile(s, r, st)))
     return rows
 
 

@@ -170,21 +170,41 @@ def vine_top(s, f):
 
 # ---------------------------------------------------------------- water
 
-@sprite("water", 32, 32, 2, (0, 0), kind="water", translucent=True)
-def water(s, f):
-    # A light sea-blue veil: whoever swims behind it keeps most of its own colours (62 %),
-    # while the tint, the ripples and the bright surface still say "water" over the pale day
-    # sky and over the dark soil behind the ponds alike.
-    s.fill(rect(0, 0, 32, 32), "#0a98e6", opacity=0.38)
+# The water's colours in each scheme: the veil and its opacity, the ripples, the surface band,
+# the surface's bright line and the line under it.
+WATER_SCHEMES = {
+    "day": ("#0a98e6", 0.38, "#a4d6f4", "#9fd4f6", "#ffffff", "#d8f0ff"),
+    "night": ("#2a4a9a", 0.42, "#6a86c8", "#5a78b8", "#c8d8f4", "#8aa0d8"),
+    "dusk": ("#6a5a9a", 0.40, "#b09ac0", "#c09aa8", "#f4dccc", "#d8b8c0"),
+    "shade": ("#1a7a7a", 0.42, "#5aa8a0", "#4a9a90", "#c0e8dc", "#88c8bc"),
+}
+
+
+def water_tile(s, f, scheme):
+    # A light veil: whoever swims behind it keeps most of its own colours, while the tint, the
+    # ripples and the bright surface still say "water" over the sky and over the dark soil
+    # behind the ponds alike; each scheme tints it for its own light.
+    veil, opacity, ripple, band, line, under = WATER_SCHEMES[scheme]
+    s.fill(rect(0, 0, 32, 32), veil, opacity=opacity)
     # soft periodic ripples inside the body (they wrap at the tile edges)
     for (x, y, w) in ((3, 12, 9), (19, 20, 10), (-8, 20, 6), (24, 12, 4), (8, 28, 8), (24, 4, 8), (-8, 4, 8)):
         for dx in (0, 32):
-            s.line(f"M{x + dx},{y} q{w / 2},-1.6 {w},0", "#a4d6f4", 1.2, opacity=0.45)
+            s.line(f"M{x + dx},{y} q{w / 2},-1.6 {w},0", ripple, 1.2, opacity=0.45)
     if f == 1:
-        s.fill(rect(0, 0, 32, 7), "#9fd4f6", opacity=0.45)
+        s.fill(rect(0, 0, 32, 7), band, opacity=0.45)
         d = "M-8,2.2 " + " ".join(f"q4,-2 8,0 q4,2 8,0" for _ in range(3))
-        s.line(d, "#ffffff", 1.6, opacity=0.9)
-        s.line("M-8,5.2 " + " ".join(f"q4,1.4 8,0 q4,-1.4 8,0" for _ in range(3)), "#d8f0ff", 0.9, opacity=0.7)
+        s.line(d, line, 1.6, opacity=0.9)
+        s.line("M-8,5.2 " + " ".join(f"q4,1.4 8,0 q4,-1.4 8,0" for _ in range(3)), under, 0.9, opacity=0.7)
+
+
+@sprite("water", 32, 32, 2, (0, 0), kind="water", translucent=True)
+def water(s, f):
+    water_tile(s, f, "day")
+
+
+for _scheme in ("night", "dusk", "shade"):
+    sprite(f"water_{_scheme}", 32, 32, 2, (0, 0), kind="water", translucent=True)(
+        lambda s, f, sc=_scheme: water_tile(s, f, sc))
 
 
 @sprite("water_drop", 6, 8, 1, (3, 4), kind="water_drop")

@@ -32,6 +32,15 @@ DEFAULT_SKY = (0, 255, 255)
 
 SETTLE = 4   # frames after entering a room before a restored-hero shot (the camera has arrived)
 
+# The language the rooms are looked at in: None (the first start's, English until chosen),
+# 0 English or 1 Spanish ($QUILLMOOR_LANG en|es, or set_language()).
+LANG = {"en": 0, "es": 1}.get(os.environ.get("QUILLMOOR_LANG", ""))
+
+
+def set_language(code):
+    global LANG
+    LANG = {"en": 0, "es": 1}[code]
+
 
 class LookError(Exception):
     pass
@@ -67,31 +76,44 @@ def food_points(room):
     return [(round(x + w / 2), round(y + h / 2)) for (x, y, w, h) in objects(room, "food")]
 
 
-def save_text(x, y):
-    ini = f"[General]\nTessbrook.Quillmoor=1\n[Savefile]\nX={x}\nY={y}\n"
+def save_text(hero=None, lang=None):
+    ini = "[General]\nTessbrook.Quillmoor=1\n"
+    if lang is not None:
+        ini += f"Lang={lang}\n"
+    if hero is not None:
+        ini += f"[Savefile]\nX={hero[0]}\nY={hero[1]}\n"
     return base64.b64encode(ini.encode()).decode()
 
 
-def run(room, shots, frames=None, hero=None, text=True, extra=()):
+def run(room, shots, frames=None, hero=None, text=True, extra=(), content=None, dumps=None):
     """Runs the game into `room` and returns {frame: PIL image} for the frames in `shots`.
-    hero: (x, y) where the hero is restored."""
+    hero: (x, y) where the hero is restored; content: another content folder; dumps: frames
+    whose state is returned too, as out["dumps"][frame]."""
     if not os.path.exists(RUNNER):
         raise LookError(f"{RUNNER} is missing: build the game first (scripts/build.sh)")
     frames = frames or max(shots) + 1
     with tempfile.TemporaryDirectory(prefix="quillmoor-look-") as tmp:
         data = os.path.join(tmp, "data")
         os.makedirs(data)
-        if hero is not None:
+        if hero is not None or LANG is not None:
             with open(os.path.join(data, "Quillmoor_Save_0"), "w") as f:
-                f.write(save_text(*hero))
-        cmd = [RUNNER, "--frames", str(frames), "--data", data, "--content", CONTENT, "--room", room,
-               "--shot-text", "1" if text else "0", *extra]
+                f.write(save_text(hero, LANG))
+        cmd = [RUNNER, "--frames", str(frames), "--data", data, "--content", content or CONTENT,
+               "--room", room, "--shot-text", "1" if text else "0", *extra]
         for s in shots:
             cmd += ["--shot", f"{s}:{os.path.join(tmp, f'{s}.png')}"]
+        if dumps:
+            cmd += ["--dump", ",".join(str(d) for d in dumps)]
         r = subprocess.run(cmd, capture_output=True, text=True)
         if r.returncode != 0:
             raise LookError(f"{' '.join(cmd)}: {r.stderr.strip()}")
         out = {}
+        if dumps:
+            out["dumps"] = {}
+            for line in r.stdout.splitlines():
+                if line.startswith("{"):
+                    d = json.loads(line)
+                    out["dumps"][d["frame"]] = d
         for s in shots:
             with Image.open(os.path.join(tmp, f"{s}.png")) as im:
                 out[s] = im.convert("RGB")

@@ -19,7 +19,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tiled import OBJECTS_GID, ROOT, Map, Tiles, object_tiles  # noqa: E402
+from tiled import (CANOPY_DEPTH, HILLS_DEPTH, OBJECTS_GID, ROOT, SOIL_DEPTH, WOODS_DEPTH,  # noqa: E402
+                   Map, Tiles, object_tiles)
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
 PATHS = os.path.join(ROOT, "content", "paths")
@@ -56,10 +57,10 @@ def backdrop(m, ground_y, shift=0):
     """The woods and the canopy of the nook, the distant hills with their foot hidden behind
     the ground, and the earth under it; `shift` slides the woods and canopy sideways."""
     top = -BACKDROP_TOP          # the crowns come down to just under the room's top edge
-    image_layer(m, "woods", "woods_shade.png", -336 + shift, top, 9999999)
-    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, top, 6000000)
-    image_layer(m, "hills", "hills_shade.png", -336, ground_y - 512 + 40, 5000000)
-    image_layer(m, "soil", "soil_shade.png", -336, ground_y, 4000000)
+    image_layer(m, "woods", "woods_shade.png", -336 + shift, top, WOODS_DEPTH)
+    image_layer(m, "canopy", "canopy_shade.png", -336 - shift, top, CANOPY_DEPTH)
+    image_layer(m, "hills", "hills_shade.png", -336, ground_y - 512 + 40, HILLS_DEPTH)
+    image_layer(m, "soil", "soil_shade.png", -336, ground_y, SOIL_DEPTH)
 
 
 def decor(m, layer, name, x, ground_y, flip=False, **settings):
@@ -89,7 +90,7 @@ def animation_1():
     ground_y = ground_row * TILE           # 608
     backdrop(m, ground_y)
     t = Tiles(m, "garden", 1000)
-    t.ground(ground_row)
+    t.ground(ground_row, style="grass_shade")
     # The stem the twig grows from (the twig starts at its middle), and two more further off.
     t.stem(19, 0, ground_row - 1, leaves={12: "l", 16: "r"})
     t.stem(12, 11, ground_row - 1, leaves={14: "r"})
@@ -120,7 +121,7 @@ def animation_2():
     ground_y = ground_row * TILE           # 704; view: x 346..1030, y 384..768
     backdrop(m, ground_y)
     t = Tiles(m, "garden", 1000)
-    t.ground(ground_row)
+    t.ground(ground_row, style="grass_shade")
     # The cocoon's stem, now empty, with a leaf, and a stem at the far side.
     t.stem(13, 8, ground_row - 1, leaves={15: "l", 20: "r"})
     t.leaf(14, 18, 3)

@@ -12,6 +12,15 @@ SPRITES = os.path.join(ROOT, "content", "sprites")
 TERRAIN_GID = 1    # first tile id of the terrain tileset
 
 
+# Depths of the painted backdrops. The woods, the canopy and the distant hills lie behind
+# both clouds (9999998 and 9999997), so the clouds drift across all of the far scenery; the
+# soil lies in front of them and of the hills (no cloud under the ground line).
+WOODS_DEPTH = 9999999.75
+CANOPY_DEPTH = 9999999.5
+HILLS_DEPTH = 9999999.25
+SOIL_DEPTH = 4000000.0
+
+
 def load_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)

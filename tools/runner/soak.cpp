@@ -141,7 +141,7 @@ public:
         if (temp) {
             // In memory where the machine has it: the soak writes the settings file often.
             std::error_code ec;
-            fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+            fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : temp_folder();
             try {
                 data_dir_ = make_temp_folder(base, "quillmoor-soak-");
             } catch (const std::exception& e) {

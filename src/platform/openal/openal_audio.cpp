@@ -51,7 +51,7 @@ ALenum format_of(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FO
 
 }  // namespace
 
-OpenAlAudio::OpenAlAudio(int sources) {
+OpenAlAudio::OpenAlAudio(int sources, bool decode_when_played) : decode_when_played_(decode_when_played) {
     {
         MutedStderr mute;
         device_ = alcOpenDevice(nullptr);
@@ -119,37 +119,41 @@ bool OpenAlAudio::load(const SoundFile& file) {
     s.name = file.name;
     s.path = file.path;
     s.stream = file.stream;
+    if (!file.stream && !decode_when_played_) return decode(s);
 
-    if (file.stream) {
-        int error = 0;
-        stb_vorbis* v = open_vorbis(file.path, &error);
-        if (!v) {
-            std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
-            return false;
-        }
-        stb_vorbis_info info = stb_vorbis_get_info(v);
-        stb_vorbis_close(v);
-        if (info.channels < 1 || info.channels > 2 || info.sample_rate < 1) {
-            std::cerr << "Quillmoor: sound " << file.path << " has " << info.channels
-                      << " channels; it must be mono or stereo\n";
-            return false;
-        }
-        s.channels = info.channels;
-        s.rate = static_cast<int>(info.sample_rate);
-        s.loaded = true;
-        return true;
+    // A stream is decoded as it plays; so is, once, a sound decoded when first played: here
+    // only its header is read.
+    int error = 0;
+    stb_vorbis* v = open_vorbis(file.path, &error);
+    if (!v) {
+        std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
+        return false;
     }
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    stb_vorbis_close(v);
+    if (info.channels < 1 || info.channels > 2 || info.sample_rate < 1) {
+        std::cerr << "Quillmoor: sound " << file.path << " has " << info.channels
+                  << " channels; it must be mono or stereo\n";
+        return false;
+    }
+    s.channels = info.channels;
+    s.rate = static_cast<int>(info.sample_rate);
+    s.loaded = true;
+    return true;
+}
 
+bool OpenAlAudio::decode(Sound& s) {
     int channels = 0, rate = 0;
     short* pcm = nullptr;
-    int frames = decode_vorbis(file.path, &channels, &rate, &pcm);
+    int frames = decode_vorbis(s.path, &channels, &rate, &pcm);
     if (frames <= 0 || !pcm || channels < 1 || channels > 2 || rate < 1) {
         if (frames > 0 && (channels < 1 || channels > 2))
-            std::cerr << "Quillmoor: sound " << file.path << " has " << channels
+            std::cerr << "Quillmoor: sound " << s.path << " has " << channels
                       << " channels; it must be mono or stereo\n";
         else
-            std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
+            std::cerr << "Quillmoor: cannot read sound " << s.path << " (not an Ogg Vorbis file)\n";
         std::free(pcm);
+        unload(s);
         return false;
     }
     alGetError();
@@ -166,7 +170,7 @@ bool OpenAlAudio::load(const SoundFile& file) {
     }
     std::free(pcm);
     if (alGetError() != AL_NO_ERROR) {
-        std::cerr << "Quillmoor: the audio device refused sound " << file.path << "\n";
+        std::cerr << "Quillmoor: the audio device refused sound " << s.path << "\n";
         unload(s);
         return false;
     }
@@ -174,6 +178,12 @@ bool OpenAlAudio::load(const SoundFile& file) {
     s.rate = rate;
     s.loaded = true;
     return true;
+}
+
+OpenAlAudio::Sound* OpenAlAudio::playable(SoundId id) {
+    Sound* s = sound(id);
+    if (s && !s->stream && !s->buffer && !decode(*s)) return nullptr;
+    return s;
 }
 
 bool OpenAlAudio::alive(Voice& v) {
@@ -293,7 +303,7 @@ void OpenAlAudio::start(Voice& v, SoundId id, Sound& s, bool loop, bool placed) 
 }
 
 void OpenAlAudio::play(SoundId id, double, bool loop) {
-    Sound* s = sound(id);
+    Sound* s = playable(id);
     if (!s) return;
     Voice* v = acquire();
     if (!v) return;
@@ -306,7 +316,7 @@ void OpenAlAudio::play(SoundId id, double, bool loop) {
 
 void OpenAlAudio::play_at(SoundId id, double x, double y, double z, double reference,
                           double maximum, double falloff, bool loop, double) {
-    Sound* s = sound(id);
+    Sound* s = playable(id);
     if (!s) return;
     Voice* v = acquire();
     if (!v) return;

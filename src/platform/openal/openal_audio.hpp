@@ -20,7 +20,9 @@ namespace qm {
 class OpenAlAudio final : public Audio {
 public:
     static constexpr int kDefaultSources = 32;
-    explicit OpenAlAudio(int sources = kDefaultSources);
+    // decode_when_played: a sound is decoded when it is first played instead of when it is
+    // loaded (the browser, where nothing decodes in the background and start-up must be quick).
+    explicit OpenAlAudio(int sources = kDefaultSources, bool decode_when_played = false);
     ~OpenAlAudio() override;
     OpenAlAudio(const OpenAlAudio&) = delete;
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
@@ -73,6 +75,9 @@ private:
     };
 
     Sound* sound(SoundId id);
+    // The sound, decoded now if it is not yet; nullptr when it cannot play.
+    Sound* playable(SoundId id);
+    bool decode(Sound& s);
     Voice* acquire();
     bool alive(Voice& v);
     void release(Voice& v);
@@ -88,6 +93,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<short> scratch_;
     std::uint64_t starts_ = 0;
+    bool decode_when_played_ = false;
 };
 
 }  // namespace qm

@@ -79,17 +79,28 @@
     details.hidden = true;
     status.textContent = TEXT.loading;
   }
+  // Whether the browser has WebGL, and whether a GPU draws it or a software rasteriser.
+  var softwareWebgl = false;
   function hasWebgl() {
     try {
       var c = document.createElement('canvas');
       var gl = window.WebGLRenderingContext && (c.getContext('webgl') || c.getContext('experimental-webgl'));
+      if (!gl) return false;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '');
+      softwareWebgl = /swiftshader|llvmpipe|softpipe|swrast|software/i.test(name);
       // The test context is given back at once; the game makes its own.
-      var lose = gl && gl.getExtension('WEBGL_lose_context');
+      var lose = gl.getExtension('WEBGL_lose_context');
       if (lose) lose.loseContext();
-      return !!gl;
+      return true;
     } catch (e) {
       return false;
     }
+  }
+  // The page's address may ask for one way of drawing: ?renderer=gl or ?renderer=software.
+  function rendererAsked() {
+    var m = /[?&]renderer=(gl|software)\b/.exec(location.search);
+    return m ? m[1] : '';
   }
   if (typeof WebAssembly !== 'object') {
     show(TEXT.noWasm);
@@ -153,8 +164,11 @@
 
   // Everything that failed is fetched again by one press of Retry.
   var retries = [], problems = [];
+  var failures = 0;  // shown so far (for the tests)
   function downloadFailed(error, retry) {
     console.warn('quillmoor: ' + error.message);
+    ++failures;
+    if (Module.quillmoor) Module.quillmoor.failures = failures;
     retries.push(retry);
     problems.push(error.message);
     show(TEXT.noLoad, [TEXT.retry, function () {
@@ -207,6 +221,8 @@
     });
   }
   Module.preRun = [function () {
+    var asked = rendererAsked();
+    if (asked || softwareWebgl) ENV.QUILLMOOR_RENDERER = asked || 'software';
     addRunDependency('quillmoor-content');
     whenContent();
   }];

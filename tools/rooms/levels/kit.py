@@ -24,22 +24,45 @@ them), then the world, items, food, friendly bugs, checkpoints, the hero and its
 import math
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from tiled import ROOT, SPRITES, Map, load_json, object_tiles  # noqa: E402
+from tiled import (CANOPY_DEPTH, HILLS_DEPTH, ROOT, SOIL_DEPTH, SPRITES, WOODS_DEPTH,  # noqa: E402
+                   Map, load_json, object_tiles)
 
 T = 32
 ROOMS = os.path.join(ROOT, "content", "rooms")
 BACKGROUNDS = os.path.join(ROOT, "content", "backgrounds")
 
 FLIP_X = 0x80000000
-BACKDROP_ABOVE = 2200   # px from the top of the woods and canopy images to the ground line
+BACKDROP_ABOVE = 2120   # px from the top of the woods and canopy images to the ground line (their
+                        # foot lies under the distant hills' lowest dip)
 BACKDROP_LOW_ROOM = 300  # px above the room's top edge where their top lies at most
 
 # Object layers in instance order.
 LAYERS = ["blocks", "terrain_things", "water", "hazards", "creatures", "world", "items",
           "food", "bugs", "checkpoints", "signs", "decor", "decor_front", "hero"]
+
+class LevelError(Exception):
+    pass
+
+
+def game_kinds():
+    """The object kinds the game knows, read from its list (src/frame/kinds.hpp, QM_KINDS):
+    name -> (parent group or None, the sprite it starts with or None)."""
+    with open(os.path.join(ROOT, "src", "frame", "kinds.hpp"), encoding="utf-8") as f:
+        text = f.read()
+    kinds = {}
+    for name, _cls, parent, sprite in re.findall(r"X\((\w+), (\w+), (\w+), (s\.\w+|-1)\)", text):
+        kinds[name] = (None if parent == "no_group" else parent, sprite[2:] if sprite != "-1" else None)
+    if not kinds:
+        raise LevelError("no object kinds found in src/frame/kinds.hpp")
+    return kinds
+
+
+# Every object kind a map may place.
+KINDS = game_kinds()
 
 # Which layer an object kind goes to when the caller does not say.
 KIND_LAYER = {
@@ -61,10 +84,6 @@ COUNTED = ["bug_collides", "collides", "has_phy", "my_floor", "length", "image_i
            "collides_water_drop", "can_fall", "stopping", "leave", "visible"]
 
 ITEM_KINDS = ["banana", "apple", "meteorite", "dry_leaf", "dung"]
-
-
-class LevelError(Exception):
-    pass
 
 
 class Sprites:
@@ -145,8 +164,14 @@ class Terrain:
 # Soil that darkens with depth: rows under the surface where each band begins, and the
 # styles of tools/art/art_terrain.py that draw the deeper bands.
 DEPTH_STYLES = {"grass": ("grass_deep", "grass_deeper"),
+                "grass_dusk": ("grass_dusk_deep", "grass_dusk_deeper"),
+                "grass_shade": ("grass_shade_deep", "grass_shade_deeper"),
                 "grass_night": ("grass_night_deep", "grass_night_deeper")}
 SOIL_STYLES = tuple(DEPTH_STYLES)
+# The soil style and the water sprite of each scheme of backdrops (the tiles share the soil
+# backdrop's colour in each depth band; see tools/art/art_terrain.py).
+SCHEME_SOIL = {"day": "grass", "night": "grass_night", "dusk": "grass_dusk", "shade": "grass_shade"}
+SCHEME_WATER = {"day": "water", "night": "water_night", "dusk": "water_dusk", "shade": "water_shade"}
 BAND_STARTS = (3, 7)          # rows under the ground line
 DEEPEST = 12
 ROOT_ROWS = (1, 2)            # rows under the surface where roots may hang
@@ -236,6 +261,7 @@ class Level:
         self.terrain_info = Terrain()
         self.rng = random.Random(seed)
         self.image_layers = []        # (name, file, depth, parallax, y, repeat)
+        self.scheme = "day"           # the colour scheme of the backdrops (Level.backdrops)
         self.cells = {}               # layer key -> {(cx, cy): (style, edges)}
         self.layer_depth = {}         # layer key -> depth
         self.layer_offset = {}        # layer key -> (x, y) offset of its grid
@@ -319,6 +345,8 @@ class Level:
     # ---- objects --------------------------------------------------------------------------
 
     def _layer_for(self, kind, layer):
+        if kind not in KINDS:
+            raise LevelError(f"unknown object kind {kind!r}: the game's kinds are listed in src/frame/kinds.hpp")
         layer = layer or KIND_LAYER.get(kind, "world")
         if layer not in self.pending:
             raise LevelError(f"unknown object layer {layer!r}")
@@ -343,10 +371,14 @@ class Level:
         return obj
 
     def rect(self, kind, x, y, w, h, layer=None, **settings):
-        """A rectangle object: the kind's sprite stretched over (x, y, w, h)."""
+        """A rectangle object: the kind's sprite stretched over (x, y, w, h). Water takes the
+        sprite of the scheme of the level's backdrops (a tile object stretched the same way)."""
         x += self.ox
         layer = self._layer_for(kind, layer)
         obj = {"kind": kind, "x": x, "y": y, "w": w, "h": h, "rect": True, "settings": settings}
+        if kind == "water" and SCHEME_WATER[self.scheme] != "water":
+            obj = {"kind": kind, "x": x, "y": y + h, "w": w, "h": h, "sprite": SCHEME_WATER[self.scheme],
+                   "flip": 0, "settings": settings}
         self.pending[layer].append(obj)
         self.placed.append((kind, x, y, None, (x, y, x + w, y + h), settings))
         return obj
@@ -417,7 +449,7 @@ class Level:
                             depth=-50)
         return self.put("decor", x, ground_y, sprite=name, flip=flip)
 
-    def background(self, file, depth=5000000, parallax=(0.5, 0.5), y=0, repeat_x=True,
+    def background(self, file, depth=HILLS_DEPTH, parallax=(0.5, 0.5), y=0, repeat_x=True,
                    name=None):
         """A background image layer of content/backgrounds (skipped until the file exists)."""
         path = os.path.join(BACKGROUNDS, file)
@@ -433,13 +465,14 @@ class Level:
         whole height above them; the soil lies behind everything under the ground line, so
         pits, ponds and caves show earth, not sky. In a low room the crowns come down to
         just under its top edge unless `low_crowns` is off (where text lies over the view)."""
+        self.scheme = scheme
         above = min(BACKDROP_ABOVE, ground_y + BACKDROP_LOW_ROOM) if low_crowns else BACKDROP_ABOVE
         top = ground_y - above
-        self.background(f"woods_{scheme}.png", depth=9999999, parallax=(round(hills_parallax * 0.4, 3), 1.0),
+        self.background(f"woods_{scheme}.png", depth=WOODS_DEPTH, parallax=(round(hills_parallax * 0.4, 3), 1.0),
                         y=top)
-        self.background(f"canopy_{scheme}.png", depth=6000000,
+        self.background(f"canopy_{scheme}.png", depth=CANOPY_DEPTH,
                         parallax=(round(hills_parallax * 0.75, 3), 1.0), y=top)
-        self.background(f"soil_{scheme}.png", depth=4000000, parallax=(1.0, 1.0), y=ground_y)
+        self.background(f"soil_{scheme}.png", depth=SOIL_DEPTH, parallax=(1.0, 1.0), y=ground_y)
 
     # ---- decoration -----------------------------------------------------------------------
 
@@ -586,7 +619,7 @@ class Level:
                      "image": "../backgrounds/" + file, "x": 0, "y": 0, "offsetx": 0,
                      "offsety": y, "opacity": 1, "visible": True, "parallaxx": px,
                      "parallaxy": py, "repeatx": rep,
-                     "properties": [{"name": "depth", "type": "int", "value": depth}]}
+                     "properties": [{"name": "depth", "type": "float", "value": float(depth)}]}
             m.next_layer += 1
             m.layers.append(layer)
         if terrain_first is not None:

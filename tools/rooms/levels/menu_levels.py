@@ -49,7 +49,8 @@ class Menu:
     def __init__(self, room, width, g, seed, hills, style="grass", actions="", scheme="day"):
         self.g = g
         self.gy = g * T
-        self.style = style
+        # the soil of the scheme's light, unless the menu has a style of its own
+        self.style = kit.SCHEME_SOIL[scheme] if style == "grass" else style
         self.lv = kit.Level(room, width, g + DEEP, actions=actions, seed=seed, margin=M)
         self.lv.map.properties["view1"] = True
         self.lv.point("sky", 0, 0)
@@ -381,7 +382,7 @@ def credits_level():
     rocks(lv, -M, 90 + M, g + 5, g + DEEP - 2)
     avoid = avoid_boxes(lv)
     # no white flowers: the credits' white lines run over this ground
-    lv.scatter(-M * T, (90 + M) * T, CREDITS_DECOR, every=36, styles=("grass",),
+    lv.scatter(-M * T, (90 + M) * T, CREDITS_DECOR, every=36, styles=(m.style,),
                front_share=0.12, avoid=avoid)
     expect = {"total_food": 14, "bug_collides=1": 0, "collides=1": 0, "kind:player_prop": 1}
     low, high = gy - 112, gy - 200
@@ -436,7 +437,7 @@ def stats_level():
     lv.food(66 * T, (g - 3) * T - 28)                           # 9: on the log
     rocks(lv, -M, 80 + M, g + 5, g + DEEP - 2)
     avoid = avoid_boxes(lv)
-    lv.scatter(-M * T, (80 + M) * T, DUSK_DECOR, every=34, styles=("grass",),
+    lv.scatter(-M * T, (80 + M) * T, DUSK_DECOR, every=34, styles=(m.style,),
                front_share=0.12, avoid=avoid)
     expect = {"total_food": 9, "bug_collides=1": 0, "collides=1": 0, "kind:player_prop": 1}
     low = gy - 112
