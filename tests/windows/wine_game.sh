@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Plays the Windows game (build-windows/quillmoor.exe) under Wine in a window on a virtual X
-# display, as a new Windows player whose user folder is C:\users\José Núñez: the first start
-# shows the intro's language question (its panel and the dimmed sky on a screenshot), a click
+# Plays the Windows game under Wine in a window on a virtual X display, as a new Windows player
+# whose user folder is C:\users\José Núñez and who unzipped the game onto their desktop
+# (dist/Quillmoor-<version>-windows-x64.zip, so the game's own folder has accents too): the
+# first start shows the intro's language question (its panel and the dimmed sky on a screenshot), a click
 # on English stores the language in %APPDATA%\Tessbrook\Quillmoor\, Space reaches the main
 # menu, and the mouse makes a new save file (save file 1, no tutorial, into the garden). A
 # second start asks no language question and reads save file 1 (its recording lists the
 # save files it read at the start).
-#   wine_game.sh GAME_FOLDER
+#   wine_game.sh ZIP
 # QM_SHOW=DIR keeps the screenshots (XWD files) in DIR. Prints the time from the start of
 # quillmoor.exe to its first frame.
 set -u
-game=$(cd "$1" && pwd)
-needs="wine"
+zip=$(realpath "$1")
+needs="wine unzip"
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/window_test.sh"
 source "$here/wine_prefix.sh"
 saves="$WINEPREFIX/drive_c/users/$WINE_USER/AppData/Roaming/Tessbrook/Quillmoor"
+desktop="$WINEPREFIX/drive_c/users/$WINE_USER/Desktop"
+mkdir -p "$desktop"
+unzip -q "$zip" -d "$desktop" || { echo "FAIL cannot unzip $zip"; exit 1; }
+game=$(ls -d "$desktop"/Quillmoor-*)
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"
