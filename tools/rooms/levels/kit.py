@@ -198,6 +198,14 @@ def band_starts(base_row, surface_row):
     return (first, max(base_row + BAND_STARTS[1], first + 3))
 
 
+# Terrain styles that join as boxes (every side drawn open or closed as its neighbours say).
+BOX_STYLES = {"grass", "grass_night", "grass_dusk", "grass_shade", "stone", "stone_night", "wood"}
+
+
+def is_box(style):
+    return style in BOX_STYLES
+
+
 def _cell_hash(cx, cy):
     return ((cx * 73856093) ^ (cy * 19349663)) & 0x7fffffff
 
@@ -324,7 +332,9 @@ class Level:
                     if not (0 <= nx < self.cols and 0 <= ny < self.rows):
                         return False      # terrain runs on beyond the room's edges
                     n = grid.get((nx, ny))
-                    return n is None or n[0] != style
+                    # boxes of two styles meet without an edge (stone set into soil, soil
+                    # under a stone wall); stems, mushrooms and leaves keep theirs
+                    return n is None or (n[0] != style and not (is_box(n[0]) and is_box(style)))
 
                 up, down = open_at(0, -1, "t"), open_at(0, 1, "b")
                 left, right = open_at(-1, 0, "l"), open_at(1, 0, "r")
