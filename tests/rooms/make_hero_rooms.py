@@ -54,6 +54,9 @@ class Room:
                         role = "single"
                 self.tiles[r * self.map.w + c] = 1 + roles[role]
 
+    def set_tile(self, x, y, role, style="grass"):
+        self.tiles[(y // T) * self.map.w + x // T] = 1 + terrain_styles()[style][role]
+
     def ground(self, x, y, w, h, style="grass", **settings):
         self.paint(x, y, w, h, style)
         return self.add("block", x, y, w, h, **settings)
@@ -71,6 +74,9 @@ def field():
     r.ground(0, 1024, 2048, 256)
     r.ground(0, 0, 32, 1024, "stone")
     r.ground(2016, 0, 32, 1024, "stone")
+    # The walls stand on the meadow: its corners under them are side tiles, with no grass edge.
+    r.set_tile(0, 1024, "l")
+    r.set_tile(2016, 1024, "r")
     r.ground(384, 288, 512, 32, "wood")          # a beam: x 384..896, y 288..320
     r.add("old_platform", 592, 700, 16, 16)       # x 592..608, y 700..716
     r.add("vine", 800, 704, 32, 320)              # x 800..832, y 704..1024
