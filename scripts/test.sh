@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quillmoor and runs every test. Then builds the tests once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs them all again, and
-# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). The Debian
-# package is installed and played, and the web build (build-web/) is played in headless
-# Chromium, between the two.
+# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). Between the two:
+# the Debian package is installed and played, the Windows build (build-windows/) is tested
+# under Wine, and the web build (build-web/) is played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -21,6 +21,14 @@ version=$(sed -n 's/^project(quillmoor VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 scripts/package.sh deb
 tests/package/deb_test.sh "dist/quillmoor_${version}_$(dpkg --print-architecture).deb"
 
+# ---- the Windows build under Wine ---------------------------------------------------------------
+# The test program (tests/windows_tests.cmake names what it leaves out), the game unzipped and
+# played for a user with accents in their name, the installer installed, started and removed.
+QUILLMOOR_WINDOWS_TESTS=ON scripts/windows.sh
+tests/windows/wine_tests.sh build-windows
+tests/windows/wine_game.sh "dist/Quillmoor-$version-windows-x64.zip"
+tests/windows/wine_installer.sh "dist/Quillmoor-$version-setup.exe"
+
 # ---- the web build in a real browser ---------------------------------------------------------
 # The intro, the language question, the main menu, the garden and a save kept across a reload.
 # Built at -O1, which compiles and links in less time than the -O2 of scripts/web.sh.
@@ -34,7 +42,8 @@ python3 tests/web/browser_test.py build-web
 checked=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only -Wno-unknown-warning-option"
          -DQUILLMOOR_BENCH=OFF)
 CC=clang CXX=clang++ cmake -S . -B build-asan "${checked[@]}" -DQUILLMOOR_SANITIZE=ON > /dev/null
-cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run
+# fuzz_replay (a recording played again) needs the whole game: it is built here, in this tree.
+cmake --build build-asan -j "$(nproc)" --target quillmoor_tests quillmoor quillmoor-run fuzz_replay
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests that open a real window load the system's display and sound drivers, whose memory
 # at exit is not the game's to free: they (label "window") run without the leak check, every
@@ -49,15 +58,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pids=()
 targets=()
+bins=()
 for seeds in fuzz/corpus/*/; do
     name=$(basename "$seeds")
     mkdir -p "$work/$name/corpus" "$work/$name/found"
     cp "$seeds"* "$work/$name/corpus/"
+    bin=build-fuzz/fuzz/fuzz_$name len=16384
+    # The replay's target is in the checked tree; a real recording's first check is longer.
+    [ -x "$bin" ] || bin=build-asan/fuzz/fuzz_$name len=65536
     # The corpus copy grows in the temporary folder; the repository's seeds stay as they are.
-    build-fuzz/fuzz/fuzz_"$name" -max_total_time=30 -timeout=10 -max_len=16384 -print_final_stats=1 \
+    "$bin" -max_total_time=30 -timeout=10 -max_len=$len -print_final_stats=1 \
         -artifact_prefix="$work/$name/found/" "$work/$name/corpus" > "$work/$name/log" 2>&1 &
     pids+=($!)
     targets+=("$name")
+    bins+=("$bin")
 done
 failed=0
 for i in "${!pids[@]}"; do
@@ -71,7 +85,7 @@ for i in "${!pids[@]}"; do
         tail -n 60 "$work/$name/log"
         mkdir -p build-fuzz/found
         cp "$work/$name/found/"* build-fuzz/found/ 2>/dev/null || true
-        echo "(the input is in build-fuzz/found/; rerun it with build-fuzz/fuzz/fuzz_$name FILE)"
+        echo "(the input is in build-fuzz/found/; rerun it with ${bins[$i]} FILE)"
     fi
 done
 exit "$failed"

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content_check/content_check.hpp"
@@ -107,12 +108,13 @@ std::string find_content() {
     std::error_code ec;
     std::string installed = QUILLMOOR_INSTALLED_CONTENT;
     if (char* base = SDL_GetBasePath()) {
-        installed = (fs::path(base) / QUILLMOOR_INSTALLED_CONTENT).lexically_normal().string();
+        installed = qm::path_text((qm::file_path(base) / QUILLMOOR_INSTALLED_CONTENT).lexically_normal());
         SDL_free(base);
-        if (!installed.empty() && installed.back() == '/') installed.pop_back();
-        if (fs::is_directory(installed + "/rooms", ec)) return installed;
+        while (!installed.empty() && std::string_view(qm::kPathSeparators).find(installed.back()) != std::string_view::npos)
+            installed.pop_back();
+        if (fs::is_directory(qm::file_path(installed + "/rooms"), ec)) return installed;
     }
-    if (fs::is_directory(QUILLMOOR_CONTENT_DIR "/rooms", ec)) return QUILLMOOR_CONTENT_DIR;
+    if (fs::is_directory(qm::file_path(QUILLMOOR_CONTENT_DIR "/rooms"), ec)) return QUILLMOOR_CONTENT_DIR;
     throw qm::ContentError(installed, "is missing: the game's content is neither installed there nor in " QUILLMOOR_CONTENT_DIR);
 }
 
@@ -142,13 +144,13 @@ void log_first_frame(std::chrono::steady_clock::time_point began) {
 std::string recording_path(const std::string& option, const std::string& data) {
     if (option != "-") return option;
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(data) / "recordings";
+    fs::path dir = qm::file_path(data) / "recordings";
     std::error_code ec;
     fs::create_directories(dir, ec);
     std::time_t now = std::time(nullptr);
     char name[64];
     std::strftime(name, sizeof name, "%Y-%m-%d_%H-%M-%S.qmrec", std::localtime(&now));
-    return (dir / name).string();
+    return qm::path_text(dir / name);
 }
 
 void fail(const std::string& message) {
@@ -224,7 +226,7 @@ public:
             path_ = game.content_dir + "/rooms/" + room + ".tmj";
         } else if (room.size() > 4 && room.compare(room.size() - 4, 4, ".tmj") == 0) {
             path_ = room;
-            std::string stem = std::filesystem::path(room).stem().string();
+            std::string stem = qm::path_text(qm::file_path(room).stem());
             room_ = e.room_id(stem);
             name_ = stem;
         } else {
@@ -250,12 +252,13 @@ private:
         qm::RoomData map;
         try {
             map = qm::load_room(path_, name_);
+            qm::check_room_images(map);
         } catch (const std::exception& ex) {
             std::fprintf(stderr, "quillmoor: %s\n", ex.what());
             return std::string(ex.what());
         }
         qm::ContentReport report;
-        qm::check_room(game_, map, report);
+        qm::check_room(game_, map, report, !qm::is_game_room(name_));
         notice_.clear();
         for (const auto& p : report.problems) {
             notice_ += (notice_.empty() ? "" : "#") + p.text();
@@ -388,6 +391,10 @@ int main(int argc, char** argv) {
         Uint64 next = SDL_GetPerformanceCounter();
         long frame = 0;
         bool presented = false;
+        // A problem with the save files shows over the window for a while once it is said.
+        constexpr long kSaveNoticeFrames = 10 * 60;
+        std::size_t save_notice_seen = 0;
+        long save_notice_until = -1;
         while (!engine.ended()) {
             if (recorder) recorder->before_pump(engine, window);
             if (!window.pump(engine, [&pads](const SDL_Event& e) { pads.handle_event(e); })) break;
@@ -395,12 +402,25 @@ int main(int argc, char** argv) {
             qm::sync_pads(pads, pad_view, frame, pad_events);
             if (recorder) recorder->after_pump(engine, window, frame, std::move(pad_events));
             if (room && engine.input.key_pressed(kF5)) room->reload();
-            if (cpu) cpu->set_output_surface(window.frame_surface());
-            engine.run_frame();
+            // A minimised or hidden window is not drawn (nor presented): the logic runs on.
+            const bool seen = !window.unseen();
+            if (seen) {
+                if (cpu) cpu->set_output_surface(window.frame_surface());
+                engine.run_frame();
+            } else {
+                engine.run_unseen_frame();
+            }
             if (recorder) recorder->frame_done(engine, game, files, frame);
             ++frame;
-            if (room && !room->notice().empty()) draw_notice(renderer, fonts, window.width(), room->notice());
-            if (!room || frame > 1) {
+            const std::string& saves_notice = game.saves.notice(game.g.is_spanish > 0.5);
+            if (game.saves.notice(false).size() != save_notice_seen) {
+                save_notice_seen = game.saves.notice(false).size();
+                save_notice_until = frame + kSaveNoticeFrames;
+            }
+            std::string notice = room ? room->notice() : std::string();
+            if (frame < save_notice_until) notice += (notice.empty() ? "" : "#") + saves_notice;
+            if (seen && !notice.empty()) draw_notice(renderer, fonts, window.width(), notice);
+            if (seen && (!room || frame > 1)) {
                 window.present();  // a map shows no intro
                 if (!presented) log_first_frame(began);
                 presented = true;

@@ -18,6 +18,7 @@
 #include "menus/button.hpp"
 #include "platform/openal/openal_audio.hpp"
 #include "platform/sdl/sdl_gamepads.hpp"
+#include "platform/sdl/cpu_renderer.hpp"
 #include "platform/sdl/gpu_renderer.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 #include "platform/web/web_files.hpp"
@@ -38,9 +39,13 @@ struct WebGame {
     qm::WebHost host;
     qm::WebFileStore files;
     qm::TtfFonts fonts{std::string(kContent) + "/fonts/fonts.json", true};
-    qm::GpuRenderer renderer{window.sdl_renderer(), &fonts};
+    // WebGL when the browser draws it on a GPU; when its WebGL is a software rasteriser (the
+    // page tells by QUILLMOOR_RENDERER, as on the desktop), the game draws on the CPU into the
+    // canvas's pixels, for a fraction of the CPU that emulating a GPU costs.
+    qm::CpuRenderer* cpu = nullptr;
+    std::unique_ptr<qm::SdlRenderer> renderer = make_renderer();
     qm::SdlGamepads pads{qm::WebFileStore::kFolder};
-    qm::OpenAlAudio audio;
+    qm::OpenAlAudio audio{qm::OpenAlAudio::kDefaultSources, true};  // each sound decoded when first played
     std::unique_ptr<qm::Engine> engine;
     std::unique_ptr<qm::Game> game;
     double last_ms = -1;
@@ -48,10 +53,12 @@ struct WebGame {
     long frames = 0;
     std::string room;
     double is_spanish = -2;
+    bool more_in = false;
+    bool held = false;  // a frame waits for the rest of the content before it finishes
 
     WebGame() {
         qm::Services s;
-        s.renderer = &renderer;
+        s.renderer = renderer.get();
         s.metrics = &fonts;
         s.audio = &audio;
         s.files = &files;
@@ -60,14 +67,56 @@ struct WebGame {
         s.pads = &pads;
         engine = std::make_unique<qm::Engine>(s);
         engine->rng.seed(static_cast<std::uint64_t>(emscripten_get_now() * 1000));
-        game = std::make_unique<qm::Game>(*engine, kContent);  // checks every content file first
+        game = std::make_unique<qm::Game>(*engine, kContent, options());
         game->start();
     }
 
+    std::unique_ptr<qm::SdlRenderer> make_renderer() {
+        if (window.sdl_renderer()) return std::make_unique<qm::GpuRenderer>(window.sdl_renderer(), &fonts);
+        auto on_cpu = std::make_unique<qm::CpuRenderer>(window.frame_surface(), &fonts);
+        cpu = on_cpu.get();
+        return on_cpu;
+    }
+
+    // Nothing is read before it is needed: a room's map when the room is first entered, its
+    // backdrops when first drawn, a sound when first played. The pack holds the same files
+    // that the content checker validates in the tests, and the page checks that it arrived
+    // whole; a map that cannot be read still stops the game with its file named.
+    static qm::GameOptions options() {
+        qm::GameOptions o;
+        o.check_content = false;
+        return o;
+    }
+
+    // Whether the rest of the content (everything but the intro's part) is in /content.
+    bool more_content() {
+        if (!more_in) more_in = EM_ASM_INT({ return Module.quillmoor.moreIn ? 1 : 0; }) != 0;
+        return more_in;
+    }
+
     void frame() {
+        if (held) {
+            // A frame that leaves its room waits, drawn and shown, until the rest is in.
+            if (!more_content()) return;
+            held = false;
+            finish();
+            return;
+        }
         if (!window.pump(*engine, [this](const SDL_Event& e) { pads.handle_event(e); })) return;
-        engine->run_frame();
-        SDL_RenderPresent(window.sdl_renderer());
+        engine->step_frame();
+        if (cpu) cpu->set_output_surface(window.frame_surface());
+        engine->draw_frame();
+        window.present();
+        if (engine->room_change_pending() && !more_content()) {
+            held = true;
+            EM_ASM({ Module.quillmoor.waitForMore(); });
+            return;
+        }
+        finish();
+    }
+
+    void finish() {
+        engine->finish_frame();
         ++frames;
         if (engine->room_name() != room) {
             room = engine->room_name();
@@ -137,7 +186,7 @@ EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
 }
 
 // The game's state for the page's tests, as JSON: the room, the frames run, the logical
-// screen, the pause, every menu button with its label, its text and its centre in CSS pixels, and the
+// screen, the pause, the renderer (gpu or cpu), every menu button with its label, its text and its centre in CSS pixels, and the
 // sounds playing.
 EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
     static std::string out;
@@ -158,6 +207,7 @@ EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
         j["height"] = the_game->game->g.height;
         j["is_spanish"] = the_game->game->g.is_spanish;
         j["paused"] = the_game->game->g.paused;
+        j["renderer"] = the_game->cpu ? "cpu" : "gpu";
         nlohmann::json buttons = nlohmann::json::array();
         for (qm::Instance* i : e.list(qm::button)) {
             auto* b = static_cast<qm::Button*>(i);

@@ -8,8 +8,8 @@ The layers, bottom up:
                   the game: the engine and each other, never the machine; audio, input and
                   persistence know the frame only, gameplay knows those, menus and the
                   start-up in frame know everything of the game
-  record/ content_check/ main*.cpp
-                  what plays the game (the window's main, the headless game, recordings) and
+  record/ content_check/ main*.cpp register_kinds.cpp
+                  the registration table of every kind, and what plays the game (the window's main, the headless game, recordings) and
                   checks its rooms: anything above
 
 Only platform/ and the mains include headers of the machine (SDL, OpenAL, POSIX, the browser):

@@ -8,6 +8,7 @@
 
 #include "engine/content_error.hpp"
 #include "engine/instance.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -152,6 +153,37 @@ std::string counted(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+std::string number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// Tiles no tileset has draw nothing; blocks of no size hold nothing up.
+void check_tiles(const RoomData& room, ContentReport& report) {
+    for (const TileLayer& layer : room.tile_layers) {
+        long missing = 0;
+        std::string first;
+        for (std::size_t i = 0; i < layer.gids.size(); ++i) {
+            std::uint32_t gid = layer.gids[i] & kTileGidMask;
+            if (gid == 0 || room.tile(gid)) continue;
+            if (missing++ == 0)
+                first = "tile " + std::to_string(gid) + " at column " +
+                        std::to_string(i % static_cast<std::size_t>(std::max(layer.columns, 1))) + ", row " +
+                        std::to_string(i / static_cast<std::size_t>(std::max(layer.columns, 1)));
+        }
+        if (missing > 0)
+            report.problems.push_back({room.file, -1, "tile layer \"" + layer.name + "\" has " +
+                                                          counted(static_cast<int>(missing), "tile", "tiles") +
+                                                          " that no tileset has (the first: " + first + ")"});
+    }
+    for (const PlacedObject& o : room.objects) {
+        if (is_block(o.type) && !o.is_point && !o.is_tile && (o.width <= 0 || o.height <= 0))
+            report.problems.push_back({room.file, o.id, o.type + " of no size (" + number(o.width) + " x " +
+                                                            number(o.height) + "): nothing stands on it"});
+    }
+}
+
 void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& report) {
     auto problem = [&](int object, std::string reason) {
         report.problems.push_back({room.file, object, std::move(reason)});
@@ -165,10 +197,11 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
     }
     std::map<std::string, int> have;
     for (const PlacedObject& o : room.objects)
-        for (const auto& [name, value] : o.settings) {
-            std::string key = setting_key(o.type, name, value);
-            if (!key.empty()) ++have[key];
-        }
+        if (rules.counts_settings)
+            for (const auto& [name, value] : o.settings) {
+                std::string key = setting_key(o.type, name, value);
+                if (!key.empty()) ++have[key];
+            }
     std::map<std::string, int> keys = have;
     for (const auto& [k, n] : rules.settings) keys.emplace(k, 0);
     for (const auto& [key, ignored] : keys) {
@@ -194,6 +227,7 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
                 problem(hud->id, "the hud comes before the player (it reads the hero when it is created)");
         }
         if (count_type(room, "checkpoint") == 0) problem(-1, "no checkpoint (the hero restarts at one)");
+        if (count_type(room, "sky") == 0) problem(-1, "no sky (it draws the background and the weather)");
     } else {
         // The menu frame's creation loads the level's progress: what is placed after it is
         // neither counted nor restored.
@@ -215,6 +249,12 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
 }
 
 }  // namespace
+
+bool is_game_room(const std::string& name) {
+    for (RoomId r = 0; r < kRoomCount; ++r)
+        if (name == room_file_name(r)) return true;
+    return false;
+}
 
 std::string setting_key(const std::string& type, const std::string& name, const SettingValue& v) {
     for (const Counted& c : kCounted) {
@@ -263,6 +303,11 @@ const RoomRules* rules_for(const std::string& room) {
     return nullptr;
 }
 
+const RoomRules& level_rules() {
+    static const RoomRules rules{"", RoomRole::played, -1, {}, false};
+    return rules;
+}
+
 std::string ContentProblem::text() const {
     std::string s = file;
     if (object >= 0) s += ": object " + std::to_string(object);
@@ -275,7 +320,7 @@ std::string ContentReport::text() const {
     return s;
 }
 
-void check_room(Game& game, const RoomData& room, ContentReport& report) {
+void check_room(Game& game, const RoomData& room, ContentReport& report, bool own_level) {
     ++report.rooms;
     Engine& e = game.eng;
     for (const PlacedObject& obj : room.objects) {
@@ -298,8 +343,10 @@ void check_room(Game& game, const RoomData& room, ContentReport& report) {
     }
     check_numbers(room, report);
     check_food_in_ground(game, room, report);
+    check_tiles(room, report);
     check_terrain_fit(room, report);
     if (const RoomRules* rules = rules_for(room.name)) check_rules(*rules, room, report);
+    else if (own_level) check_rules(level_rules(), room, report);
 }
 
 ContentReport check_rooms(Game& game, const std::string& folder) {
@@ -307,7 +354,7 @@ ContentReport check_rooms(Game& game, const std::string& folder) {
     ContentReport report;
     std::vector<fs::path> maps;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
+    for (const auto& entry : fs::directory_iterator(file_path(folder), ec))
         if (entry.path().extension() == ".tmj") maps.push_back(entry.path());
     if (ec) {
         report.problems.push_back({folder, -1, "cannot read the folder: " + ec.message()});
@@ -316,10 +363,10 @@ ContentReport check_rooms(Game& game, const std::string& folder) {
     std::sort(maps.begin(), maps.end());
     for (const fs::path& path : maps) {
         try {
-            RoomData room = load_room(path.string(), path.stem().string());
-            check_room(game, room, report);
+            RoomData room = load_room(path_text(path), path_text(path.stem()));
+            check_room(game, room, report, !is_game_room(room.name));
         } catch (const ContentError& err) {
-            report.problems.push_back({path.string(), -1, err.problem()});
+            report.problems.push_back({path_text(path), -1, err.problem()});
         }
     }
     return report;

@@ -10,8 +10,10 @@
 //     (grass, moss, an outline) lying against another terrain tile of its layer;
 //   - a room whose food total (food + friendly bugs) or whose level settings differ from
 //     what the statistics screen and the level rules count on (room_rules() below);
-//   - a played room (game, tutorial, after_hours) without exactly one player, one hud
-//     after it and a checkpoint; a menu room without exactly one player_prop, with a player
+//   - a played room (game, tutorial, after_hours, and any map that is no room of the game)
+//     without exactly one player, one hud after it, a checkpoint and a sky;
+//   - a tile that no tileset has (it would draw nothing);
+//   - a block of no size (the hero would fall through it); a menu room without exactly one player_prop, with a player
 //     of its own, or with its menu_view placed before the level's food, friendly bugs or
 //     items (the frame's creation loads the level's progress).
 #pragma once
@@ -51,11 +53,15 @@ struct RoomRules {
     // Instances carrying each level setting, by key (see setting_key); every key that is
     // not listed must be carried by no instance.
     std::map<std::string, int> settings;
+    bool counts_settings = true;  // false: the settings are the level's own (level_rules)
 };
 
 // The rules of game, tutorial, after_hours and the five menu rooms.
 const std::vector<RoomRules>& room_rules();
 const RoomRules* rules_for(const std::string& room);
+// A level of one's own (a map that is no room of the game, as --room plays it): a played
+// room, with whatever food and settings it likes.
+const RoomRules& level_rules();
 
 // The key under which a placed instance's setting is counted, or "" when the setting is
 // not one of the counted level settings: "collides=1", "bug_collides=1", "visible=0" for
@@ -63,10 +69,13 @@ const RoomRules* rules_for(const std::string& room);
 // "character image_index=2", "water_spawn my_floor=607").
 std::string setting_key(const std::string& type, const std::string& name, const SettingValue& v);
 
-// Checks one map with the kinds the game has registered.
-void check_room(Game& game, const RoomData& room, ContentReport& report);
-// Checks every map (*.tmj) of a folder, in name order; a map that cannot be read is one
-// problem of its file.
+// Checks one map with the kinds the game has registered; own_level: a map that is no room of
+// the game is checked as a played level (level_rules).
+void check_room(Game& game, const RoomData& room, ContentReport& report, bool own_level = false);
+// Whether a name is one of the game's own rooms.
+bool is_game_room(const std::string& name);
+// Checks every map (*.tmj) of a folder, in name order, a map named after no room of the game
+// as a played level; a map that cannot be read is one problem of its file.
 ContentReport check_rooms(Game& game, const std::string& folder);
 
 }  // namespace qm

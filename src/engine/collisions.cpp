@@ -47,31 +47,44 @@ void Engine::flush_grid() {
     dirty_.clear();
 }
 
+// Every active instance of kind k (but notme) registered in a cell the box touches, each once,
+// in no particular order; f returns true to stop. A query costs the instances in those cells,
+// as the grid promises, and nothing more: the ones that must answer in creation order find
+// their matches first and order only those.
 template <class F>
 void Engine::visit_candidates(const Box& box, KindId k, const Instance* notme, F&& f) {
     flush_grid();
     ++stamp_;
-    std::vector<Instance*>& cand = scratch_;
-    cand.clear();
+    bool stop = false;
     grid_.visit(box, [&](Instance* i) {
-        if (i->stamp_ == stamp_) return;
+        if (stop || i->stamp_ == stamp_) return;
         i->stamp_ = stamp_;
         if (i == notme || !i->alive() || !i->active()) return;
         if (!kinds.is_a(i->kind(), k)) return;
-        cand.push_back(i);
+        stop = f(i);
     });
-    if (cand.size() > 1) std::sort(cand.begin(), cand.end(), by_seq);
-    for (Instance* i : cand)
-        if (f(i)) return;
+}
+
+// The first instance in creation order for which hit(i) holds, among the candidates.
+template <class F>
+Instance* Engine::first_candidate(const Box& box, KindId k, const Instance* notme, F&& hit) {
+    Instance* found = nullptr;
+    visit_candidates(box, k, notme, [&](Instance* i) {
+        if ((!found || by_seq(i, found)) && hit(i)) found = i;
+        return false;
+    });
+    return found;
 }
 
 void Engine::instances_in(const Box& box, KindId k, const Instance* notme,
                           std::vector<Instance*>& out) {
     if (box.empty()) return;
+    const std::size_t first = out.size();
     visit_candidates(box, k, notme, [&](Instance* i) {
         if (i->bbox().overlaps(box)) out.push_back(i);
         return false;
     });
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), by_seq);
 }
 
 bool Engine::place_free(const Instance& self, double x, double y) {
@@ -79,7 +92,7 @@ bool Engine::place_free(const Instance& self, double x, double y) {
     if (b.empty()) return true;
     bool hit = false;
     visit_candidates(b, kAnyKind, &self, [&](Instance* i) {
-        if (i->solid && i->bbox().overlaps(b)) hit = true;
+        hit = i->solid && i->bbox().overlaps(b);
         return hit;
     });
     return !hit;
@@ -88,12 +101,7 @@ bool Engine::place_free(const Instance& self, double x, double y) {
 Instance* Engine::instance_place(const Instance& self, double x, double y, KindId k) {
     Box b = self.bbox_at(x, y);
     if (b.empty()) return nullptr;
-    Instance* found = nullptr;
-    visit_candidates(b, k, &self, [&](Instance* i) {
-        if (i->bbox().overlaps(b)) found = i;
-        return found != nullptr;
-    });
-    return found;
+    return first_candidate(b, k, &self, [&](Instance* i) { return i->bbox().overlaps(b); });
 }
 
 void Engine::instances_place(const Instance& self, double x, double y, KindId k,
@@ -102,23 +110,14 @@ void Engine::instances_place(const Instance& self, double x, double y, KindId k,
 }
 
 Instance* Engine::instance_position(double x, double y, KindId k) {
-    Instance* found = nullptr;
-    visit_candidates(Box{x, y, x, y}, k, nullptr, [&](Instance* i) {
-        if (i->bbox().contains(x, y)) found = i;
-        return found != nullptr;
-    });
-    return found;
+    return first_candidate(Box{x, y, x, y}, k, nullptr, [&](Instance* i) { return i->bbox().contains(x, y); });
 }
 
 Instance* Engine::collision_line(double x1, double y1, double x2, double y2, KindId k,
                                  const Instance* notme) {
     Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    Instance* found = nullptr;
-    visit_candidates(area, k, notme, [&](Instance* i) {
-        if (segment_hits_box(x1, y1, x2, y2, i->bbox())) found = i;
-        return found != nullptr;
-    });
-    return found;
+    return first_candidate(area, k, notme,
+                           [&](Instance* i) { return segment_hits_box(x1, y1, x2, y2, i->bbox()); });
 }
 
 Instance* Engine::instance_nearest(double x, double y, KindId k) {

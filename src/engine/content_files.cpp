@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
+#include "engine/room.hpp"
 
 namespace qm {
 
@@ -19,9 +21,10 @@ using Bytes = std::vector<unsigned char>;
 
 Bytes read_whole(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw ContentError(path, "is missing");
-    if (std::filesystem::is_directory(path, ec)) throw ContentError(path, "is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
+    const std::filesystem::path file = file_path(path);
+    if (!std::filesystem::exists(file, ec)) throw ContentError(path, "is missing");
+    if (std::filesystem::is_directory(file, ec)) throw ContentError(path, "is a folder, not a file");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(path, "cannot be read");
     Bytes d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw ContentError(path, "cannot be read");
@@ -113,6 +116,10 @@ void check_png_file(const std::string& path) {
             int depth = d[pos + 16], colour = d[pos + 17];
             if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu)
                 throw ContentError(path, "is damaged: it has an impossible size");
+            if (w > kMaxImageSide || h > kMaxImageSide || std::uint64_t{w} * h > std::uint64_t{kMaxImageArea})
+                throw ContentError(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
+                                             " pixels; an image may be at most " + std::to_string(kMaxImageSide) +
+                                             " pixels either way and " + std::to_string(kMaxImageArea) + " in all");
             if (!png_depth_fits(colour, depth) || d[pos + 18] != 0 || d[pos + 19] != 0 || d[pos + 20] > 1)
                 throw ContentError(path, "is damaged: its IHDR chunk is not a valid PNG header");
             header = true;

@@ -112,6 +112,11 @@ public:
     double room_width() const { return room_data_ ? room_data_->width : 0; }
     double room_height() const { return room_data_ ? room_data_->height : 0; }
     bool room_change_pending() const { return pending_ != Pending::none; }
+    // The images a room draws (backdrops, tiles) are announced to the renderer now, so that
+    // they are decoded in the background before the room is entered: at once when its map is
+    // in, or as soon as the background reading brings it. A map not read yet and not being
+    // read is left alone (nothing is read for it here).
+    void prefetch_room_images(RoomId id);
     // The room's creation actions, by name.
     std::function<void(const std::string&)> room_action;
     // Runs after every instance is gone and before the first room is built again.
@@ -128,6 +133,8 @@ public:
         draw_frame();
         finish_frame();
     }
+    // A frame of a window nobody can see: its logic, draw handlers included, with nothing drawn.
+    void run_unseen_frame();
     std::int64_t frame() const { return frame_; }
     // The system suspended the game since the previous frame (read from the window as the
     // frame begins). It is a report of this frame only: a frame in which nobody asks drops it,
@@ -243,7 +250,9 @@ private:
         std::string name, path;
         std::unique_ptr<RoomData> data;
         std::future<std::unique_ptr<RoomData>> reading;  // being read in the background
+        bool images_wanted = false;  // announce its images as soon as its map is in
     };
+    void announce_images(const RoomData& room);
     void take_background_rooms();
     // Maps replaced by add_room while their room may still run; gone at the next room entry.
     std::vector<std::unique_ptr<RoomData>> retired_maps_;
@@ -275,6 +284,8 @@ private:
     void compact();
     template <class F>
     void visit_candidates(const Box& box, KindId k, const Instance* notme, F&& f);
+    template <class F>
+    Instance* first_candidate(const Box& box, KindId k, const Instance* notme, F&& hit);
 
     Services services_;
     std::vector<RoomEntry> rooms_;
@@ -298,7 +309,6 @@ private:
     std::vector<Instance*> dirty_;
     Grid grid_;
     std::uint32_t stamp_ = 0;
-    std::vector<Instance*> scratch_;  // candidates of the running query
     InstanceId next_id_ = 100000;
     std::uint64_t next_seq_ = 1;
     std::vector<Instance*> removed_;  // destroyed in this frame, freed at its end

@@ -2,6 +2,8 @@
 // platform's (platform/disk_files.hpp); the engine and the game see only FileStore.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,20 @@
 #include <vector>
 
 namespace qm {
+
+// Paths are UTF-8 text everywhere in the game; at the system they become what it takes (wide
+// characters on Windows, where a narrow path would go through the local code page and miss a
+// folder such as C:\Users\José Núñez). Every file the game opens goes through these.
+std::filesystem::path file_path(std::string_view utf8);
+std::string path_text(const std::filesystem::path& path);
+// The characters that end a folder's name in a path.
+#ifdef _WIN32
+inline constexpr const char* kPathSeparators = "/\\";
+#else
+inline constexpr const char* kPathSeparators = "/";
+#endif
+// std::fopen of a UTF-8 path.
+std::FILE* open_file(const std::string& utf8, const char* mode);
 
 class FileStore {
 public:
@@ -18,6 +34,12 @@ public:
     virtual bool remove(const std::string& name) = 0;
     // The whole text of the file, or nothing when it is missing or unreadable.
     virtual std::optional<std::string> read(const std::string& name) = 0;
+    // The same, telling a file that is there but cannot be read (no permission, a folder or a
+    // pipe of that name, a read error) from a missing one: then nothing with unreadable set.
+    virtual std::optional<std::string> read_checked(const std::string& name, bool& unreadable) {
+        unreadable = false;
+        return read(name);
+    }
     // Replaces the file's text. Never leaves a torn or empty file behind: the text goes to a
     // temporary file in the same folder, is flushed and renamed over the old one.
     virtual bool write(const std::string& name, std::string_view text) = 0;
@@ -38,6 +60,7 @@ public:
     bool exists(const std::string& name) override { return read(name).has_value(); }
     bool remove(const std::string& name) override;
     std::optional<std::string> read(const std::string& name) override;
+    std::optional<std::string> read_checked(const std::string& name, bool& unreadable) override;
     bool write(const std::string& name, std::string_view text) override;
     bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string folder() const override { return base_.folder(); }

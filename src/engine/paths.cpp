@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -59,9 +60,9 @@ void PathLibrary::load_folder(const std::string& folder) {
     folder_ = folder;
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) throw ContentError(folder, "is not a folder of paths");
+    if (!fs::is_directory(file_path(folder), ec)) throw ContentError(folder, "is not a folder of paths");
     std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(folder, ec))
+    for (const auto& e : fs::directory_iterator(file_path(folder), ec))
         if (e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
@@ -71,10 +72,10 @@ void PathLibrary::load_folder(const std::string& folder) {
             in >> j;
             std::vector<std::pair<double, double>> pts;
             for (auto& pt : j.at("points")) pts.emplace_back(pt.at(0).get<double>(), pt.at(1).get<double>());
-            if (pts.empty()) throw ContentError(f.string(), "has no points");
-            add(f.stem().string(), std::move(pts), j.value("closed", false));
+            if (pts.empty()) throw ContentError(path_text(f), "has no points");
+            add(path_text(f.stem()), std::move(pts), j.value("closed", false));
         } catch (const nlohmann::json::exception& e) {
-            throw ContentError(f.string(), std::string("is not a valid path: ") + e.what());
+            throw ContentError(path_text(f), std::string("is not a valid path: ") + e.what());
         }
     }
 }

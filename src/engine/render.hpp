@@ -118,6 +118,29 @@ private:
     int next_ = 0;
 };
 
+// The frames of a window nobody can see (minimised, hidden): the draw handlers run as always,
+// so that the frame's logic is the same, but nothing is drawn. Images are still loaded and
+// released through the real renderer, which keeps their ids.
+class UnseenRenderer final : public Renderer {
+public:
+    explicit UnseenRenderer(Renderer& real) : real_(real) {}
+    int load_image(const std::string& path) override { return real_.load_image(path); }
+    bool image_size(int image, int& w, int& h) const override { return real_.image_size(image, w, h); }
+    void release_image(int image) override { real_.release_image(image); }
+    void begin_frame(const FramePlan&) override {}
+    void set_transform(const Transform&) override {}
+    void image(const ImagePart&, double, double, double, double, double, double, double, Color,
+               double, bool) override {}
+    void rect(double, double, double, double, Color, double, bool, bool) override {}
+    void line(double, double, double, double, double, Color, double, bool) override {}
+    void text_line(FontId, double, double, std::string_view, double, double, Color, double,
+                   bool) override {}
+    void end_frame() override {}
+
+private:
+    Renderer& real_;
+};
+
 // Text laid out into lines: "#" and "\n" break lines; a wrap width breaks at spaces.
 struct TextLine {
     std::string text;

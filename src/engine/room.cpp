@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -65,7 +66,7 @@ int whole_field(const json& owner, const char* key, long long lo, long long hi, 
 }
 
 std::string folder_of(const std::string& path) {
-    auto slash = path.find_last_of('/');
+    auto slash = path.find_last_of(kPathSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -92,21 +93,33 @@ int nesting(const std::string& text) {
 json read_json(const std::string& path) {
     // Only plain files: a path that names a device or a pipe would block the loader.
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    const std::filesystem::path file = file_path(path);
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
         throw ContentError(path, "is not a plain file");
-    std::ifstream in(path);
+    std::ifstream in(file);
     if (!in) throw ContentError(path, "cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char chunk[1 << 16];
+    while (static_cast<long long>(text.size()) <= kMaxMapFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (static_cast<long long>(text.size()) > kMaxMapFileBytes)
+        throw ContentError(path, "is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB");
     // Copying and walking the values recurse; a map nests a handful of levels.
-    if (nesting(text.str()) > kMaxNesting)
+    if (nesting(text) > kMaxNesting)
         throw ContentError(path, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) + " levels");
+    // The values are counted as they are read, so that a huge map stops before it is built.
+    long long values = 0;
+    auto count = [&values](int, json::parse_event_t event, json&) {
+        if (event == json::parse_event_t::value && ++values > kMaxMapValues)
+            throw std::length_error("more than " + std::to_string(kMaxMapValues) + " values");
+        return true;
+    };
     try {
-        json j;
-        text >> j;
-        return j;
+        return json::parse(text, count);
     } catch (const json::exception& e) {
         throw ContentError(path, std::string("is not valid JSON: ") + e.what());
+    } catch (const std::length_error& e) {
+        throw ContentError(path, std::string("holds ") + e.what() + "; no level needs so many");
     }
 }
 
@@ -227,12 +240,31 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
     }
 }
 
-void read_layers(RoomData& room, const json& layers, const std::string& path) {
+// A coordinate or size of an object: a finite number within reach of any room.
+double object_number(const json& o, const char* key, const std::string& path, int id) {
+    double v = o.value(key, 0.0);
+    if (!std::isfinite(v) || std::fabs(v) > kMaxObjectReach)
+        throw ContentError(path, "object " + std::to_string(id) + " has " + key + " " + json(v).dump() +
+                                     ", beyond any room (at most " + std::to_string(static_cast<long>(kMaxObjectReach)) +
+                                     " either way)");
+    return v;
+}
+
+// A layer's offset, parallax or opacity: a finite number within reach of any room.
+double layer_number(const json& layer, const char* key, double def, const std::string& path) {
+    double v = layer.value(key, def);
+    if (!std::isfinite(v) || std::fabs(v) > kMaxObjectReach)
+        throw ContentError(path, "layer \"" + layer.value("name", "") + "\" has " + key + " " + json(v).dump() +
+                                     ", beyond any room");
+    return v;
+}
+
+void read_layers(RoomData& room, const json& layers, const std::string& path, long long& map_tiles) {
     for (const auto& layer : layers) {
         std::string type = layer.value("type", "");
         std::string lname = layer.value("name", "");
         if (type == "group") {
-            if (layer.contains("layers")) read_layers(room, layer["layers"], path);
+            if (layer.contains("layers")) read_layers(room, layer["layers"], path, map_tiles);
             continue;
         }
         if (type == "tilelayer") {
@@ -242,15 +274,24 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             tl.rows = whole_field(layer, "height", 0, kMaxTiles);
             tl.tile_w = room.tile_w;
             tl.tile_h = room.tile_h;
-            tl.offset_x = layer.value("offsetx", 0.0);
-            tl.offset_y = layer.value("offsety", 0.0);
-            tl.parallax_x = layer.value("parallaxx", 1.0);
-            tl.parallax_y = layer.value("parallaxy", 1.0);
-            tl.opacity = layer.value("opacity", 1.0);
+            tl.offset_x = layer_number(layer, "offsetx", 0.0, path);
+            tl.offset_y = layer_number(layer, "offsety", 0.0, path);
+            tl.parallax_x = layer_number(layer, "parallaxx", 1.0, path);
+            tl.parallax_y = layer_number(layer, "parallaxy", 1.0, path);
+            tl.opacity = layer_number(layer, "opacity", 1.0, path);
             tl.visible = layer.value("visible", true);
             tl.depth = number_property(layer, "depth", 1000);
             if (!layer.contains("data") || !layer["data"].is_array())
                 throw ContentError(path, "tile layer \"" + lname + "\" must store its data as a JSON array");
+            const long long tiles = static_cast<long long>(tl.columns) * tl.rows;
+            if (tiles > kMaxLayerTiles)
+                throw ContentError(path, "tile layer \"" + lname + "\" has " + std::to_string(tl.columns) + " x " +
+                                             std::to_string(tl.rows) + " tiles; a layer may have at most " +
+                                             std::to_string(kMaxLayerTiles));
+            map_tiles += tiles;
+            if (map_tiles > kMaxMapTiles)
+                throw ContentError(path, "has more than " + std::to_string(kMaxMapTiles) + " tiles in all its layers");
+            tl.gids.reserve(static_cast<std::size_t>(tiles));
             for (const auto& g : layer["data"])
                 tl.gids.push_back(static_cast<std::uint32_t>(whole_number(g, "a tile", 0, 0xffffffffLL)));
             if (tl.gids.size() != static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows))
@@ -260,13 +301,13 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             ImageLayer il;
             il.name = lname;
             il.image_path = folder_of(path) + layer.value("image", "");
-            il.x = layer.value("offsetx", 0.0) + layer.value("x", 0.0);
-            il.y = layer.value("offsety", 0.0) + layer.value("y", 0.0);
-            il.parallax_x = layer.value("parallaxx", 1.0);
-            il.parallax_y = layer.value("parallaxy", 1.0);
+            il.x = layer_number(layer, "offsetx", 0.0, path) + layer_number(layer, "x", 0.0, path);
+            il.y = layer_number(layer, "offsety", 0.0, path) + layer_number(layer, "y", 0.0, path);
+            il.parallax_x = layer_number(layer, "parallaxx", 1.0, path);
+            il.parallax_y = layer_number(layer, "parallaxy", 1.0, path);
             il.repeat_x = layer.value("repeatx", false);
             il.repeat_y = layer.value("repeaty", false);
-            il.opacity = layer.value("opacity", 1.0);
+            il.opacity = layer_number(layer, "opacity", 1.0, path);
             il.visible = layer.value("visible", true);
             il.depth = number_property(layer, "depth", 10000);
             room.image_layers.push_back(std::move(il));
@@ -277,10 +318,10 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
                 po.layer = lname;
                 po.id = whole_field(o, "id", 0, kMaxInt);
                 po.type = o.value("type", o.value("class", ""));
-                po.x = o.value("x", 0.0);
-                po.y = o.value("y", 0.0);
-                po.width = o.value("width", 0.0);
-                po.height = o.value("height", 0.0);
+                po.x = object_number(o, "x", path, po.id);
+                po.y = object_number(o, "y", path, po.id);
+                po.width = object_number(o, "width", path, po.id);
+                po.height = object_number(o, "height", path, po.id);
                 po.is_point = o.value("point", false);
                 if (o.contains("gid")) {
                     auto gid = static_cast<std::uint32_t>(whole_number(o["gid"], "gid", 0, 0xffffffffLL));
@@ -296,6 +337,9 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
                 if (o.contains("properties"))
                     for (const auto& p : o["properties"])
                         po.settings.emplace_back(p.at("name").get<std::string>(), setting_of(p));
+                if (static_cast<long long>(room.objects.size()) >= kMaxMapObjects)
+                    throw ContentError(path, "places more than " + std::to_string(kMaxMapObjects) +
+                                                 " objects; no level needs so many");
                 room.objects.push_back(std::move(po));
             }
         }
@@ -315,9 +359,19 @@ RoomData load_room(const std::string& path, const std::string& name) {
         if (j.value("infinite", false)) throw ContentError(path, "is an infinite map; rooms have a fixed size");
         room.tile_w = whole_field(j, "tilewidth", 1, kMaxTilePixels);
         room.tile_h = whole_field(j, "tileheight", 1, kMaxTilePixels);
-        room.width = whole_field(j, "width", 0, kMaxTiles) * room.tile_w;
-        room.height = whole_field(j, "height", 0, kMaxTiles) * room.tile_h;
+        const long long w = static_cast<long long>(whole_field(j, "width", 0, kMaxTiles)) * room.tile_w;
+        const long long h = static_cast<long long>(whole_field(j, "height", 0, kMaxTiles)) * room.tile_h;
+        if (w > kMaxRoomSide || h > kMaxRoomSide || w * h > kMaxRoomArea)
+            throw ContentError(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
+                                         " px; a room may be at most " + std::to_string(kMaxRoomSide) +
+                                         " px either way and " + std::to_string(kMaxRoomArea) + " px in area");
+        room.width = static_cast<int>(w);
+        room.height = static_cast<int>(h);
         room.speed = number_property(j, "speed", 60);
+        if (!(room.speed >= kMinRoomSpeed && room.speed <= kMaxRoomSpeed))
+            throw ContentError(path, "has speed " + json(room.speed).dump() + "; a room runs at " +
+                                         std::to_string(static_cast<int>(kMinRoomSpeed)) + " to " +
+                                         std::to_string(static_cast<int>(kMaxRoomSpeed)) + " frames per second");
         room.view1 = number_property(j, "view1", 0) > 0.5;
         if (const json* a = property(j, "actions"); a && a->is_string()) {
             std::stringstream ss(a->get<std::string>());
@@ -330,7 +384,8 @@ RoomData load_room(const std::string& path, const std::string& name) {
         }
         if (j.contains("tilesets"))
             for (const auto& ts : j["tilesets"]) add_tileset(room, ts, path);
-        if (j.contains("layers")) read_layers(room, j["layers"], path);
+        long long map_tiles = 0;
+        if (j.contains("layers")) read_layers(room, j["layers"], path, map_tiles);
     } catch (const json::exception& e) {
         throw ContentError(path, std::string("is not a valid map: ") + e.what());
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -24,14 +25,14 @@ double coordinate(const nlohmann::json& v, const std::string& file, const std::s
 }
 
 std::string folder_of(const std::string& path) {
-    auto slash = path.find_last_of('/');
+    auto slash = path.find_last_of(kPathSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 }  // namespace
 
 void SpriteBank::load(const std::string& manifest_path) {
     manifest_ = manifest_path;
-    std::ifstream in(manifest_path);
+    std::ifstream in(file_path(manifest_path));
     if (!in) throw ContentError(manifest_path, "cannot be opened");
     nlohmann::json j;
     try {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace qm {
 
@@ -103,6 +104,28 @@ void Engine::draw_frame() {
     (void)saved_blend;
 }
 
+void Engine::run_unseen_frame() {
+    step_frame();
+    {
+        // The draw handlers run with their calls dropped, and the renderer is not asked to
+        // begin or end a frame (no clearing, no presenting).
+        struct Restore {
+            Engine& e;
+            Renderer* real;
+            bool enabled;
+            ~Restore() {
+                e.draw.enabled = enabled;
+                e.set_renderer(real);
+            }
+        } restore{*this, services_.renderer, draw.enabled};
+        std::optional<UnseenRenderer> unseen;
+        if (restore.real) set_renderer(&unseen.emplace(*restore.real));
+        draw.enabled = false;
+        draw_frame();
+    }
+    finish_frame();
+}
+
 void Engine::draw_world(int v) {
     struct Item {
         double depth;
@@ -160,17 +183,34 @@ void Engine::draw_world(int v) {
         if (i->alive() && i->active() && i->visible) i->on_draw_end();
 }
 
+namespace {
+
+// A cell (tile column or row, pixel row) of a view edge, kept in int's range: a camera or a
+// layer far out (a hero thrown to 1e308, a huge offset) then draws nothing rather than
+// overflow the conversion.
+int cell_of(double v) {
+    constexpr double kFar = 1 << 30;
+    return static_cast<int>(std::floor(std::isnan(v) ? 0.0 : std::clamp(v, -kFar, kFar)));
+}
+
+// A view whose corner lies within reach: beyond it, steps of a tile or an image's height are
+// lost in the rounding of the position.
+bool in_reach(const View& v) { return std::fabs(v.x) < (1 << 30) && std::fabs(v.y) < (1 << 30); }
+
+}  // namespace
+
 void Engine::draw_tiles(const TileLayer& layer, int v) {
     if (!draw.enabled || !services_.renderer || !room_data_) return;
     const View& view = views[static_cast<std::size_t>(v)];
+    if (!in_reach(view)) return;
     double shift_x = layer.offset_x + view.x * (1 - layer.parallax_x);
     double shift_y = layer.offset_y + view.y * (1 - layer.parallax_y);
     int tw = layer.tile_w, th = layer.tile_h;
-    int c0 = std::max(0, static_cast<int>(std::floor((view.x - shift_x) / tw)) - 1);
-    int c1 = std::min(layer.columns - 1, static_cast<int>(std::floor((view.x + view.w - shift_x) / tw)) + 1);
+    int c0 = std::max(0, cell_of((view.x - shift_x) / tw) - 1);
+    int c1 = std::min(layer.columns - 1, cell_of((view.x + view.w - shift_x) / tw) + 1);
     // Tall tiles reach above their cell, so look a few rows further down.
-    int r0 = std::max(0, static_cast<int>(std::floor((view.y - shift_y) / th)) - 1);
-    int r1 = std::min(layer.rows - 1, static_cast<int>(std::floor((view.y + view.h - shift_y) / th)) + 4);
+    int r0 = std::max(0, cell_of((view.y - shift_y) / th) - 1);
+    int r1 = std::min(layer.rows - 1, cell_of((view.y + view.h - shift_y) / th) + 4);
     bool blend = draw.blend || layer.opacity < 1;
     const std::string* last_path = nullptr;  // a layer's tiles mostly share one image
     int img = -1;
@@ -201,6 +241,7 @@ void Engine::draw_image_layer(const ImageLayer& layer, int v) {
     int w = 0, h = 0;
     if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return;
     const View& view = views[static_cast<std::size_t>(v)];
+    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30))) return;
     double x = layer.x + view.x * (1 - layer.parallax_x);
     double y = layer.y + view.y * (1 - layer.parallax_y);
     ImagePart part{img, 0, 0, w, h};
@@ -227,6 +268,7 @@ void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<
     const std::vector<std::uint8_t>* rows = renderer().opaque_rows(img);
     if (!rows || rows->size() != static_cast<std::size_t>(h)) return;
     const View& view = views[static_cast<std::size_t>(v)];
+    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30))) return;
     double x = layer.x + view.x * (1 - layer.parallax_x);
     double y = layer.y + view.y * (1 - layer.parallax_y);
     if (!layer.repeat_x && (x > view.x || x + w < view.x + view.w)) return;  // not edge to edge
@@ -236,8 +278,8 @@ void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<
         y1 = view.y + view.h;
     }
     for (double ty = y0; ty <= y1; ty += h) {
-        int r0 = std::max(0, static_cast<int>(std::floor(view.y - ty)));
-        int r1 = std::min(h, static_cast<int>(std::ceil(view.y + view.h - ty)));
+        int r0 = std::max(0, cell_of(view.y - ty));
+        int r1 = std::min(h, cell_of(std::ceil(view.y + view.h - ty)));
         for (int r = r0; r < r1;) {
             if (!(*rows)[static_cast<std::size_t>(r)]) {
                 ++r;

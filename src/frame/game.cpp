@@ -9,14 +9,16 @@
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "frame/room_flow.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
 const char* room_file_name(RoomId id) {
-    static const char* names[] = {"intro",       "main_menu",   "settings",   "bonus_levels",
-                                  "credits",     "stats",       "game",       "tutorial",
-                                  "after_hours", "animation_1", "animation_2"};
-    static_assert(sizeof(names) / sizeof(names[0]) == kRoomCount, "every room has a file");
+    static const char* const names[] = {
+#define QM_ROOM_NAME(name) #name,
+        QM_ROOMS(QM_ROOM_NAME)
+#undef QM_ROOM_NAME
+    };
     return id >= 0 && id < kRoomCount ? names[id] : "";
 }
 
@@ -42,16 +44,17 @@ void add_room_images(const RoomData& room, std::set<std::string>& images) {
 
 }  // namespace
 
+void check_room_images(const RoomData& room) {
+    std::set<std::string> images;
+    add_room_images(room, images);
+    for (const std::string& image : images) check_png_file(image);
+}
+
 Game::Game(Engine& engine, std::string dir, GameOptions opts)
     : eng(engine), saves(engine.files(), g), content_dir(std::move(dir)), options(opts) {
     eng.user = this;
     load_content();
-    for (KindId group : {par_solid, par_hazerd, par_holdable, par_climbable})
-        eng.kinds.add(group, kind_name(group), -1, nullptr);
-    register_frame_kinds(*this);
-    register_input_kinds(*this);
-    register_menu_kinds(*this);
-    register_gameplay_kinds(*this);
+    register_kinds(*this);
     eng.room_action = [this](const std::string& a) { room_action(a); };
     eng.on_program_restart = [this] { g = Globals{}; };
 }
@@ -60,7 +63,7 @@ void Game::load_content() {
     namespace fs = std::filesystem;
     std::string manifest = content_dir + "/sprites/manifest.json";
     bool strict = options.strict_content;
-    if (strict || fs::exists(manifest)) eng.sprites.load(manifest);
+    if (strict || fs::exists(file_path(manifest))) eng.sprites.load(manifest);
 #define QM_SPRITE_LOAD(name, min_frames)                                                        \
     spr.name = strict ? eng.sprites.require(#name) : eng.sprites.id(#name);                 \
     if (strict && eng.sprites.frames(spr.name) < (min_frames))                                  \
@@ -81,7 +84,7 @@ void Game::load_content() {
     for (const std::string& image : images)
         if (eng.preload_image(image) < 0) throw ContentError(image, "cannot be read as an image");
     std::string paths = content_dir + "/paths";
-    if (strict || fs::is_directory(paths)) eng.paths.load_folder(paths);
+    if (strict || fs::is_directory(file_path(paths))) eng.paths.load_folder(paths);
     for (RoomId r = 0; r < kRoomCount; ++r) {
         std::string path = content_dir + "/rooms/" + room_file_name(r) + ".tmj";
         eng.add_room(room_file_name(r), path);
@@ -106,7 +109,12 @@ void Game::load_content() {
     load_sounds(*this);
 }
 
-void Game::start() { eng.start(room_intro); }
+void Game::start() {
+    eng.start(room_intro);
+    // The intro always ends in the main menu: its images are decoded while the intro plays,
+    // so that its first frame does not wait for them.
+    eng.prefetch_room_images(room_main_menu);
+}
 
 // The rooms' creation actions, by the names the maps give them.
 void Game::room_action(const std::string& action) {

@@ -14,22 +14,31 @@
 
 namespace qm {
 
-// The rooms, in the room list's order.
+// The rooms, in the room list's order: each is content/rooms/<name>.tmj and room_<name> in
+// the code.
+#define QM_ROOMS(X) \
+    X(intro)        \
+    X(main_menu)    \
+    X(settings)     \
+    X(bonus_levels) \
+    X(credits)      \
+    X(stats)        \
+    X(game)         \
+    X(tutorial)     \
+    X(after_hours)  \
+    X(animation_1)  \
+    X(animation_2)
+
 enum RoomName : RoomId {
-    room_intro,
-    room_main_menu,
-    room_settings,
-    room_bonus_levels,
-    room_credits,
-    room_stats,
-    room_game,
-    room_tutorial,
-    room_after_hours,
-    room_animation_1,
-    room_animation_2,
+#define QM_ROOM_ID(name) room_##name,
+    QM_ROOMS(QM_ROOM_ID)
+#undef QM_ROOM_ID
     kRoomCount
 };
 const char* room_file_name(RoomId id);
+// Checks every image a map draws (its tiles' and its image layers'): throws ContentError
+// naming the map or the image when one is missing, damaged or larger than an image may be.
+void check_room_images(const RoomData& room);
 
 struct SpriteIds {
 #define QM_SPRITE_FIELD(name, min_frames) SpriteId name = -1;
@@ -37,11 +46,12 @@ struct SpriteIds {
 #undef QM_SPRITE_FIELD
 };
 
-// Settings of the build: the developer's web site and the credits' personal lines (CMake
-// cache variables QUILLMOOR_CREDITS_*).
+// Settings of the build: the developer's web site, the version (the CMake project's, given to
+// the game as QUILLMOOR_VERSION) and the credits' personal lines (CMake cache variables
+// QUILLMOOR_CREDITS_*).
 struct BuildSettings {
     std::string web_host = "https://quillmoor.example.org";
-    std::string version = "1.6.0";
+    std::string version = QUILLMOOR_VERSION;
     std::string developer = credits::developer;
     std::string developer_site = credits::developer_site;
     std::string ownership = credits::ownership;

@@ -33,7 +33,7 @@ void place_intro_camera(Game& game) {
 
 void IntroBug::on_create() {
     screen_size(game());
-    timer[0] = kIntroFrames;
+    timer[kTimerLeave] = kIntroFrames;
     if (game().os() == Os::win8native) {
         Host& h = eng().host();
         const std::string& site = game().build.web_host;
@@ -68,7 +68,7 @@ void IntroBug::on_game_start() {
         double fs = s.read_number("General", "Fullscreen", e.window().fullscreen() ? 1 : 0);
         if (gm.os() == Os::linux) {
             was_fullscreen = fs;
-            timer[2] = 1;
+            timer[kTimerFullscreen] = 1;
         } else {
             e.window().set_fullscreen(truthy(fs));
         }
@@ -91,7 +91,7 @@ void IntroBug::on_game_start() {
 void IntroBug::on_room_start() {
     if (g().is_spanish != -1) return;
     open_language_question(game());
-    timer[0] = -1;
+    timer[kTimerLeave] = -1;
     hspeed = 0;
     visible = false;
     eng().each(intro, [](Instance& f) { f.visible = false; });
@@ -102,25 +102,25 @@ void IntroBug::on_step() {
     bool dialog = message_is_open(gm);
     if (!dialog && left_released(gm)) {
         change_mouse_mode(gm, 0);
-        timer[0] = 1;
+        timer[kTimerLeave] = 1;
     }
     if (hspeed != 0 && g().fx_volume > 0 && !eng().audio().is_playing(snd_intro_bug))
         play_effect_at(gm, snd_intro_bug, x, y);
     place_intro_camera(gm);
     if (!dialog && eng().input.pad_supported() && any_pad_button_released(gm)) {
         change_mouse_mode(gm, 1);
-        timer[0] = 1;
+        timer[kTimerLeave] = 1;
     }
-    if (!dialog && skip_intro_keys_released(gm)) timer[0] = 1;
+    if (!dialog && skip_intro_keys_released(gm)) timer[kTimerLeave] = 1;
     if (dialog && device_can_quit_game(gm) && quit_game_released(gm)) quit_game(gm);
 }
 
 void IntroBug::on_timer(int n) {
-    if (n == 0) {
+    if (n == kTimerLeave) {
         game().goto_room(room_main_menu);
-    } else if (n == 1) {
+    } else if (n == kTimerLaugh) {
         if (g().fx_volume > 0) play_effect(game(), snd_intro_lauph);
-    } else if (n == 2) {
+    } else if (n == kTimerFullscreen) {
         eng().window().set_fullscreen(truthy(was_fullscreen));
     }
 }
@@ -136,7 +136,7 @@ void IntroBug::on_collision(Instance& other) {
     hspeed = 0;
     image_speed = 0;
     if (g().fx_volume > 0) play_effect(game(), snd_intro_lift_up);
-    timer[1] = 30;
+    timer[kTimerLaugh] = 30;
 }
 
 void IntroBug::visit_fields(FieldVisitor& v) { v.field("was_fullscreen", was_fullscreen); }
@@ -152,7 +152,7 @@ void IntroFigure::on_step() {
 
 void intro_restart_walk(Game& game) {
     game.eng.each(intro_bug, [](Instance& b) {
-        b.timer[0] = kIntroFrames;
+        b.timer[IntroBug::kTimerLeave] = kIntroFrames;
         b.hspeed = kIntroWalk;
         b.visible = true;
     });

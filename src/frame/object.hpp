@@ -23,10 +23,9 @@ void register_kind(Game& game, KindId parent, SpriteId sprite = -1) {
     game.eng.kinds.set_sprite(T::kKind, sprite);
 }
 
-// Registration of every kind of one folder, with its parent group and factory.
-void register_frame_kinds(Game& game);
-void register_input_kinds(Game& game);
-void register_menu_kinds(Game& game);
-void register_gameplay_kinds(Game& game);
+// Registers every kind of the list in frame/kinds.hpp (src/register_kinds.cpp), and the hooks the
+// gameplay lends the input layer (gameplay/register.cpp).
+void register_kinds(Game& game);
+void connect_gameplay_hooks(Game& game);
 
 }  // namespace qm

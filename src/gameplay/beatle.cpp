@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "gameplay/gravity.hpp"
+
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kAnimation = 1.0 / 3;  // frames per frame
-constexpr double kGravity = 0.6;        // px per frame per frame
-constexpr double kFriction = 0.3;       // px per frame, taken off the speed every frame
-constexpr double kMaxFall = 12;         // px per frame
-constexpr double kWallLook = 5;         // px ahead that a wall turns it
-constexpr double kStep = 2;             // px per frame, plus a random 0 to 1
-constexpr double kLandReach = 5;        // px it may sink onto a landing block
-}  // namespace
+using namespace beatle_tuning;
 
 void Beatle::on_create() {
     depth = kDepth;

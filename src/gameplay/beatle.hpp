@@ -8,6 +8,17 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace beatle_tuning {
+inline constexpr double kDepth = 20;
+inline constexpr double kAnimation = 1.0 / 3;  // frames per frame
+inline constexpr double kFriction = 0.3;       // px per frame, taken off the speed every frame
+inline constexpr double kMaxFall = 12;         // px per frame
+inline constexpr double kWallLook = 5;         // px ahead that a wall turns it
+inline constexpr double kStep = 2;             // px per frame, plus a random 0 to 1
+inline constexpr double kLandReach = 5;        // px it may sink onto a landing block
+}  // namespace beatle_tuning
+
 class Beatle final : public GameObject {
 public:
     static constexpr KindId kKind = beatle;

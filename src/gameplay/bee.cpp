@@ -4,13 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kAnimation = 0.5;  // frames per frame
-constexpr double kLeash = 100;      // px from the start x before it turns
-constexpr double kLook = 5;         // px ahead that a turning block turns it
-constexpr double kSpeed = 1;        // px per frame
-}  // namespace
+using namespace bee_tuning;
 
 void patrol_step(GameObject& self, double leash) {
     Engine& e = self.eng();

@@ -6,6 +6,15 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace bee_tuning {
+inline constexpr double kDepth = 20;
+inline constexpr double kAnimation = 0.5;  // frames per frame
+inline constexpr double kLeash = 100;      // px from the start x before it turns
+inline constexpr double kLook = 5;         // px ahead that a turning block turns it
+inline constexpr double kSpeed = 1;        // px per frame
+}  // namespace bee_tuning
+
 class Bee final : public GameObject {
 public:
     static constexpr KindId kKind = bee;

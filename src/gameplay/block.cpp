@@ -2,9 +2,9 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 900;
+using namespace block_tuning;
 
+namespace {
 // Blocks are never drawn: the ground the player sees comes from the tile layers.
 void make_block(Instance& b) {
     b.depth = kDepth;

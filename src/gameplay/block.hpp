@@ -9,6 +9,11 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace block_tuning {
+inline constexpr double kDepth = 900;
+}  // namespace block_tuning
+
 class Block final : public GameObject {
 public:
     static constexpr KindId kKind = block;

@@ -5,15 +5,7 @@
 
 namespace qm {
 
-namespace {
-
-constexpr double kFlap = 13.0 / 30;  // images per frame
-constexpr double kGlideImage = 3;    // wings spread
-constexpr double kSpeed = 6;         // px per frame along the path
-constexpr double kLeaveAt = 0.97;    // path position at which the credits open
-constexpr double kStartScale = 1.2;  // minus the path position: it shrinks as it flies away
-
-}  // namespace
+using namespace butterfly_tuning;
 
 void Butterfly::on_create() {
     g().paused = 0;  // like every room, the ending starts unpaused, also when reached in a pause

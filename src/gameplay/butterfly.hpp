@@ -9,6 +9,15 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace butterfly_tuning {
+inline constexpr double kFlap = 13.0 / 30;  // images per frame
+inline constexpr double kGlideImage = 3;    // wings spread
+inline constexpr double kSpeed = 6;         // px per frame along the path
+inline constexpr double kLeaveAt = 0.97;    // path position at which the credits open
+inline constexpr double kStartScale = 1.2;  // minus the path position: it shrinks as it flies away
+}  // namespace butterfly_tuning
+
 class Butterfly final : public GameObject {
 public:
     static constexpr KindId kKind = butterfly;

@@ -11,13 +11,9 @@
 
 namespace qm {
 
-namespace {
-constexpr double kCharacterDepth = 150;
-constexpr double kBubbleTick = 6;       // frames per bubble phase
-constexpr double kRewardAbove = -20;    // the reward food appears this far above the bug
-constexpr double kRewardLeafId = 1000;  // + the item kind
-constexpr double kMirrorShift = 16;     // × (scale - 1): a mirrored bubble sits 32 px left
+using namespace character_tuning;
 
+namespace {
 struct ItemRow {
     KindId object;
     const char* prefix;
@@ -31,9 +27,6 @@ constexpr ItemRow kItems[kItemKinds] = {
     {dry_leaf, "dry_leaf", &SpriteIds::dry_leaf, -60},
     {dung, "dung", &SpriteIds::dung, -28},
 };
-constexpr double kIconDy = -29;
-constexpr double kCounterDx = -28;
-constexpr double kCounterDy = -38;
 }  // namespace
 
 KindId item_object(int k) { return k >= 0 && k < kItemKinds ? kItems[k].object : -1; }

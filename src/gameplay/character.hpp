@@ -8,6 +8,18 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace character_tuning {
+inline constexpr double kCharacterDepth = 150;
+inline constexpr double kBubbleTick = 6;       // frames per bubble phase
+inline constexpr double kRewardAbove = -20;    // the reward food appears this far above the bug
+inline constexpr double kRewardLeafId = 1000;  // + the item kind
+inline constexpr double kMirrorShift = 16;     // × (scale - 1): a mirrored bubble sits 32 px left
+inline constexpr double kIconDy = -29;
+inline constexpr double kCounterDx = -28;
+inline constexpr double kCounterDy = -38;
+}  // namespace character_tuning
+
 // Item kinds: what a friendly bug wants, by its frame.
 enum ItemKind : int { item_banana, item_apple, item_meteorite, item_dry_leaf, item_dung, kItemKinds };
 // The object of an item kind, and the prefix of its delivery keys in the save.

@@ -2,9 +2,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kCheckpointDepth = 200;
-}  // namespace
+using namespace checkpoint_tuning;
 
 void Checkpoint::on_create() {
     depth = kCheckpointDepth;

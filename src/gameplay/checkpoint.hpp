@@ -6,6 +6,11 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace checkpoint_tuning {
+inline constexpr double kCheckpointDepth = 200;
+}  // namespace checkpoint_tuning
+
 class Checkpoint final : public GameObject {
 public:
     static constexpr KindId kKind = checkpoint;

@@ -5,12 +5,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 9999998;        // just in front of the sky
-constexpr double kNearDepth = 9999997;    // the small, faster cloud
-constexpr double kFade = 0.01;            // opacity per frame
-constexpr double kFadeOutBefore = 612;    // px before the room's right edge
-}  // namespace
+using namespace cloud_tuning;
 
 void Cloud::on_create() {
     image = eng().rng.whole(1);

@@ -8,6 +8,14 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace cloud_tuning {
+inline constexpr double kDepth = 9999998;        // just in front of the sky
+inline constexpr double kNearDepth = 9999997;    // the small, faster cloud
+inline constexpr double kFade = 0.01;            // opacity per frame
+inline constexpr double kFadeOutBefore = 612;    // px before the room's right edge
+}  // namespace cloud_tuning
+
 class Cloud final : public GameObject {
 public:
     static constexpr KindId kKind = cloud;

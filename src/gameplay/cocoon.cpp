@@ -4,23 +4,13 @@
 
 #include "audio/sounds.hpp"
 #include "frame/capabilities.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 
-namespace {
+using namespace cocoon_tuning;
 
-constexpr double kFinishFrames = 200;     // then the butterfly's room
-constexpr double kStartSpeed = 1.0 / 15;  // images per frame at creation
-constexpr double kWrapSpeed = 1.0 / 75;   // images 0 and 1: the caterpillar wraps itself
-constexpr double kChangeSpeed = 2.0 / 15; // images 2 to 4
-constexpr double kFinishedImage = 5;      // the finished cocoon: the animation stops
-constexpr double kCameraAbove = 64;       // px of the view above the cocoon's origin
-constexpr double kTextScale = 4;
-constexpr double kTextSep = 8;
-
-}  // namespace
-
-std::string the_end_text(const Game& game) { return truthy(game.g.is_spanish) ? "El fin" : "The End"; }
+std::string the_end_text(const Game& game) { return say(game, Text::the_end); }
 
 void place_ending_camera(Game& game, double left, double top) {
     View& v = game.eng.views[0];
@@ -45,7 +35,7 @@ void Cocoon::on_create() {
     g().paused = 0;  // like every room, the ending starts unpaused, also when reached in a pause
     game().saves.write_setting("FinishedOnce", 1);
     image_speed = kStartSpeed;
-    timer[0] = kFinishFrames;
+    timer[kTimerFinish] = kFinishFrames;
     ambience_ending(game());
     str_the_end = the_end_text(game());
 }
@@ -53,7 +43,7 @@ void Cocoon::on_create() {
 void Cocoon::on_room_start() { keep_screen_on(game(), 1); }
 
 void Cocoon::on_timer(int n) {
-    if (n == 0) game().goto_room(room_animation_2);
+    if (n == kTimerFinish) game().goto_room(room_animation_2);
 }
 
 void Cocoon::on_step() {

@@ -4,9 +4,9 @@
 
 namespace qm {
 
+using namespace dandelion_seed_tuning;
+
 namespace {
-constexpr double kDepth = 20;
-constexpr double kAnimation = 0.1;  // frames per frame: the fluff sways slowly
 constexpr double kSpeeds[] = {1.5, 2, 2.5, 3};  // px per frame
 }  // namespace
 

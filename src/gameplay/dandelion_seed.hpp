@@ -7,6 +7,12 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace dandelion_seed_tuning {
+inline constexpr double kDepth = 20;
+inline constexpr double kAnimation = 0.1;  // frames per frame: the fluff sways slowly
+}  // namespace dandelion_seed_tuning
+
 class DandelionSeed final : public GameObject {
 public:
     static constexpr KindId kKind = dandelion_seed;

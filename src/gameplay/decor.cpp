@@ -2,10 +2,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 500;
-constexpr double kSway = 0.05;  // frames per frame: a slow sway for pieces with several frames
-}  // namespace
+using namespace decor_tuning;
 
 void Decor::on_create() {
     depth = kDepth;

@@ -4,10 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kFoodDepth = 100;
-constexpr double kHighlightGap = 16;  // px between the boxes of food and hero
-}  // namespace
+using namespace food_tuning;
 
 void Food::on_create() {
     depth = kFoodDepth;

@@ -6,6 +6,12 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace food_tuning {
+inline constexpr double kFoodDepth = 100;
+inline constexpr double kHighlightGap = 16;  // px between the boxes of food and hero
+}  // namespace food_tuning
+
 class Food final : public GameObject {
 public:
     static constexpr KindId kKind = food;

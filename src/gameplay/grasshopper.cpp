@@ -2,11 +2,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kPathSpeed = 9;   // px per frame
-constexpr double kRestEnds = 0.15;  // share of the path at each end where it sits
-}  // namespace
+using namespace grasshopper_tuning;
 
 void start_creature_path(GameObject& inst, const char* path, double speed, PathEnd end) {
     Engine& e = inst.eng();

@@ -6,6 +6,7 @@
 
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
+#include "frame/texts.hpp"
 #include "gameplay/checkpoint.hpp"
 #include "gameplay/pause.hpp"
 #include "gameplay/player.hpp"
@@ -17,30 +18,18 @@
 
 namespace qm {
 
+using namespace hud_tuning;
+
 namespace {
-constexpr double kHudDepth = -10000;
-constexpr double kMarkDistance = 120;  // px from the hero to the checkpoint it marks
-constexpr double kBandHeight = 70;
-constexpr double kBandScale = 4;
-constexpr double kBandEdge = 3;
 constexpr Color kBandEdgeInk = rgb(59, 38, 48);
-constexpr double kBarLeft = 400, kBarTop = 5, kBarBottom = 65;
 constexpr Color kOxygenBlue = rgb(0, 0, 255);
 constexpr Color kXboxGreen = rgb(95, 182, 73);
 constexpr Color kXboxAmber = rgb(221, 155, 34);
-constexpr double kRoomMask = 5000;  // px of black beyond every edge of the room
 constexpr Color kPauseShade = rgb(30, 22, 26);
-constexpr double kPauseShadeAlpha = 0.4;
-constexpr double kTouchKeyAlpha = 0.8;
 
 // Images of touch_cons.
 enum TouchConsImage { tc_walk_left, tc_walk_right, tc_crawl, tc_jump, tc_plate, tc_pick_up,
                       tc_pause, tc_zoom, tc_resume, tc_quit };
-// Images of menu_button used for the key hints.
-constexpr double kKeyPlate = 2, kPadPlate = 3;
-// Images of input_icons.
-constexpr double kGlyphCross = 0, kGlyphTriangle = 3;
-
 }  // namespace
 
 double hud_zoom(Game& game) {
@@ -56,9 +45,8 @@ void Hud::on_create() {
         v.x = std::round(hero->x - v.w / 2);
         v.y = std::round(hero->y - v.h / 2);
     }
-    bool es = truthy(g().is_spanish);
-    str_checkpoint = es ? "Punto de control" : "Checkpoint";
-    str_paused = es ? "Juego pausado" : "Game Paused";
+    str_checkpoint = say(game(), Text::hud_checkpoint);
+    str_paused = say(game(), Text::hud_paused);
     checkpoint_icon_x = 4 * eng().draw.text_width(font_hud, str_checkpoint) + 80;
 }
 

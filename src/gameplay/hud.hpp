@@ -10,6 +10,23 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace hud_tuning {
+inline constexpr double kHudDepth = -10000;
+inline constexpr double kMarkDistance = 120;  // px from the hero to the checkpoint it marks
+inline constexpr double kBandHeight = 70;
+inline constexpr double kBandScale = 4;
+inline constexpr double kBandEdge = 3;
+inline constexpr double kBarLeft = 400, kBarTop = 5, kBarBottom = 65;
+inline constexpr double kRoomMask = 5000;  // px of black beyond every edge of the room
+inline constexpr double kPauseShadeAlpha = 0.4;
+inline constexpr double kTouchKeyAlpha = 0.8;
+// Images of menu_button used for the key hints.
+inline constexpr double kKeyPlate = 2, kPadPlate = 3;
+// Images of input_icons.
+inline constexpr double kGlyphCross = 0, kGlyphTriangle = 3;
+}  // namespace hud_tuning
+
 class Hud final : public GameObject {
 public:
     static constexpr KindId kKind = hud;

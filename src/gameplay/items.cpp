@@ -1,26 +1,11 @@
 #include "gameplay/items.hpp"
 
 #include "gameplay/food.hpp"
+#include "gameplay/gravity.hpp"
 
 namespace qm {
 
-namespace {
-constexpr double kItemDepth = 50;
-// The carry position lies on the hero's face. A carried item is therefore drawn lifted onto
-// the top of the hero and just behind it (the antennae stay in front), every kind alike; its
-// position, and so everything it touches, stays the carry position.
-constexpr double kCarriedDepth = 1;    // the hero's is 0
-constexpr double kHeadTop = -24;       // px from the hero's y to the carried picture's bottom
-constexpr double kBackTop = 2;         // ... while the hero crawls: on its back
-constexpr double kItemGravity = 0.6;
-constexpr double kMaxFall = 10;        // px per frame when the frame update ends
-constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
-constexpr double kCarryRight = -4;     // ... facing right
-constexpr double kCarryOther = -5;     // ... crawling or climbing
-constexpr double kCarryAbove = -10;    // carry offset from the hero's y
-constexpr double kRaftProbe = 5;       // a meteorite rides a raft this close below it
-constexpr double kRaftOffset = 25;     // its x on a raft, from the raft's x
-}  // namespace
+using namespace items_tuning;
 
 HoldableItem* as_holdable(Instance* inst) { return dynamic_cast<HoldableItem*>(inst); }
 
@@ -69,7 +54,7 @@ void HoldableItem::update_holdable() {
     } else if (!truthy(pickup)) {
         bool falls = eng().place_free(*this, x, y + 1) &&
                      !eng().place_meeting(*this, x, y, dandelion_seed);
-        gravity = falls ? kItemGravity : 0;
+        gravity = falls ? kGravity : 0;
     }
     image_index = !truthy(pickup) && eng().place_meeting(*this, x, y, player) ? 1 : 0;
     depth = truthy(pickup) ? kCarriedDepth : kItemDepth;

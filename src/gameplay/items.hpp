@@ -9,6 +9,24 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace items_tuning {
+inline constexpr double kItemDepth = 50;
+// The carry position lies on the hero's face. A carried item is therefore drawn lifted onto
+// the top of the hero and just behind it (the antennae stay in front), every kind alike; its
+// position, and so everything it touches, stays the carry position.
+inline constexpr double kCarriedDepth = 1;    // the hero's is 0
+inline constexpr double kHeadTop = -24;       // px from the hero's y to the carried picture's bottom
+inline constexpr double kBackTop = 2;         // ... while the hero crawls: on its back
+inline constexpr double kMaxFall = 10;        // px per frame when the frame update ends
+inline constexpr double kCarryLeft = -11;     // carry offset from the hero's x facing left
+inline constexpr double kCarryRight = -4;     // ... facing right
+inline constexpr double kCarryOther = -5;     // ... crawling or climbing
+inline constexpr double kCarryAbove = -10;    // carry offset from the hero's y
+inline constexpr double kRaftProbe = 5;       // a meteorite rides a raft this close below it
+inline constexpr double kRaftOffset = 25;     // its x on a raft, from the raft's x
+}  // namespace items_tuning
+
 class HoldableItem : public GameObject {
 public:
     // 1 while the hero carries it.

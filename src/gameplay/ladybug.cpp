@@ -4,12 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kAnimation = 0.5;      // frames per frame at first
-constexpr double kResumedAnimation = 1;  // frames per frame after a pause
-constexpr double kPathSpeed = 3;        // px per frame
-}  // namespace
+using namespace ladybug_tuning;
 
 void Ladybug::on_create() {
     depth = kDepth;

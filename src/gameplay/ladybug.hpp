@@ -7,6 +7,14 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace ladybug_tuning {
+inline constexpr double kDepth = 20;
+inline constexpr double kAnimation = 0.5;      // frames per frame at first
+inline constexpr double kResumedAnimation = 1;  // frames per frame after a pause
+inline constexpr double kPathSpeed = 3;        // px per frame
+}  // namespace ladybug_tuning
+
 class Ladybug final : public GameObject {
 public:
     static constexpr KindId kKind = ladybug;

@@ -2,11 +2,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kSpeed = 2;       // px per frame, rightwards at first
-constexpr double kAnimation = 0.1;  // frames per frame: a slow rocking on the water
-}  // namespace
+using namespace leaf_tuning;
 
 void Leaf::on_create() {
     depth = kDepth;

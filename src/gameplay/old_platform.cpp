@@ -4,18 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "gameplay/gravity.hpp"
+
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kCrumbleAnimation = 0.2;  // frames per frame
-constexpr int kCrumbTick = 5;              // frames between crumb bursts while crumbling
-constexpr int kCrumbsPerTick = 4;
-constexpr int kCrumbsWhenGone = 8;
-constexpr int kAbsence = 150;              // frames it stays away at least
-constexpr int kRecheck = 2;                // frames between return checks after that
-constexpr double kHeroClearance = 48;      // px between the hero's box and its own
-}  // namespace
+using namespace old_platform_tuning;
 
 void CrumblingPlatform::on_create() {
     depth = kDepth;
@@ -40,7 +33,7 @@ void CrumblingPlatform::on_create() {
         t->dir_max = 360;
         t->speed_min = 0;
         t->speed_max = 2;
-        t->gravity = 0.6;
+        t->gravity = kGravity;
         t->gravity_dir = 270;
         t->life_min = 15;
         t->life_max = 30;
@@ -53,7 +46,7 @@ void CrumblingPlatform::on_create() {
 void CrumblingPlatform::crumble() {
     if (!whole()) return;
     image_speed = kCrumbleAnimation;
-    if (timer[0] < 1) timer[0] = kCrumbTick;
+    if (timer[kTimerCrumbs] < 1) timer[kTimerCrumbs] = kCrumbTick;
 }
 
 void CrumblingPlatform::on_step() {
@@ -63,11 +56,11 @@ void CrumblingPlatform::on_step() {
 
 void CrumblingPlatform::on_timer(int n) {
     Particles& parts = eng().particles;
-    if (n == 0) {
+    if (n == kTimerCrumbs) {
         if (static_cast<int>(image_index) != 0)
             parts.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsPerTick);
-        timer[0] = kCrumbTick;
-    } else if (n == 1) {
+        timer[kTimerCrumbs] = kCrumbTick;
+    } else if (n == kTimerReturn) {
         Engine& e = eng();
         Box mine = bbox();
         Instance* hero = e.first(player);
@@ -78,7 +71,7 @@ void CrumblingPlatform::on_timer(int n) {
         if (gap > kHeroClearance && threads.empty())
             come_back();
         else
-            timer[1] = kRecheck;
+            timer[kTimerReturn] = kRecheck;
     }
 }
 
@@ -87,8 +80,8 @@ void CrumblingPlatform::on_animation_end() { vanish(); }
 void CrumblingPlatform::vanish() {
     visible = false;
     solid = false;
-    timer[1] = kAbsence;
-    timer[0] = -1;
+    timer[kTimerReturn] = kAbsence;
+    timer[kTimerCrumbs] = -1;
     eng().particles.burst(crumb_system, crumb_emitter, crumb_type, kCrumbsWhenGone);
     image_speed = 0;
     image_index = 0;

@@ -12,8 +12,23 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace old_platform_tuning {
+inline constexpr double kDepth = 20;
+inline constexpr double kCrumbleAnimation = 0.2;  // frames per frame
+inline constexpr int kCrumbTick = 5;              // frames between crumb bursts while crumbling
+inline constexpr int kCrumbsPerTick = 4;
+inline constexpr int kCrumbsWhenGone = 8;
+inline constexpr int kAbsence = 150;              // frames it stays away at least
+inline constexpr int kRecheck = 2;                // frames between return checks after that
+inline constexpr double kHeroClearance = 48;      // px between the hero's box and its own
+}  // namespace old_platform_tuning
+
 class CrumblingPlatform : public GameObject {
 public:
+    // Its timers.
+    static constexpr int kTimerCrumbs = 0;  // crumbs fall while it crumbles, every kCrumbTick frames
+    static constexpr int kTimerReturn = 1;  // gone: back when the hero is clear of it, checked every kRecheck frames
     // Its own crumb particles (ids in the engine's particle tables, -1 when none).
     int crumb_system = -1;
     int crumb_type = -1;

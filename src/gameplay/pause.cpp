@@ -100,7 +100,7 @@ void Player::keyboard_watch() {
     } else if (k) {
         keyboard_was_connected = 1;
     }
-    timer[kTimerKeyboard] = kKeyboardEvery;
+    timer[kTimerKeyboard] = hero_tuning::kKeyboardEvery;
 }
 
 void Player::quit_to_menu() {

@@ -13,11 +13,9 @@
 
 namespace qm {
 
+using namespace hero_tuning;
+
 namespace {
-constexpr double kHeroGravity = 0.6;
-constexpr double kHeroFriction = 0.3;
-constexpr double kRefreshEvery = 5;       // frames between activation refreshes
-constexpr double kActiveMargin = 96;      // px the active square reaches beyond the view
 
 // The kinds the activation refresh never switches off. The blocks' two forms belong with
 // the rafts and meteorites that stay awake: a raft far from the hero turns at its
@@ -32,8 +30,8 @@ Player* the_player(Game& game) { return static_cast<Player*>(game.eng.first(play
 
 void Player::on_create() {
     image_speed = 0;
-    gravity = kHeroGravity;
-    friction = kHeroFriction;
+    gravity = kGravity;
+    friction = kFriction;
     holding = 0;
     jump = 0;
     playing_sound = 0;

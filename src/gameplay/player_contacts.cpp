@@ -12,15 +12,9 @@
 
 namespace qm {
 
+using namespace hero_tuning;
+
 namespace {
-constexpr double kLandGuard = 20;        // frames between two landing sounds
-constexpr double kSettle = 5;            // px the hero moves down onto the ground
-constexpr double kUnstick = 6;           // px per frame out of a solid it is inside
-constexpr double kRideAbove = -30;       // the hero's y on a ladybug, from the bug's y
-constexpr double kRideTop = -37;         // the window of y in which the bug carries the hero
-constexpr double kRideBottom = -20;
-constexpr double kSeedSlide = 3;         // px per frame up or down along a seed
-constexpr double kEndingDelay = 90;      // frames from the last food to the ending
 
 // The items the hazard reset puts back at their start, kind by kind.
 constexpr KindId kItemsInResetOrder[] = {rock, banana, apple, dry_leaf, dung, meteorite};

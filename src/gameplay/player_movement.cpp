@@ -11,28 +11,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kWalkStep = 5;            // px per frame
-constexpr double kWalkAnimation = 1.0 / 3; // images per frame while walking or climbing
-constexpr double kRiseGravity = 0.305;     // while jump or move up is held and the hero rises
-constexpr double kFallGravity = 0.6;
-constexpr double kMaxFall = 12;            // px per frame before the motion step
-constexpr double kThreadReach = 960;       // px above the hero a block must lie for a thread
-constexpr double kThreadWaterProbe = 15;   // no thread with water this far above
-constexpr double kCrawlGround = 5;         // crawling needs solid ground this close below
-constexpr double kStandRoom = 16;          // standing up needs this much room above
-constexpr double kHead = 16;               // the head is this far above the hero's position
-constexpr double kBreathLoss = 0.05;       // of 100 per frame with the head under water
-constexpr double kSwimUp = -4;             // px per frame, head under water
-constexpr double kLeapOut = -6;            // px per frame, head out of the water
-constexpr double kSwimDown = 4;
-constexpr double kSwimProbe = 5;           // swimming down needs this much room below
-constexpr double kRaftProbe = 5;           // a raft this close below carries the hero
-constexpr double kClimbSpeed = -5;         // px per frame
-constexpr double kClimbReach = 2;          // a climbable this far to the left
-constexpr double kClimbRoom = 5;           // climbing needs this much room above
-constexpr double kBuzzRange = 300;         // px between the boxes of hero and bee
-}  // namespace
+using namespace hero_tuning;
 
 // In water the hero floats: no gravity of its own, and up and down swim.
 void Player::on_begin_step() {
@@ -136,7 +115,7 @@ void Player::choose_gravity() {
     Engine& e = eng();
     bool on_seed = e.place_meeting(*this, x, y, dandelion_seed);
     if (truthy(up) && vspeed < 0 && !on_seed) gravity = kRiseGravity;
-    else if (e.place_free(*this, x, y + 1) && !on_seed) gravity = kFallGravity;
+    else if (e.place_free(*this, x, y + 1) && !on_seed) gravity = kGravity;
     else gravity = 0;
 }
 

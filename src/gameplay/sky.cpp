@@ -8,27 +8,9 @@
 
 namespace qm {
 
+using namespace sky_tuning;
+
 namespace {
-constexpr double kDepth = 10000000;  // behind everything, the clouds included
-constexpr double kCloudWait = 150;   // frames, plus a random 0 to 150
-constexpr double kCloudBand = 700;   // px above the room's bottom edge no cloud starts in
-
-// The rain: raindrops falling 8 px per frame 15 degrees left of straight down, streamed 2 a
-// frame from a line just above the room that reaches past its right edge (the drift to the
-// left would leave that side dry). A drop lives 105 frames, or as long as it takes to fall
-// through a taller room (after_hours is 1,408 px tall; 105 frames reach about 800 px), and
-// the line reaches 200 px past the edge plus the extra drift of that longer life.
-constexpr double kRainDepth = -1000;
-constexpr double kRainSpeed = 8;
-constexpr double kRainDirection = 255;  // degrees, 0 right, 90 up
-constexpr double kRainTurn = 90;        // drawn turned from its direction of motion
-constexpr double kRainLife = 105;       // frames, at the least
-constexpr double kRainLineY = -16;
-constexpr double kRainOverhang = 200;   // px past the right edge, for a 105-frame life
-constexpr double kRainPerFrame = 2;
-constexpr double kRainDropHalf = 8;     // px, half a drop's length: its tail leaves the room too
-constexpr double kPi = 3.14159265358979323846;
-
 // How long a drop lives (frames) to fall from the line to below the floor, and how far (px)
 // the line reaches past the right edge so that the drift still covers the right side.
 struct RainReach {
@@ -66,7 +48,7 @@ void Sky::on_create() {
         allow_alpha(game(), 1);
         make_rain();
     }
-    if (!game().in_room(room_tutorial)) timer[0] = kCloudWait + eng().rng.real(kCloudWait);
+    if (!game().in_room(room_tutorial)) timer[kTimerCloud] = kCloudWait + eng().rng.real(kCloudWait);
 }
 
 void Sky::make_rain() {
@@ -98,10 +80,10 @@ void Sky::make_rain() {
 }
 
 void Sky::on_timer(int n) {
-    if (n != 0) return;
+    if (n != kTimerCloud) return;
     Engine& e = eng();
     if (!truthy(g().paused)) e.create<Cloud>(0, e.rng.real(e.room_height() - kCloudBand));
-    timer[0] = kCloudWait + e.rng.real(kCloudWait);
+    timer[kTimerCloud] = kCloudWait + e.rng.real(kCloudWait);
 }
 
 void Sky::on_draw() { eng().draw.rect(0, 0, eng().room_width(), eng().room_height(), sky_color); }

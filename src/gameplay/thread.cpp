@@ -4,10 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kThreadDepth = 250;
-constexpr double kGrowth = 16;       // px per frame
-}  // namespace
+using namespace thread_tuning;
 
 void Thread::on_create() {
     depth = kThreadDepth;

@@ -9,6 +9,12 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace thread_tuning {
+inline constexpr double kThreadDepth = 250;
+inline constexpr double kGrowth = 16;       // px per frame
+}  // namespace thread_tuning
+
 class Thread final : public GameObject {
 public:
     static constexpr KindId kKind = thread;

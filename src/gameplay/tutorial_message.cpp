@@ -5,67 +5,21 @@
 #include <vector>
 
 #include "frame/room_flow.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 
-namespace {
+using namespace tutorial_message_tuning;
 
-// Text at the bottom of the screen: baseline this far above the bottom edge, line spacing
-// and the margin the wrapping leaves, in text units before scaling.
-constexpr double kBottomGap = 8;
-constexpr double kLineSep = 24;
-constexpr double kWrapMargin = 64;
-constexpr double kSignScale = 4;
-constexpr double kControlsScale = 3;
-constexpr double kBackingPad = 14;  // px of the caption band beside the words
-constexpr double kBackingPadY = 8;  // ... and above and below them, at most
-constexpr double kDescent = 4;      // text units at the bottom of a line under the glyphs
-constexpr double kBackingAlpha = 0.62;
+namespace {
 constexpr Color kBacking{30, 22, 26};
 
-// The glyphs beside the first four lines of the label list, offsets from the screen's
-// horizontal centre and its bottom edge (overlay px).
-constexpr double kIconX = 235;
 constexpr double kIconY[4] = {345, 270, 195, 120};
 constexpr double kIconFrames[4] = {2, 3, 0, 1};  // square, triangle, cross, circle
-constexpr double kLetterX = 205;
 constexpr double kLetterY[4] = {305, 230, 155, 80};
 constexpr const char* kLetters[4] = {"X", "Y", "A", "B"};
 constexpr Color kLetterColors[4] = {rgb(41, 128, 214), rgb(221, 155, 34), rgb(95, 182, 73),
                                     rgb(214, 46, 41)};
-
-// Runs of blanks line the keys up in a column when drawn left-aligned.
-const char* const kControlsKbEn =
-    "Pick Up:          Z#Zoom View:    X#Jump:             Up#Crawl:            Down#"
-    "Walk:              Left/Right#Pause:             Escape";
-const char* const kControlsKbEs =
-    "Recoger:          Z#Ampliar vista:  X#Saltar:             Arriba#Gatear:            Abajo#"
-    "Caminar:         Izquierda/Derecha#Pausa:             Escape";
-const char* const kControlsGpEn =
-    "Pick Up:                 X#Zoom View:           Y#Jump:                    A#"
-    "Crawl:                   B#Walk:              Left/Right";
-const char* const kControlsGpEs =
-    "Recoger:                 X#Ampliar vista:         Y#Saltar:                    A#"
-    "Gatear:                   B#Caminar:         Izquierda/Derecha";
-const char* const kControlsEn = "Pick Up:#Zoom View:#Jump:#Crawl:#Walk:              Left/Right";
-const char* const kControlsEs =
-    "Recoger:#Ampliar vista:#Saltar:#Gatear:#Caminar:         Izquierda/Derecha";
-
-struct SignText {
-    const char* english;
-    const char* spanish;
-};
-constexpr SignText kSigns[] = {
-    {"Press Jump Twice#And Then Climb!", "¡Presiona saltar dos veces#y luego sube el hilo!"},
-    {"Some Bugs Are Dangerous!", "¡Algunos bichos son peligrosos!"},
-    {"Watch Out For Thorns!", "¡Cuidado con las espinas!"},
-    {"You Can Pickup Some Objects!", "¡Puedes recoger#algunos objetos!"},
-    {"Exchange Food With Friendly Bugs!", "¡Intercambia comida#con bichos amistosos!"},
-    {"Collect Food To Finish The Game!", "¡Recoge comida para#terminar el juego!"},
-    {"Jump On The Bug To Ride It.", "Salta sobre el#bicho para montarlo."},
-    {"Climb The Vine.", "Sube a la vid."},
-    {"Ride the dandelion seed!", "¡Monta la semilla#de diente de león!"},
-};
 
 // The hero's box on the screen (overlay px), with a margin for what its sprite draws beyond
 // it; empty when no view shows it.
@@ -103,27 +57,19 @@ bool pad_controls(const Game& game) {
     bool android_no_kb = game.os() == Os::android && !truthy(g.has_kb);
     return g.input_mode == 1 || (android_no_kb && g.input_mode == 0);
 }
-
 }  // namespace
-
-std::string spanish_sign_text(const std::string& english) {
-    for (const SignText& s : kSigns)
-        if (english == s.english) return s.spanish;
-    return english;
-}
 
 void TutorialMessage::on_create() {
     image_alpha = 0;
     controls_hint = 0;
-    bool es = truthy(g().is_spanish);
-    str_controls = es ? kControlsEs : kControlsEn;
-    str_controls_gp = es ? kControlsGpEs : kControlsGpEn;
-    str_controls_kb = es ? kControlsKbEs : kControlsKbEn;
+    str_controls = say(game(), Text::controls_pad_icons);
+    str_controls_gp = say(game(), Text::controls_gamepad);
+    str_controls_kb = say(game(), Text::controls_keyboard);
 }
 
 void TutorialMessage::on_room_start() {
     // The level gives the English text.
-    if (truthy(g().is_spanish)) tutorial_message = spanish_sign_text(tutorial_message);
+    tutorial_message = sign_text(game(), tutorial_message);
 }
 
 void TutorialMessage::on_step() {

@@ -9,6 +9,25 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace tutorial_message_tuning {
+// Text at the bottom of the screen: baseline this far above the bottom edge, line spacing
+// and the margin the wrapping leaves, in text units before scaling.
+inline constexpr double kBottomGap = 8;
+inline constexpr double kLineSep = 24;
+inline constexpr double kWrapMargin = 64;
+inline constexpr double kSignScale = 4;
+inline constexpr double kControlsScale = 3;
+inline constexpr double kBackingPad = 14;  // px of the caption band beside the words
+inline constexpr double kBackingPadY = 8;  // ... and above and below them, at most
+inline constexpr double kDescent = 4;      // text units at the bottom of a line under the glyphs
+inline constexpr double kBackingAlpha = 0.62;
+// The glyphs beside the first four lines of the label list, offsets from the screen's
+// horizontal centre and its bottom edge (overlay px).
+inline constexpr double kIconX = 235;
+inline constexpr double kLetterX = 205;
+}  // namespace tutorial_message_tuning
+
 class TutorialMessage final : public GameObject {
 public:
     static constexpr KindId kKind = Kind::tutorial_message;
@@ -30,8 +49,5 @@ private:
     void draw_pad_glyphs();
     void draw_backing(double scale, double left, bool glyphs);
 };
-
-// The Spanish text of a sign the level gives in English; the text itself when it has none.
-std::string spanish_sign_text(const std::string& english);
 
 }  // namespace qm

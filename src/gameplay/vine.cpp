@@ -5,10 +5,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 300;
-constexpr double kTile = 32;  // px, both ways
-}  // namespace
+using namespace vine_tuning;
 
 void Vine::on_create() { depth = kDepth; }
 

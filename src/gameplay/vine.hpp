@@ -6,6 +6,12 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace vine_tuning {
+inline constexpr double kDepth = 300;
+inline constexpr double kTile = 32;  // px, both ways
+}  // namespace vine_tuning
+
 class Vine final : public GameObject {
 public:
     static constexpr KindId kKind = vine;

@@ -2,13 +2,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 300;     // with the vines
-constexpr double kRise = 8;        // px per frame while growing
-constexpr int kPieceEvery = 4;     // frames (a 32-px piece per 32 px risen)
-constexpr double kPieceBelow = 16;  // px from the spawn down to the new piece's top
-constexpr double kIdle = 0, kSetOff = 1, kGrowing = 2, kGrown = -1;
-}  // namespace
+using namespace vine_spawn_tuning;
 
 void VineSpawn::on_create() { depth = kDepth; }
 
@@ -33,17 +27,17 @@ void VineSpawn::on_step() {
         return;
     }
     vspeed = -kRise;
-    timer[0] = kPieceEvery;
+    timer[kTimerPiece] = kPieceEvery;
     active = kGrowing;
     leave_piece();
-    timer[1] = length;
+    timer[kTimerGrown] = length;
 }
 
 void VineSpawn::on_timer(int n) {
-    if (n == 0) {
+    if (n == kTimerPiece) {
         leave_piece();
-        if (active == kGrowing) timer[0] = kPieceEvery;
-    } else if (n == 1) {
+        if (active == kGrowing) timer[kTimerPiece] = kPieceEvery;
+    } else if (n == kTimerGrown) {
         vspeed = 0;
         active = kGrown;
     }

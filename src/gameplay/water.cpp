@@ -7,12 +7,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kWaterDepth = -100;
-constexpr double kTile = 32;  // px of one water tile
-constexpr double kBodyFrame = 0;
-constexpr double kSurfaceFrame = 1;
-}  // namespace
+using namespace water_tuning;
 
 void Water::on_create() {
     depth = kWaterDepth;

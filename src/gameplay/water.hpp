@@ -6,6 +6,14 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace water_tuning {
+inline constexpr double kWaterDepth = -100;
+inline constexpr double kTile = 32;  // px of one water tile
+inline constexpr double kBodyFrame = 0;
+inline constexpr double kSurfaceFrame = 1;
+}  // namespace water_tuning
+
 class Water final : public GameObject {
 public:
     static constexpr KindId kKind = water;

@@ -4,10 +4,7 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 20;
-constexpr double kAnimation = 0.5;  // frames per frame
-}  // namespace
+using namespace water_beetle_tuning;
 
 void WaterBeetle::on_create() {
     depth = kDepth;

@@ -6,6 +6,12 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace water_beetle_tuning {
+inline constexpr double kDepth = 20;
+inline constexpr double kAnimation = 0.5;  // frames per frame
+}  // namespace water_beetle_tuning
+
 class WaterBeetle final : public GameObject {
 public:
     static constexpr KindId kKind = water_beetle;

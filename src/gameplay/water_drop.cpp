@@ -1,13 +1,13 @@
 #include "gameplay/water_drop.hpp"
 
+#include <cmath>
+
+#include "engine/room.hpp"
+#include "gameplay/gravity.hpp"
+
 namespace qm {
 
-namespace {
-constexpr double kDepth = -110;   // over the water
-constexpr double kGravity = 0.6;  // px per frame per frame
-constexpr int kLife = 90;         // frames
-constexpr double kLandReach = 5;  // px it may sink onto a landing block
-}  // namespace
+using namespace water_drop_tuning;
 
 void WaterDrop::on_create() {
     depth = kDepth;
@@ -17,11 +17,11 @@ void WaterDrop::on_create() {
     has_phy = 1;
     my_floor = ystart;
     gravity = kGravity;
-    timer[0] = kLife;
+    timer[kTimerLife] = kLife;
 }
 
 void WaterDrop::on_timer(int n) {
-    if (n == 0) eng().destroy(*this);
+    if (n == kTimerLife) eng().destroy(*this);
 }
 
 void WaterDrop::on_step() {
@@ -44,7 +44,10 @@ void WaterDrop::on_step() {
         hit_solid = 0;
         gravity = kGravity;
     }
-    if (e.count(water_drop) > kMaxDrops ||
+    // A drop sent far out of any room (a floor set at 1e308) would sleep there for ever, out
+    // of every activation region, and drops would pile up: it is gone instead.
+    const bool out_of_room = !(std::fabs(y) < kMaxObjectReach);
+    if (out_of_room || e.count(water_drop) > kMaxDrops ||
         (game().in_room(room_after_hours) && e.place_meeting(*this, x, y, water)))
         e.destroy(*this);
 }

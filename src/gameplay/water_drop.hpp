@@ -7,9 +7,18 @@
 
 namespace qm {
 
+// Its tuning: the numbers of how it behaves, in px and frames (60 a second).
+namespace water_drop_tuning {
+inline constexpr double kDepth = -110;   // over the water
+inline constexpr int kLife = 90;         // frames
+inline constexpr double kLandReach = 5;  // px it may sink onto a landing block
+}  // namespace water_drop_tuning
+
 class WaterDrop final : public GameObject {
 public:
     static constexpr KindId kKind = water_drop;
+    // Its timers.
+    static constexpr int kTimerLife = 0;  // the drop is gone at the end of its life
     static constexpr int kMaxDrops = 200;
 
     double move = 1;       // -1 or 1: which way it slides once landed

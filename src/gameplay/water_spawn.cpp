@@ -4,23 +4,19 @@
 
 namespace qm {
 
-namespace {
-constexpr double kDepth = 500;    // with the decoration
-constexpr int kFirstDrop = 10;    // frames after creation
-constexpr int kDropEvery = 3;     // frames, give or take one
-}  // namespace
+using namespace water_spawn_tuning;
 
 void WaterSpawn::on_create() {
     depth = kDepth;
     has_phy = 1;
     my_floor = ystart;
-    timer[0] = kFirstDrop;
+    timer[kTimerDrop] = kFirstDrop;
 }
 
 void WaterSpawn::on_timer(int n) {
-    if (n != 0) return;
+    if (n != kTimerDrop) return;
     static constexpr int kJitter[] = {-1, 0, 1};
-    timer[0] = kDropEvery + eng().rng.choose(kJitter);
+    timer[kTimerDrop] = kDropEvery + eng().rng.choose(kJitter);
     if (auto* d = eng().create<WaterDrop>(x, y)) {
         d->has_phy = has_phy;
         d->my_floor = my_floor;

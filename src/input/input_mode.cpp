@@ -76,7 +76,7 @@ void InputModeTracker::on_create() {
     G.has_kb = 0;
     if (gm.os() == Os::android) {
         G.has_kb = eng().host().android_keyboard() ? 1 : 0;
-        timer[0] = kKeyboardPoll;
+        timer[kTimerKeyboardPoll] = kKeyboardPoll;
     }
     touchscreen_was_connected = touchscreen_is_connected;
     android_custom_cursor_shown = 1;
@@ -84,9 +84,9 @@ void InputModeTracker::on_create() {
 }
 
 void InputModeTracker::on_timer(int n) {
-    if (n != 0 || game().os() != Os::android) return;
+    if (n != kTimerKeyboardPoll || game().os() != Os::android) return;
     g().has_kb = eng().host().android_keyboard() ? 1 : 0;
-    timer[0] = kKeyboardPoll;
+    timer[kTimerKeyboardPoll] = kKeyboardPoll;
 }
 
 void InputModeTracker::on_begin_step() {

@@ -13,6 +13,8 @@ namespace qm {
 class InputModeTracker final : public GameObject {
 public:
     static constexpr KindId kKind = input_mode;
+    // Its timers.
+    static constexpr int kTimerKeyboardPoll = 0;  // the Android hardware keyboard looked at again
     // Frames between two looks at the Android hardware keyboard.
     static constexpr int kKeyboardPoll = 30;
 

@@ -8,17 +8,17 @@ namespace qm {
 
 const BonusUnlock kBonusUnlocks[6] = {
     {0, room_main_menu, "Unlocked", "1 (Locked)", "Bonus Level 1",
-     "Bonus Level 1", "Nivel#adicional 1", 0.9, 0.75},
+     Text::button_bonus_level, "1", 0.9, 0.75},
     {5, room_settings, "Unlocked", "2 (Locked)", "Bonus Level 2",
-     "Bonus Level 2", "Nivel#adicional 2", 0.9, 0.75},
+     Text::button_bonus_level, "2", 0.9, 0.75},
     {6, room_bonus_levels, "Unlocked", "3 (Locked)", "Bonus Level 3",
-     "Bonus Level 3", "Nivel#adicional 3", 0.9, 0.75},
+     Text::button_bonus_level, "3", 0.9, 0.75},
     {8, room_credits, "Unlocked", "4 (Locked)", "Bonus Level 4",
-     "Bonus Level 4", "Nivel#adicional 4", 0.9, 0.75},
+     Text::button_bonus_level, "4", 0.9, 0.75},
     {9, room_stats, "Unlocked", "5 (Locked)", "Bonus Level 5",
-     "Bonus Level 5", "Nivel#adicional 5", 0.9, 0.75},
+     Text::button_bonus_level, "5", 0.9, 0.75},
     // The ending keeps the scale it has.
-    {0, -1, "FinishedOnce", "(Locked)", "Ending", "Ending", "El fin", 1, 1},
+    {0, -1, "FinishedOnce", "(Locked)", "Ending", Text::button_ending, "", 1, 1},
 };
 
 bool bonus_unlocked(Game& game, const BonusUnlock& row) {
@@ -38,7 +38,7 @@ void BonusLevelsMenu::on_room_start() {
             if (b.button_text != row.locked_label) continue;
             if (!bonus_unlocked(gm, row)) break;
             b.button_text = row.unlocked_label;
-            b.display_text = pick(gm, row.display_en, row.display_es);
+            b.display_text = say(gm, row.display, {row.display_value});
             b.text_scale = pick(gm, row.scale_en, row.scale_es);
             break;
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/object.hpp"
+#include "menus/texts.hpp"
 
 namespace qm {
 
@@ -21,8 +22,8 @@ struct BonusUnlock {
     const char* key;  // in section "General"
     const char* locked_label;
     const char* unlocked_label;
-    const char* display_en;
-    const char* display_es;
+    Text display;               // what the unlocked button shows (menus/texts.cpp) ...
+    const char* display_value;  // ... with its "{}" filled in
     double scale_en, scale_es;
 };
 // Rows 0 to 4: Bonus Levels 1 to 5; row 5: the ending.

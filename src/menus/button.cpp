@@ -128,7 +128,7 @@ void Button::perform_action() {
     const std::string label = button_text;
     if (label == "English" || label == "Español") {
         set_language(label == "English" ? 0 : 1);
-        timer[3] = 2;
+        timer[kTimerCloseMessage] = 2;
     } else if (int n = save_file_number(label)) {
         GlobalController* gc = the_controller(gm);
         if ((gc && truthy(gc->tutorial_played)) || truthy(gm.saves.savefile_exists(n))) {
@@ -181,9 +181,9 @@ void Button::perform_action() {
         game().saves.write_setting("Fullscreen", on ? 1 : 0);
         display_text = fullscreen_display(gm, on);
     } else if (label == "Cancel") {
-        timer[3] = 2;
+        timer[kTimerCloseMessage] = 2;
     } else if (label == "Delete") {
-        timer[4] = 2;
+        timer[kTimerDeleteProfile] = 2;
     } else if (label.starts_with("Erase Save")) {
         delete_message(gm, label.substr(label.size() - 1));
     } else if (label == "Erase All") {
@@ -201,15 +201,15 @@ void Button::perform_action() {
 
 void Button::on_timer(int n) {
     Game& gm = game();
-    if (n == 0 || n == 1) {
+    if (n == kTimerExportOutcome || n == kTimerImportOutcome) {
         transfer_timer(gm, *this, n);
-    } else if (n == 3) {
+    } else if (n == kTimerCloseMessage) {
         close_message(gm);
         if (gm.in_room(room_intro)) {
             if (Mouse* m = the_cursor(gm)) eng().destroy(*m);
             intro_restart_walk(gm);
         }
-    } else if (n == 4) {
+    } else if (n == kTimerDeleteProfile) {
         close_message(gm);
         SaveStore& s = gm.saves;
         if (profile_delete != "5") {

@@ -12,6 +12,11 @@ namespace qm {
 class Button final : public GameObject {
 public:
     static constexpr KindId kKind = button;
+    // Its timers.
+    static constexpr int kTimerExportOutcome = 0;  // what became of an export
+    static constexpr int kTimerImportOutcome = 1;  // what became of an import
+    static constexpr int kTimerCloseMessage = 3;  // the question closed (Cancel, a language chosen), two frames after the press
+    static constexpr int kTimerDeleteProfile = 4;  // the save file erased (Delete), two frames after the press
 
     std::string button_text;   // the label: names the action, never drawn
     std::string display_text;  // what is drawn; "#" breaks the line

@@ -19,15 +19,11 @@ int last_digit(const std::string& label) {
     return c >= '1' && c <= '9' ? c - '0' : 0;
 }
 
-struct Shown {
-    std::string text;
-    double scale = 1;
-};
-// By the running language; an empty Spanish text means the label.
-void show(Button& b, const Game& game, const Shown& en, const Shown& es) {
-    const Shown& s = spanish(game) ? es : en;
-    b.display_text = s.text.empty() ? b.button_text : s.text;
-    b.text_scale = s.scale;
+// The button shows the text in the running language, at that language's scale.
+void show(Button& b, const Game& game, Text text, double en_scale, double es_scale,
+          std::initializer_list<std::string> values = {}) {
+    b.display_text = say(game, text, values);
+    b.text_scale = pick(game, en_scale, es_scale);
 }
 
 // False when the button does not belong on this device.
@@ -39,24 +35,24 @@ bool main_menu_button(Game& game, Button& b) {
         bool exists = truthy(game.saves.savefile_exists(n));
         std::string d = std::to_string(n);
         if (exists)
-            show(b, game, {l, 1}, {"Archivo#guardado " + d, 0.7});
+            show(b, game, Text::button_save_file, 1, 0.7, {d});
         else
-            show(b, game, {"Start New#Save File", 0.7}, {"Empezar nuevo#archivo guardado", 0.7});
+            show(b, game, Text::button_new_save_file, 0.7, 0.7);
     } else if (l == "Tutorial") {
-        show(b, game, {l, 1}, {"Tutorial", 1});
+        show(b, game, Text::button_tutorial, 1, 1);
     } else if (l == "Bonus Levels") {
-        show(b, game, {l, 0.95}, {"Niveles#adicionales", 0.7});
+        show(b, game, Text::button_bonus_levels, 0.95, 0.7);
     } else if (l == "Stats") {
-        show(b, game, {l, 1}, {"Estadísticas", 1});
+        show(b, game, Text::button_stats, 1, 1);
     } else if (l == "Settings") {
-        show(b, game, {l, 1}, {"Ajustes", 1});
+        show(b, game, Text::button_settings, 1, 1);
     } else if (l == "Language") {
-        show(b, game, {"Language/Idioma#English", 0.7}, {"Idioma/Language#Español", 0.7});
+        show(b, game, Text::button_language, 0.7, 0.7);
     } else if (l == "Credits") {
-        show(b, game, {l, 1}, {"Créditos", 1});
+        show(b, game, Text::button_credits, 1, 1);
     } else if (l == "Quit") {
         if (!device_can_quit_game(game)) return false;
-        show(b, game, {l, 1}, {"Salir", 1});
+        show(b, game, Text::button_quit, 1, 1);
     }
     return true;
 }
@@ -67,30 +63,30 @@ bool settings_button(Game& game, Button& b) {
     bool windowed = device_is_windowed(game);
     if (l.starts_with("Erase Save")) {
         int n = last_digit(l);
-        show(b, game, {l, 1}, {"Eliminar#archivo " + std::to_string(n), 0.7});
+        show(b, game, Text::button_erase_save, 1, 0.7, {std::to_string(n)});
         if (!truthy(game.saves.savefile_exists(n))) b.disabled = 1;
     } else if (l == "Erase All") {
-        show(b, game, {l, 1}, {"Eliminar todos", 0.8});
+        show(b, game, Text::button_erase_all, 1, 0.8);
     } else if (l.starts_with("Ambient")) {
         b.button_text = ambient_label(G.ambience_volume);
-        show(b, game, {"", 0.85}, {ambient_display(game, G.ambience_volume), 0.75});
+        show(b, game, Text::button_ambient, 0.85, 0.75, {percent_text(G.ambience_volume)});
     } else if (l.starts_with("Sound")) {
         b.button_text = sound_label(G.fx_volume);
-        show(b, game, {"", 0.95}, {sound_display(game, G.fx_volume), 0.95});
+        show(b, game, Text::button_sound, 0.95, 0.95, {percent_text(G.fx_volume)});
     } else if (l == "Export Saves") {
         if (!device_has_saf(game)) return false;
-        show(b, game, {l, 0.9}, {"Exportar#archivos", 0.7});
+        show(b, game, Text::button_export, 0.9, 0.7);
     } else if (l.starts_with("Fullscreen")) {
         if (device_has_saf(game) || !windowed) return false;
         bool on = game.eng.window().fullscreen();
         b.button_text = fullscreen_label(on);
-        show(b, game, {"", 0.85}, {fullscreen_display(game, on), 0.68});
+        show(b, game, on ? Text::button_fullscreen_on : Text::button_fullscreen_off, 0.85, 0.68);
     } else if (l == "Import Saves") {
         if (!device_has_saf(game)) return false;
-        show(b, game, {l, 0.9}, {"Importar#archivos", 0.7});
+        show(b, game, Text::button_import, 0.9, 0.7);
     } else if (l == "Back") {
         b.v_possition = device_has_saf(game) ? 5 : windowed ? 4 : 3;
-        show(b, game, {l, 1}, {"Volver", 1});
+        show(b, game, Text::button_back, 1, 1);
     }
     return true;
 }
@@ -99,15 +95,15 @@ void bonus_levels_button(Game& game, Button& b) {
     const std::string& l = b.button_text;
     if (l.size() == 10 && l.substr(1) == " (Locked)") {
         b.set_button_label(l);
-        show(b, game, {l, 1}, {l.substr(0, 1) + " (Bloqueado)", 0.9});
+        show(b, game, Text::button_locked_level, 1, 0.9, {l.substr(0, 1)});
     } else if (l == "(Locked)") {
         b.set_button_label(l);
-        show(b, game, {l, 1}, {"(Bloqueado)", 1});
+        show(b, game, Text::button_locked, 1, 1);
     } else if (l == "After Hours") {
         b.set_button_label(l);
-        show(b, game, {l, 1}, {"Fuera de horas", 0.8});
+        show(b, game, Text::button_after_hours, 1, 0.8);
     } else if (l == "Back") {
-        show(b, game, {l, 1}, {"Volver", 1});
+        show(b, game, Text::button_back, 1, 1);
     }
 }
 
@@ -126,7 +122,7 @@ void Button::set_up_placed() {
         case room_credits:
         case room_stats:
             if (button_text == "Back") {
-                show(*this, gm, {button_text, 1}, {"Volver", 1});
+                show(*this, gm, Text::button_back, 1, 1);
                 if (MenuView* mv = the_menu_view(gm)) mv->on_user_event(0);
             }
             break;

@@ -26,7 +26,6 @@ constexpr MenuScreen kScreens[] = {
 };
 
 // Food of the main world, of the five bonus levels and of After Hours, as the stats show it.
-constexpr const char* kMainTotal = "/72";
 
 // Rows of "Back" on tall screens.
 constexpr double kCreditsTallRow = 6.75;
@@ -89,7 +88,7 @@ void MenuView::on_create() {
     G.paused = 0;
     file_path_text = gm.in_room(room_settings) ? save_location_text(gm) : "";
     if (gm.in_room(room_stats)) build_statistics();
-    str_unlock_bonus_levels = bonus_levels_hint(gm);
+    str_unlock_bonus_levels = say(gm, Text::bonus_levels_hint);
 }
 
 void MenuView::on_room_start() { title_string = title_in_language(game(), title_string); }
@@ -105,24 +104,13 @@ void MenuView::build_statistics() {
             stat[11] = whole_text(std::clamp(s.read_number("Savefile", "TutorialComplete", 0), 0.0, 1.0));
         s.close_savefile(0);
     }
-    completed = spanish(gm) ? std::vector<std::string>{"No completo", "Completo"}
-                            : std::vector<std::string>{"Not Complete", "Complete"};
+    completed = {say(gm, Text::stats_not_complete), say(gm, Text::stats_complete)};
     const std::string& done = completed[stat[11] == "1" ? 1 : 0];
     auto at = [&](int i) { return stat[static_cast<std::size_t>(i)]; };
-    if (!spanish(gm)) {
-        string1 = "Save File 1: " + at(1) + kMainTotal + "#Save File 2: " + at(2) + kMainTotal +
-                  "#Save File 3: " + at(3) + kMainTotal + "#Save File 4: " + at(4) + kMainTotal;
-        string2 = "Bonus Level 1: " + at(0) + "/7#Bonus Level 2: " + at(5) +
-                  "/11#Bonus Level 3: " + at(6) + "/25#Bonus Level 4: " + at(8) +
-                  "/14#Bonus Level 5: " + at(9) + "/9#After Hours: " + at(10) + "/80#Tutorial: " + done;
-    } else {
-        string1 = "Archivo 1: " + at(1) + kMainTotal + "#Archivo 2: " + at(2) + kMainTotal +
-                  "#Archivo 3: " + at(3) + kMainTotal + "#Archivo 4: " + at(4) + kMainTotal;
-        string2 = "Nivel adicional 1: " + at(0) + "/7#Nivel adicional 2: " + at(5) +
-                  "/11#Nivel adicional 3: " + at(6) + "/25#Nivel adicional 4: " + at(8) +
-                  "/14#Nivel adicional 5: " + at(9) + "/9#Fuera de horas: " + at(10) +
-                  "/80#Tutorial: " + done;
-    }
+    // The totals the texts give: 72 food in a save file, 7, 11, 25, 14 and 9 in the bonus
+    // levels, 80 in After Hours.
+    string1 = say(gm, Text::stats_save_files, {at(1), at(2), at(3), at(4)});
+    string2 = say(gm, Text::stats_bonus_levels, {at(0), at(5), at(6), at(8), at(9), at(10), done});
 }
 
 void MenuView::on_step() {
@@ -130,9 +118,9 @@ void MenuView::on_step() {
     Globals& G = g();
     follow_view(gm, 1, view_zoom);
     if (!gm.in_room(room_main_menu) && G.gp != -1 && menu_back_pad_released(gm))
-        timer[0] = 1;
+        timer[kTimerBack] = 1;
     else if (menu_back_keys_released(gm))
-        timer[0] = 1;
+        timer[kTimerBack] = 1;
     on_user_event(0);  // the rows of "Back" on tall screens, after any resize
 }
 
@@ -144,7 +132,7 @@ void MenuView::on_end_step() {
 }
 
 void MenuView::on_timer(int n) {
-    if (n == 0) navigate_back(game());
+    if (n == kTimerBack) navigate_back(game());
 }
 
 // The large-screen rows.
@@ -179,7 +167,7 @@ void MenuView::on_draw_overlay() {
         st.font = font_menus;
         st.halign = HAlign::center;
         st.valign = VAlign::middle;
-        st.xscale = st.yscale = spanish(gm) ? 1.75 : 2;
+        st.xscale = st.yscale = pick(gm, 2, 1.75);
         d.text(w / 2, h - 66, str_unlock_bonus_levels, st);
     }
     if (gm.in_room(room_credits)) {
@@ -195,9 +183,10 @@ void MenuView::on_draw_overlay() {
             double y = h / 8 + 26;
             double half1 = st.xscale * d.text_width(st.font, string1) / 2;
             double half2 = st.xscale * d.text_width(st.font, string2) / 2;
-            double tall = st.yscale * std::max(d.text_height(st.font, string1, st.sep),
-                                               d.text_height(st.font, string2, st.sep));
-            text_panel(gm, w / 2 - kStatsColumn - half1, y, w / 2 + kStatsColumn + half2, y + tall);
+            double columns_tall = st.yscale * std::max(d.text_height(st.font, string1, st.sep),
+                                                       d.text_height(st.font, string2, st.sep));
+            text_panel(gm, w / 2 - kStatsColumn - half1, y, w / 2 + kStatsColumn + half2,
+                       y + columns_tall);
         }
         d.text(w / 2 - kStatsColumn, h / 8 + 26, string1, st);
         d.text(w / 2 + kStatsColumn, h / 8 + 26, string2, st);

@@ -13,6 +13,8 @@ namespace qm {
 class MenuView final : public GameObject {
 public:
     static constexpr KindId kKind = menu_view;
+    // Its timers.
+    static constexpr int kTimerBack = 0;  // back to the screen before, one frame after the request
 
     std::string title_string;
     double show_hint = 1;

@@ -36,7 +36,7 @@ Button* make_option(Game& game, double h, const std::string& label, const std::s
 
 void Message::on_create() {
     depth = kMessageDepth;
-    timer[0] = 1;
+    timer[kTimerShow] = 1;
     prompt_text = "";
     option_text = {"", ""};
     option_text_display = {"", ""};
@@ -44,7 +44,7 @@ void Message::on_create() {
 }
 
 void Message::on_timer(int n) {
-    if (n != 0) return;
+    if (n != kTimerShow) return;
     shown_ = true;
     bool two = !option_text[1].empty();
     if (Button* one = make_option(game(), two ? 1 : 0.5, option_text[0], option_text_display[0])) {
@@ -93,22 +93,17 @@ void Message::visit_fields(FieldVisitor& v) {
 Message* delete_message(Game& game, const std::string& s) {
     std::string prompt;
     if (s == "5")
-        prompt = pick(game, "Are you sure you want#to delete ALL game progress?",
-                      "¿Estás seguro de que quieres#eliminar TODO el progreso del juego?");
+        prompt = say(game, Text::question_delete_all);
     else
-        prompt = spanish(game) ? "Eliminar Archivo " + s + "#¿Estás seguro?"
-                               : "Delete Save File " + s + "#Are you sure?";
-    bool es = spanish(game);
-    return open_dialog(game, prompt, "Delete", "Cancel", es ? "Eliminar" : "", es ? "Cancelar" : "", s);
+        prompt = say(game, Text::question_delete_file, {s});
+    return open_dialog(game, prompt, "Delete", "Cancel", say_unless_english(game, Text::answer_delete),
+                       say_unless_english(game, Text::answer_cancel), s);
 }
 
 Message* tutorial_dialog(Game& game, double n) {
     if (GlobalController* gc = the_controller(game)) gc->save_file_to_start = n;
-    bool es = spanish(game);
-    return open_dialog(game,
-                       pick(game, "Do you want to play the tutorial first?",
-                            "¿Quieres jugar el tutorial primero?"),
-                       "Yes", "No", es ? "Sí" : "", es ? "No" : "", "-1");
+    return open_dialog(game, say(game, Text::question_tutorial), "Yes", "No",
+                       say_unless_english(game, Text::answer_yes), say_unless_english(game, Text::answer_no), "-1");
 }
 
 Message* language_question(Game& game) {

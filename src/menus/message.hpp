@@ -13,6 +13,8 @@ namespace qm {
 class Message final : public GameObject {
 public:
     static constexpr KindId kKind = message;
+    // Its timers.
+    static constexpr int kTimerShow = 0;  // its options made, one frame after it opens
 
     std::string prompt_text;
     std::vector<std::string> option_text{"", ""};          // [0] right, [1] left (or none)

@@ -36,7 +36,7 @@ void Mouse::place() {
     y = g().cursory;
     mousex = eng().input.pointer_x(0);
     mousey = eng().input.pointer_y(0);
-    str_kb_button = spanish(game()) ? "Intro" : "Space";
+    str_kb_button = say(game(), Text::cursor_key);
 }
 
 void Mouse::on_room_start() { place(); }

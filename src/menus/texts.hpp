@@ -1,20 +1,12 @@
-// The menus' own texts in both languages, and the small helpers that choose between them.
-// A text is chosen when the object that shows it is created; "#" is a line break.
+// The menus' texts made of the table's (frame/texts.hpp; the table is menus/texts.cpp) and numbers.
 #pragma once
 
 #include <string>
 
 #include "frame/game.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
-
-// The running language is Spanish.
-inline bool spanish(const Game& game) { return truthy(game.g.is_spanish); }
-// The English or the Spanish text, by the running language.
-inline std::string pick(const Game& game, const std::string& en, const std::string& es) {
-    return spanish(game) ? es : en;
-}
-inline double pick(const Game& game, double en, double es) { return spanish(game) ? es : en; }
 
 // A whole number as the game writes it ("72", "-3").
 std::string whole_text(double v);
@@ -23,8 +15,6 @@ std::string percent_text(double volume);
 
 // A menu screen's title (as the room gives it, in English) in the running language.
 std::string title_in_language(const Game& game, const std::string& english);
-// The bonus-levels hint.
-std::string bonus_levels_hint(const Game& game);
 // The credits: developer, testers and version, in blocks separated by a blank line.
 std::string credits_text(Game& game);
 // "Save Location:#" and the folder that holds the save files.

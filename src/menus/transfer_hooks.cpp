@@ -31,7 +31,8 @@ void remember_input(Game& game, Button& b) {
     b.old_gp = game.g.gp;
 }
 
-int language(const Game& game) { return static_cast<int>(game.g.is_spanish); }
+// The language as the host is told it: is_spanish as it stands (-1 before the question).
+int host_language(const Game& game) { return static_cast<int>(game.g.is_spanish); }
 
 void export_outcome(Game& game, Button& b) {
     Host& host = game.eng.host();
@@ -63,20 +64,20 @@ void import_outcome(Game& game, Button& b) {
 void start_export(Game& game, Button& b) {
     std::string bundle = build_bundle(game.eng.files());
     remember_input(game, b);
-    game.eng.host().export_file(base64_encode(bundle), b.str_export_file_name, language(game));
-    b.timer[0] = kOutcomeDelay;
+    game.eng.host().export_file(base64_encode(bundle), b.str_export_file_name, host_language(game));
+    b.timer[Button::kTimerExportOutcome] = kOutcomeDelay;
 }
 
 void start_import(Game& game, Button& b) {
     remember_input(game, b);
-    game.eng.host().import_file(b.str_export_file_name, language(game));
-    b.timer[1] = kOutcomeDelay;
+    game.eng.host().import_file(b.str_export_file_name, host_language(game));
+    b.timer[Button::kTimerImportOutcome] = kOutcomeDelay;
 }
 
 void transfer_timer(Game& game, Button& b, int n) {
-    if (n == 0)
+    if (n == Button::kTimerExportOutcome)
         export_outcome(game, b);
-    else if (n == 1)
+    else if (n == Button::kTimerImportOutcome)
         import_outcome(game, b);
 }
 
@@ -90,6 +91,9 @@ void on_dialog_answer(Game& game, Button& b, DialogAnswer answer) {
         // Every file keeps its old text; the game goes on as it was.
         std::fprintf(stderr, "quillmoor: cannot write the imported saves in %s; nothing changed\n",
                      e.files().folder().c_str());
+        show_host_message(game, game.g.is_spanish > 0.5
+                                    ? "No se pudieron importar las partidas: no se puede escribir en su carpeta.#No ha cambiado nada."
+                                    : "The saves could not be imported: their folder cannot be written.#Nothing was changed.");
         return;
     }
     e.audio().stop_all();

@@ -28,10 +28,15 @@ std::string SaveStore::decode_text(const std::string& stored) {
 
 void SaveStore::open_savefile(const std::string& name) {
     g_.current_file = name;
-    if (!files_.exists(name)) {
+    bool unreadable = false;
+    auto text = files_.read_checked(name, unreadable);
+    keep_open_file_ = unreadable;
+    if (unreadable) {
+        // There, but not readable: every key reads its default, and the file stays as it is.
+        report_unreadable(name);
+    } else if (!text) {
         if (!files_.write(name, "")) report_write_failure(name);
     }
-    auto text = files_.read(name);
     doc_ = IniDocument::parse(text ? decode_text(*text) : std::string());
 }
 
@@ -47,7 +52,7 @@ void SaveStore::close_savefile(double write) {
     if (write > 0.5) {
         save_write_number("General", kMarkerKey, 1);
         std::string encoded = base64_encode(doc_.serialize());
-        if (!g_.current_file.empty() && !files_.write(g_.current_file, encoded))
+        if (!g_.current_file.empty() && !keep_open_file_ && !files_.write(g_.current_file, encoded))
             report_write_failure(g_.current_file);
         g_.current_file = "";
     }
@@ -79,6 +84,27 @@ void SaveStore::report_write_failure(const std::string& name) {
                  "quillmoor: cannot write %s in %s; the game goes on, but settings and progress "
                  "will not be kept\n",
                  name.c_str(), files_.folder().c_str());
+    tell("The save files cannot be written in " + files_.folder() +
+             ".#The game goes on, but settings and progress will not be kept.",
+         "No se pueden escribir las partidas en " + files_.folder() +
+             ".#El juego sigue, pero la configuración y el progreso no se guardarán.");
+}
+
+void SaveStore::report_unreadable(const std::string& name) {
+    for (const auto& n : unreadable_told_)
+        if (n == name) return;
+    unreadable_told_.push_back(name);
+    std::fprintf(stderr,
+                 "quillmoor: %s in %s is there but cannot be read; the game leaves it as it is and "
+                 "plays without it (what it would store there is not kept)\n",
+                 name.c_str(), files_.folder().c_str());
+    tell(name + " cannot be read.#The game leaves it as it is and plays without it; progress in it is not kept.",
+         "No se puede leer " + name + ".#El juego lo deja como está y juega sin él; su progreso no se guarda.");
+}
+
+void SaveStore::tell(const std::string& en, const std::string& es) {
+    notice_en_ += (notice_en_.empty() ? "" : "#") + en;
+    notice_es_ += (notice_es_.empty() ? "" : "#") + es;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/files.hpp"
 #include "frame/globals.hpp"
@@ -42,12 +43,23 @@ public:
     static std::string decode_text(const std::string& stored);
     const IniDocument& document() const { return doc_; }
 
+    // What the player is told about the save files (one that cannot be read, a folder that
+    // cannot be written), in English or Spanish, "#" between lines; "" when all is well. Each
+    // is said once, also on stderr.
+    const std::string& notice(bool spanish) const { return spanish ? notice_es_ : notice_en_; }
+
 private:
     void report_write_failure(const std::string& name);
+    void report_unreadable(const std::string& name);
+    void tell(const std::string& en, const std::string& es);
     FileStore& files_;
     Globals& g_;
     IniDocument doc_;
     bool reported_ = false;
+    // The open file exists but cannot be read: it is kept as it is, never written over.
+    bool keep_open_file_ = false;
+    std::vector<std::string> unreadable_told_;
+    std::string notice_en_, notice_es_;
 };
 
 }  // namespace qm

@@ -12,13 +12,15 @@
 namespace qm {
 
 // A folder on disk. A name that is not valid_name is refused. One source file per system
-// implements it: platform/posix/disk_files.cpp here.
+// implements it: platform/posix/disk_files.cpp, platform/win/win_files.cpp.
 class DiskFileStore final : public FileStore {
 public:
     explicit DiskFileStore(std::string folder);
     bool exists(const std::string& name) override;
     bool remove(const std::string& name) override;
     std::optional<std::string> read(const std::string& name) override;
+    std::optional<std::string> read_checked(const std::string& name, bool& unreadable) override;
+    // A folder deleted while the game runs is made again by the next write (said on stderr).
     bool write(const std::string& name, std::string_view text) override;
     bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string folder() const override { return folder_; }

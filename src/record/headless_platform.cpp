@@ -1,14 +1,46 @@
 #include "record/headless_platform.hpp"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
+#include "engine/files.hpp"
 #include "platform/disk_files.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/headless/shot_renderer.hpp"
 
 namespace qm {
+
+std::filesystem::path temp_folder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (!ec && std::filesystem::is_directory(p, ec)) return p;
+    // TMPDIR names no folder: the system's own.
+    static bool said = false;
+    if (!said) {
+        said = true;
+        const char* named = std::getenv("TMPDIR");
+        std::fprintf(stderr, "quillmoor: TMPDIR (%s) is no folder; temporary files go to /tmp\n", named ? named : "");
+    }
+    return "/tmp";
+}
+
+std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix) {
+    namespace fs = std::filesystem;
+    std::random_device random;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        std::error_code ec;
+        if (fs::create_directory(base / name, ec)) return path_text(base / name);
+    }
+    throw std::runtime_error("cannot make a temporary data folder in " + path_text(base));
+}
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opts)) {
     host.system = options.os;
@@ -24,13 +56,11 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
 
     data_dir = options.data_dir;
     if (data_dir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-        data_dir = pattern;
+        data_dir = make_temp_folder(temp_folder(), "quillmoor-");
         temp_dir_ = true;
     } else {
         std::error_code ec;
-        std::filesystem::create_directories(data_dir, ec);
+        std::filesystem::create_directories(file_path(data_dir), ec);
     }
     files = std::make_unique<DiskFileStore>(data_dir);
     audio = std::make_unique<RecordingAudio>();
@@ -61,7 +91,7 @@ HeadlessPlatform::~HeadlessPlatform() {
     engine.reset();
     if (temp_dir_) {
         std::error_code ec;
-        std::filesystem::remove_all(data_dir, ec);
+        std::filesystem::remove_all(file_path(data_dir), ec);
     }
 }
 
@@ -85,6 +115,11 @@ void HeadlessPlatform::capture_next_frame() {
 bool HeadlessPlatform::save_capture(const std::string& path) {
     auto* shot = dynamic_cast<ShotRenderer*>(renderer.get());
     return shot && shot->save(path);
+}
+
+bool HeadlessPlatform::save_capture_in(const std::string& folder, const std::string& name) {
+    auto* shot = dynamic_cast<ShotRenderer*>(renderer.get());
+    return shot && shot->save_in(folder, name);
 }
 
 }  // namespace qm

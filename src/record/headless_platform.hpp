@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,13 @@ struct HeadlessOptions {
     bool shot_text = true;     // screenshots show text (off: what lies behind it, for measuring)
 };
 
+// The folder for temporary files: TMPDIR's, or /tmp when it names no folder (said once).
+std::filesystem::path temp_folder();
+
+// A new folder of our own in base, named prefix and eight letters: a name no folder has yet,
+// made in one step that fails when another process made it first. Throws when none can be made.
+std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix);
+
 class HeadlessPlatform {
 public:
     explicit HeadlessPlatform(HeadlessOptions options);
@@ -48,6 +56,8 @@ public:
     void capture_next_frame();
     // Writes the captured frame as PNG; false when there is none.
     bool save_capture(const std::string& path);
+    // ... as the plain file `name` inside `folder` only (a name from an untrusted file).
+    bool save_capture_in(const std::string& folder, const std::string& name);
 
     HeadlessOptions options;
     HeadlessWindow window;

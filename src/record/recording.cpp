@@ -1,17 +1,20 @@
 #include "record/recording.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cinttypes>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
+#include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "frame/game.hpp"
 #include "frame/globals.hpp"
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
 #include "platform/headless/headless_host.hpp"
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -168,16 +171,16 @@ long Recording::frames() const {
 Recording parse_recording(const std::string& text) {
     Recording r;
     r.start.saves.assign(kSaveFiles, std::nullopt);
-    int lineno = 0;
     bool magic = false, started = false;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
-        std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        pos = end == std::string::npos ? text.size() + 1 : end + 1;
-        ++lineno;
+    // What the file can hold bounds every frame and count in it: checks come in order, at most
+    // kCheckInterval frames apart, and a check's items past the previous check's are all listed.
+    long last_check = -1;
+    std::size_t last_count = 0;
+    int end_line = 0;
+    int last = for_each_script_line(text, true, [&](const std::string& line, int lineno) {
         std::vector<std::string> t = script_words(line, lineno);
-        if (t.empty() || t[0][0] == '#') continue;
+        if (t.empty() || t[0][0] == '#') return;
+        if (end_line > 0) throw ScriptError(lineno, "a line after the end line (line " + std::to_string(end_line) + ")");
         const std::string& w = t[0];
         auto need = [&](std::size_t n) {
             if (t.size() != n) throw ScriptError(lineno, "wrong number of arguments to " + w);
@@ -191,14 +194,15 @@ Recording parse_recording(const std::string& text) {
         } else if (w == "system") {
             need(2);
             auto os = os_from_name(t[1]);
-            if (!os) throw ScriptError(lineno, "unknown system \"" + t[1] + "\"");
+            if (!os) throw ScriptError(lineno, "unknown system " + script_excerpt(t[1]));
             r.start.system = *os;
         } else if (w == "os_version" || w == "dpi") {
             need(2);
             double d = 0;
             auto res = std::from_chars(t[1].data(), t[1].data() + t[1].size(), d);
-            if (res.ec != std::errc() || res.ptr != t[1].data() + t[1].size() || !(d >= 0))
-                throw ScriptError(lineno, w + " takes a number");
+            if (res.ec != std::errc() || res.ptr != t[1].data() + t[1].size() || !(d >= 0) ||
+                !std::isfinite(d) || (w == "dpi" && (d < 1 || d > 10000)))
+                throw ScriptError(lineno, w + (w == "dpi" ? " takes a number 1 to 10000" : " takes a number"));
             (w == "dpi" ? r.start.dpi : r.start.os_version) = d;
         } else if (w == "window") {
             need(3);
@@ -230,36 +234,64 @@ Recording parse_recording(const std::string& text) {
             RecordedCheck c;
             c.line = lineno;
             if (!parse_whole(t[1], c.frame)) throw ScriptError(lineno, "check takes a frame number");
+            if (!started) throw ScriptError(lineno, "a check before the start line");
+            if (c.frame <= last_check || c.frame > last_check + kCheckInterval)
+                throw ScriptError(lineno, "a check at frame " + std::to_string(c.frame) +
+                                              ": checks come in order, at most " + std::to_string(kCheckInterval) +
+                                              " frames apart (the one before is at frame " +
+                                              std::to_string(last_check) + ")");
             if (!parse_hex(t[2], c.digest)) throw ScriptError(lineno, "check takes a digest");
             long n = 0;
             if (t[3].rfind("n=", 0) != 0 || !parse_whole(t[3].substr(2), n))
                 throw ScriptError(lineno, "check takes n=COUNT after the digest");
             c.count = static_cast<std::size_t>(n);
+            // Items the check before did not have are listed here, each of them.
+            if (c.count > last_count + (t.size() - 4))
+                throw ScriptError(lineno, "n=" + std::to_string(n) + " is more state items than the line lists (" +
+                                              std::to_string(t.size() - 4) + ") past the check before (n=" +
+                                              std::to_string(last_count) + ")");
             for (std::size_t i = 4; i < t.size(); ++i) {
                 auto eq = t[i].find('=');
                 long item = 0;
                 std::uint64_t h = 0;
                 if (eq == std::string::npos || !parse_whole(t[i].substr(0, eq), item) ||
                     !parse_hex(t[i].substr(eq + 1), h) || static_cast<std::size_t>(item) >= c.count)
-                    throw ScriptError(lineno, "bad item \"" + t[i] + "\"");
+                    throw ScriptError(lineno, "bad item " + script_excerpt(t[i]));
                 c.changed.emplace_back(static_cast<std::size_t>(item), static_cast<std::uint32_t>(h));
             }
+            last_check = c.frame;
+            last_count = c.count;
             r.checks.push_back(std::move(c));
         } else if (w == "end") {
             need(2);
             if (!parse_whole(t[1], r.end_frame)) throw ScriptError(lineno, "end takes a frame count");
+            if (r.end_frame <= last_check || r.end_frame > last_check + 1 + kCheckInterval)
+                throw ScriptError(lineno, "the end at frame " + std::to_string(r.end_frame) +
+                                              " does not follow the last check (frame " + std::to_string(last_check) + ")");
+            end_line = lineno;
         } else {
             ScriptEvent ev = parse_script_words(t, lineno);
+            // A recording comes from someone else: its screenshots are plain names that the
+            // replay may write only inside the folder its user names.
+            if (ev.verb == "shot" && !FileStore::valid_name(ev.args.at(0)))
+                throw ScriptError(lineno, "a shot takes a plain file name (no folder, no \"..\", no leading dot)");
             (started ? r.events : r.before_start).push_back(std::move(ev));
         }
-    }
-    if (!magic) throw ScriptError(lineno, "the file is empty");
-    if (!started) throw ScriptError(lineno, "the recording never reached the start of the game");
+    });
+    if (!magic) throw ScriptError(last, "the file is empty");
+    if (!started) throw ScriptError(last, "the recording never reached the start of the game (this is its last line)");
+    // No event lies past the frames the file tells of.
+    const long limit = r.end_frame >= 0 ? r.end_frame : last_check + 1 + kCheckInterval;
+    for (const auto& ev : r.events)
+        if (ev.frame > limit)
+            throw ScriptError(ev.line, "an event at frame " + std::to_string(ev.frame) + " lies past the recording's " +
+                                           (r.end_frame >= 0 ? "end (frame " : "last check (frame ") +
+                                           std::to_string(r.end_frame >= 0 ? r.end_frame : last_check) + ")");
     return r;
 }
 
 RecordingWriter::RecordingWriter(const std::string& path) : path_(path) {
-    out_ = std::fopen(path.c_str(), "wb");
+    out_ = open_file(path, "wb");
     if (!out_) throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
 }
 

@@ -2,11 +2,30 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/input.hpp"
 
 namespace qm {
+
+std::string script_excerpt(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += "\"";
+    if (text.size() > kShown) out += " (" + std::to_string(text.size()) + " characters)";
+    return out;
+}
 
 std::vector<std::string> script_words(const std::string& line, int lineno) {
     std::vector<std::string> out;
@@ -90,19 +109,32 @@ int pad_control(const std::string& s) {
     return -1;
 }
 
-std::vector<ScriptEvent> parse_script(const std::string& text) {
-    std::vector<ScriptEvent> events;
+int for_each_script_line(const std::string& text, bool whole_lines,
+                         const std::function<void(const std::string&, int)>& each) {
     int lineno = 0;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t stop = end == std::string::npos ? text.size() : end;
         ++lineno;
-        start = end == std::string::npos ? text.size() + 1 : end + 1;
-        std::vector<std::string> t = script_words(line, lineno);
-        if (t.empty() || t[0][0] == '#') continue;
-        events.push_back(parse_script_words(t, lineno));
+        if (stop - start > kMaxScriptLine)
+            throw ScriptError(lineno, "the line is longer than " + std::to_string(kMaxScriptLine >> 20) + " MiB");
+        if (end == std::string::npos && whole_lines)
+            throw ScriptError(lineno, "the line is cut off (the file ends inside it): " +
+                                          script_excerpt(text.substr(start, stop - start)));
+        each(text.substr(start, stop - start), lineno);
+        start = stop + 1;
     }
+    return lineno;
+}
+
+std::vector<ScriptEvent> parse_script(const std::string& text) {
+    std::vector<ScriptEvent> events;
+    for_each_script_line(text, false, [&](const std::string& line, int lineno) {
+        std::vector<std::string> t = script_words(line, lineno);
+        if (t.empty() || t[0][0] == '#') return;
+        events.push_back(parse_script_words(t, lineno));
+    });
     return events;
 }
 
@@ -114,14 +146,14 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
     ev.verb = t[1];
     const std::string& v = ev.verb;
     auto action = [&](std::size_t i) -> const std::string& {
-        if (i >= t.size()) throw ScriptError(lineno, "expected an action after \"" + v + "\"");
+        if (i >= t.size()) throw ScriptError(lineno, "expected an action after " + script_excerpt(v));
         return t[i];
     };
     if (v == "key") {
         expect_count(t, 4, lineno);
         ev.action = action(2);
         if (ev.action != "down" && ev.action != "up") throw ScriptError(lineno, "key takes down or up");
-        if (!find_named_key(t[3])) throw ScriptError(lineno, "unknown key \"" + t[3] + "\"");
+        if (!find_named_key(t[3])) throw ScriptError(lineno, "unknown key " + script_excerpt(t[3]));
         ev.args = {t[3]};
     } else if (v == "mouse") {
         ev.action = action(2);
@@ -164,7 +196,7 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
             expect_count(t, 6, lineno);
             double slot = static_cast<double>(whole_arg(t, 3, lineno, "a slot", 0, 39));
             int control = pad_control(t[4]);
-            if (control < 0) throw ScriptError(lineno, "unknown role or index \"" + t[4] + "\"");
+            if (control < 0) throw ScriptError(lineno, "unknown role or index " + script_excerpt(t[4]));
             double value = 0;
             if (ev.action == "button" && t[5] == "down") value = 1;
             else if (ev.action == "button" && t[5] == "up") value = 0;
@@ -208,13 +240,13 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
             if (t[3] != "yes" && t[3] != "no") throw ScriptError(lineno, "host answer takes yes or no");
             ev.numbers = {t[3] == "yes" ? 1.0 : 0.0};
         } else {
-            throw ScriptError(lineno, "unknown host setting \"" + a + "\"");
+            throw ScriptError(lineno, "unknown host setting " + script_excerpt(a));
         }
     } else if (v == "shot" || v == "room") {
         expect_count(t, 3, lineno);
         ev.args = {t[2]};
     } else {
-        throw ScriptError(lineno, "unknown verb \"" + v + "\"");
+        throw ScriptError(lineno, "unknown verb " + script_excerpt(v));
     }
     return ev;
 }

@@ -17,6 +17,7 @@
 //   room NAME                   go to a room at the end of this frame
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,18 @@ private:
     int line_;
 };
 
+// The longest line a script or a recording may have (a recording's check line lists a few
+// numbers per instance; its save lines hold the save files).
+inline constexpr std::size_t kMaxScriptLine = 8u << 20;
+// The biggest script or recording file read.
+inline constexpr std::size_t kMaxScriptFile = 64u << 20;
+
+// Calls each(line, number) for every line of text; a text ending in a line break has no empty
+// line after it. Throws ScriptError for a line longer than kMaxScriptLine and, with
+// whole_lines, for a last line that lacks its line break (the file was cut inside it).
+// Returns the number of the last line (0 for an empty text).
+int for_each_script_line(const std::string& text, bool whole_lines,
+                         const std::function<void(const std::string&, int)>& each);
 // Parses a whole script; throws ScriptError naming the first line that does not parse.
 std::vector<ScriptEvent> parse_script(const std::string& text);
 // Splits one line into words: spaces separate them, "..." quotes one (\\ escapes).
@@ -53,6 +66,9 @@ ScriptEvent parse_script_words(const std::vector<std::string>& words, int lineno
 std::string format_event(const ScriptEvent& ev);
 // A number in its shortest exact form.
 std::string script_number(double v);
+// A short quoted excerpt of a text for a message: its first 40 characters, control characters
+// as \xNN, and the length when it is longer.
+std::string script_excerpt(const std::string& text);
 // A text quoted the way script_words reads it back.
 std::string quote_script_text(const std::string& text);
 // The role name of a standard control, or the index of a raw one.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content_check/content_check.hpp"
+#include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -90,6 +91,54 @@ TEST(ContentCheck, EachRoomRuleFailsOnItsFixture) {
             EXPECT_EQ(r.problems[i].reason, c.problems[i].reason) << c.fixture;
         }
     }
+}
+
+// A map of one's own (as --room plays it) is a played level: the checker names what the game
+// needs of one and what would draw or hold up nothing.
+TEST(ContentCheck, AMapOfOnesOwnIsCheckedAsAPlayedLevel) {
+    auto object = [](int id, const char* type, std::string more = "") {
+        return R"({"id":)" + std::to_string(id) + R"(,"type":")" + type + R"(","x":64,"y":100,"point":true)" + more + "}";
+    };
+    const std::string block = R"({"id":1,"type":"block","x":0,"y":200,"width":640,"height":64})";
+    const std::string hero = object(2, "player") + "," + object(3, "hud");
+    const std::string rest = object(4, "checkpoint") + "," + object(5, "sky");
+    struct Case {
+        const char* what;
+        std::string objects;
+        std::string tiles;  // a tile layer's data: 4 x 2 tiles
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"a good level", block + "," + hero + "," + rest, "", {}},
+        {"no player", block + "," + object(3, "hud") + "," + rest, "", {"0 players (a played room has exactly one)"}},
+        {"two players", block + "," + hero + "," + object(6, "player") + "," + rest, "",
+         {"2 players (a played room has exactly one)"}},
+        {"no hud, no checkpoint, no sky", block + "," + object(2, "player"), "",
+         {"0 huds (a played room has exactly one)", "no checkpoint (the hero restarts at one)",
+          "no sky (it draws the background and the weather)"}},
+        {"a block of no size", R"({"id":1,"type":"block","x":0,"y":200,"width":-640,"height":0},)" + hero + "," + rest,
+         "", {"block of no size (-640 x 0): nothing stands on it"}},
+        {"tiles past every tileset", block + "," + hero + "," + rest, "0,0,0,0,0,7,0,900000",
+         {"tile layer \"ground\" has 2 tiles that no tileset has (the first: tile 7 at column 1, row 1)"}},
+    };
+    test::TestGame t;
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string layers = R"({"type":"objectgroup","name":"o","objects":[)" + c.objects + "]}";
+        if (!c.tiles.empty())
+            layers += R"(,{"type":"tilelayer","name":"ground","width":4,"height":2,"data":[)" + c.tiles + "]}";
+        test::write_file(dir.file("mine.tmj"),
+                         R"({"type":"map","orientation":"orthogonal","width":20,"height":10,"tilewidth":32,)"
+                         R"("tileheight":32,"tilesets":[],"layers":[)" + layers + "]}");
+        ContentReport r;
+        check_room(t.game(), load_room(dir.file("mine.tmj"), "mine"), r, true);
+        std::vector<std::string> got;
+        for (const ContentProblem& p : r.problems) got.push_back(p.reason);
+        EXPECT_EQ(got, c.problems) << r.text();
+    }
+    // The folder check treats such a map the same way; the game's own rooms keep their rules.
+    EXPECT_FALSE(is_game_room("mine"));
+    EXPECT_TRUE(is_game_room("tutorial"));
 }
 
 TEST(ContentCheck, CountsOnlyTheLevelSettings) {

@@ -58,6 +58,7 @@ def played_room(checkpoint=True, players=1, hud=True, hud_first=False):
         m.add(hero, "player", 64 + 64 * i, GROUND - 16, point=True)
     if hud and not hud_first:
         m.add(hero, "hud", 64, GROUND - 16, point=True)
+    m.add(world, "sky", 0, 0, point=True)
     return m
 
 

@@ -45,6 +45,12 @@ spoil() {
         "corrupt map")       cut_short rooms/credits.tmj 5000 ;;
         "missing tileset")   own rooms/stats.tmj
                              sed -i 's|"\.\./sprites/terrain\.tsj"|"../sprites/no_such_tiles.tsj"|' "$work/content/rooms/stats.tmj" ;;
+        "huge PNG")          own sprites/apple.png
+                             python3 -c '
+import struct, sys, zlib
+def chunk(t, d): return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d))
+sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16384, 16384, 8, 6, 0, 0, 0)) +
+                        chunk(b"IDAT", zlib.compress(b"\0" * 4096)) + chunk(b"IEND", b""))' > "$work/content/sprites/apple.png" ;;
         "missing tile image") own sprites/terrain.tsj
                              sed -i 's|"terrain\.png"|"no_such_terrain.png"|' "$work/content/sprites/terrain.tsj" ;;
     esac
@@ -61,6 +67,7 @@ cases=(
     "corrupt map|rooms/credits.tmj|is not valid JSON"
     "missing tileset|sprites/no_such_tiles.tsj|cannot be opened"
     "missing tile image|sprites/no_such_terrain.png|is missing"
+    "huge PNG|sprites/apple.png|an image may be at most 8192 pixels"
 )
 
 # The untouched copy plays.

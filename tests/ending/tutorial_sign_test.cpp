@@ -10,6 +10,7 @@
 #include "ending/ending_game.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_message.hpp"
+#include "frame/texts.hpp"
 
 namespace qm {
 namespace {
@@ -112,7 +113,7 @@ TEST(TutorialSign, SpanishSignsTakeTheirTextFromTheTable) {
         {"Ride the dandelion seed!", "¡Monta la semilla#de diente de león!"},
         {"Climb The Vine.", "Sube a la vid."},
     };
-    for (const Case& c : cases) EXPECT_EQ(spanish_sign_text(c.english), c.spanish);
+    for (const Case& c : cases) EXPECT_EQ(sign_text(t.game(), c.english), c.spanish);
 }
 
 TEST(TutorialSign, TheControlsTextsLineTheKeysUpInAColumn) {

@@ -29,6 +29,18 @@ protected:
         return R"({"firstgid":1,"image":"t.png","tilewidth":32,"tileheight":32,)" + fields + "}";
     }
 
+    // The map is refused with a ContentError naming its file and giving the reason.
+    void expect_refused(const char* what, const std::string& text, const char* reason) {
+        std::string path = write(text);
+        try {
+            load_room(path, "found");
+            ADD_FAILURE() << what << ": loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), path) << what;
+            EXPECT_NE(e.problem().find(reason), std::string::npos) << what << ": " << e.what();
+        }
+    }
+
     test::TempDir dir;
 };
 
@@ -72,16 +84,7 @@ TEST_F(RoomFileFound, NumbersOutOfRangeAreRefused) {
          map("", R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":4000000000,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
          "id"},
     };
-    for (const Case& c : cases) {
-        std::string path = write(c.text);
-        try {
-            load_room(path, "found");
-            ADD_FAILURE() << c.what << ": loaded";
-        } catch (const ContentError& e) {
-            EXPECT_EQ(e.file(), path) << c.what;
-            EXPECT_NE(e.problem().find(c.reason), std::string::npos) << c.what << ": " << e.what();
-        }
-    }
+    for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
 }
 
 TEST_F(RoomFileFound, DeepNestingIsRefusedBeforeItRunsOutOfStack) {
@@ -107,6 +110,62 @@ TEST_F(RoomFileFound, DeepNestingIsRefusedBeforeItRunsOutOfStack) {
     // Ordinary nesting, with brackets inside strings, still loads.
     std::string path = write(map(R"({"type":"group","name":"[[[[{{{{","layers":[{"type":"objectgroup","name":"o","objects":[]}]})"));
     EXPECT_NO_THROW(load_room(path, "found"));
+}
+
+// Limits no level needs: refused as the map is read, naming the file, before they take the
+// game's memory (a room of 65536 x 65536 tiles, 20000 x 20000 tiles) or its frames (a map
+// speed of 1e-300, objects placed at 1e308).
+TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
+    auto layer = [](long w, long h) {
+        std::string data = "[";
+        for (long i = 0; i < w * h; ++i) data += i ? ",0" : "0";
+        return R"({"type":"tilelayer","name":"g","width":)" + std::to_string(w) + R"(,"height":)" +
+               std::to_string(h) + R"(,"data":)" + data + "]}";
+    };
+    auto objects = [](int n, const std::string& fields) {
+        std::string list;
+        for (int i = 1; i <= n; ++i)
+            list += (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle")" + fields + "}");
+        return R"({"type":"objectgroup","name":"o","objects":[)" + list + "]}";
+    };
+    auto sized = [](long w, long h) {
+        return R"("width":)" + std::to_string(w) + R"(,"height":)" + std::to_string(h) +
+               R"(,"tilewidth":32,"tileheight":32)";
+    };
+    auto with_speed = [&](const std::string& v) {
+        std::string m = map("");
+        return m.substr(0, m.size() - 1) + R"(,"properties":[{"name":"speed","type":"float","value":)" + v + "}]}";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"65536 x 65536 tiles", map("", "", sized(65536, 65536)), "a room may be at most"},
+        {"20000 x 20000 tiles", map("", "", sized(20000, 20000)), "a room may be at most"},
+        {"a long, thin room past the area", map("", "", sized(2048, 2048)), "in area"},
+        {"a layer of more tiles than a layer may have", map(layer(1025, 1024)), "a layer may have at most"},
+        {"layers of more tiles than a map may have",
+         map(layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," +
+             layer(1, 1)),
+         "in all its layers"},
+        {"5001 objects", map(objects(5001, "")), "more than 5000 objects"},
+        {"an object at 1e308", map(objects(1, R"(,"x":1e308)")), "beyond any room"},
+        {"an object -1e308 wide", map(objects(1, R"(,"width":-1e308)")), "beyond any room"},
+        {"a speed of 1e-300", with_speed("1e-300"), "frames per second"},
+        {"a speed of 1e308", with_speed("1e308"), "frames per second"},
+        {"a speed of 0", with_speed("0"), "frames per second"},
+        {"a file of 33 MiB", map("") + std::string(33u << 20, ' '), "larger than 32 MiB"},
+        {"nine million values", map(R"({"type":"group","name":"g","x":[)" + [] {
+             std::string v = "0";
+             for (int i = 1; i < 9000000; ++i) v += ",0";
+             return v;
+         }() + "]}"), "values"},
+    };
+    for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
+    // At the limits themselves a map still loads.
+    EXPECT_NO_THROW(load_room(write(map(layer(1024, 1024), "", sized(2048, 128))), "found"));
+    EXPECT_NO_THROW(load_room(write(with_speed("30")), "found"));
 }
 
 }  // namespace

@@ -237,10 +237,10 @@ TEST(MenuScreens, CreditsInBothLanguages) {
     const BuildSettings& b = en.game().build;
     EXPECT_EQ(en.view()->str_credits, "Developer#" + b.developer + "#" + b.developer_site + "#" +
                                           b.ownership + "##Additional Testing#" + b.testers +
-                                          "##Version#1.6.0");
+                                          "##Version#" + QUILLMOOR_VERSION);
     EXPECT_TRUE(en.text.shows("Credits"));
     EXPECT_TRUE(en.text.shows("Additional Testing"));
-    EXPECT_TRUE(en.text.shows("1.6.0"));
+    EXPECT_TRUE(en.text.shows(QUILLMOOR_VERSION));
     expect_buttons(en, {{"Back", "Back", 1, 0.5, 6.75}});  // 768 px is a tall screen
 
     MenuGame es(test::menu_options(Os::macos));
@@ -250,7 +250,7 @@ TEST(MenuScreens, CreditsInBothLanguages) {
     EXPECT_TRUE(es.text.shows("Desarrollador"));
     EXPECT_TRUE(es.text.shows("Probadores adicionales"));
     EXPECT_TRUE(es.text.shows("Versión"));
-    EXPECT_TRUE(es.text.shows("1.6.0 64-BIT")) << "macOS off the legacy gamepad layer";
+    EXPECT_TRUE(es.text.shows(QUILLMOOR_VERSION " 64-BIT")) << "macOS off the legacy gamepad layer";
     expect_buttons(es, {{"Back", "Volver", 1, 0.5, 6.75}});
 }
 

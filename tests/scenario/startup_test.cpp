@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "frame/global_controller.hpp"
 #include "frame/intro_bug.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "support/draw_log.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -139,6 +141,70 @@ TEST(Startup, TheWindowsStoreIntroRegistersItsCharmsAndShares) {
         EXPECT_NE(entries[3].find("Game Webpage"), std::string::npos);
         EXPECT_NE(entries[3].find("Share the game's webpage."), std::string::npos);
     }
+}
+
+// A window nobody can see (minimised, hidden) is not drawn, and the game goes on as it would:
+// the intro still opens the main menu on time, each instance where it would be.
+TEST(Startup, FramesNobodySeesRunTheSameLogicAndDrawNothing) {
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame seen(o), unseen(o);
+    for (test::TestGame* t : {&seen, &unseen}) {
+        t->write_save(0, "[General]\nLang=0\n");
+        t->start();
+    }
+    test::Drawing drawn(seen), hidden(unseen);
+    hidden.log.items.resize(1);  // a frame begun would clear it, a call drawn would add to it
+    for (int n = 0; n < 230; ++n) {
+        drawn.frame();
+        unseen.eng().run_unseen_frame();
+    }
+    EXPECT_EQ(hidden.log.items.size(), 1u) << "nothing reached the renderer";
+    EXPECT_FALSE(drawn.log.items.empty());
+    EXPECT_EQ(unseen.room_name(), "main_menu");
+    EXPECT_EQ(unseen.eng().frame(), seen.eng().frame());
+    ASSERT_EQ(unseen.eng().all().size(), seen.eng().all().size());
+    for (std::size_t i = 0; i < seen.eng().all().size(); ++i) {
+        const Instance& a = *seen.eng().all()[i];
+        const Instance& b = *unseen.eng().all()[i];
+        EXPECT_EQ(a.kind(), b.kind());
+        EXPECT_DOUBLE_EQ(a.x, b.x);
+        EXPECT_DOUBLE_EQ(a.y, b.y);
+    }
+}
+
+// The intro always ends in the main menu: its backdrops are handed to the renderer (which
+// decodes them in the background) when the intro starts, not when the menu first draws them.
+TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
+    class Announced final : public Renderer {
+    public:
+        std::set<std::string> paths;
+        int load_image(const std::string& path) override {
+            paths.insert(path);
+            return static_cast<int>(paths.size());
+        }
+        bool image_size(int, int&, int&) const override { return false; }
+        void begin_frame(const FramePlan&) override {}
+        void set_transform(const Transform&) override {}
+        void image(const ImagePart&, double, double, double, double, double, double, double, Color,
+                   double, bool) override {}
+        void rect(double, double, double, double, Color, double, bool, bool) override {}
+        void line(double, double, double, double, double, Color, double, bool) override {}
+        void text_line(FontId, double, double, std::string_view, double, double, Color, double,
+                       bool) override {}
+        void end_frame() override {}
+    } announced;
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame t(o);
+    t.write_save(0, "[General]\nLang=0\n");
+    const RoomData& menu = t.eng().room_map(room_main_menu);  // read, as the background reading does
+    ASSERT_FALSE(menu.image_layers.empty());
+    t.eng().set_renderer(&announced);
+    t.start();
+    EXPECT_EQ(t.room_name(), "intro");
+    for (const ImageLayer& l : menu.image_layers) EXPECT_TRUE(announced.paths.count(l.image_path)) << l.image_path;
+    t.eng().set_renderer(t.platform.renderer.get());
 }
 
 }  // namespace

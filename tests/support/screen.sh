@@ -14,7 +14,7 @@
 MENU_BANNER="47 117 51"
 MENU_BUTTON="140 90 50"
 DIALOG_PANEL="51 102 74"
-GARDEN_MIDDLE="139 203 76"
+GARDEN_MIDDLE="92 158 52"
 
 screen_shot() { xwd -root -silent > "$1"; }
 

@@ -162,6 +162,25 @@ TEST_F(Transfer, EveryFailureShowsItsMessageAndChangesNothing) {
     }
 }
 
+// The folder takes no new file (here the temporary file's name is held by a folder): the player
+// is told, and every save stays as it was.
+TEST_F(Transfer, AnImportTheFolderCannotTakeSaysSoAndChangesNothing) {
+    std::filesystem::create_directories(t.platform.data_dir + "/" + SaveStore::file_name(5) + ".tmp/held");
+    Files before = snapshot();
+    std::string bundle = exported();
+    t.host().messages.clear();
+    t.host().answers.push_back(true);
+    testing::internal::CaptureStderr();
+    import(bundle);
+    t.frames(10);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("nothing changed"), std::string::npos) << err;
+    ASSERT_EQ(t.host().messages.size(), 1u);
+    EXPECT_EQ(t.host().messages[0], "The saves could not be imported: their folder cannot be written.#Nothing was changed.");
+    EXPECT_EQ(t.room_name(), "settings");
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(Transfer, ExportWithoutTheFrameworkSaysSo) {
     t.click_button("Export Saves");
     t.host().imported = "noSAF";

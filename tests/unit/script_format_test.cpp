@@ -45,23 +45,49 @@ TEST(ScriptFormat, EveryEventLineReadsBackToItself) {
 
 TEST(ScriptFormat, BrokenRecordingsNameTheirLine) {
     const std::string head = "quillmoor-recording 1\nseed 5\n";
+    const std::string big(10 * 1024 * 1024, 'A');
     struct Case {
         std::string text;
         int line;
+        std::string said;  // part of the message
     } cases[] = {
-        {"quillmoor-recording 2\nstart\n", 1},
-        {head + "start\n12 key down Nowhere\n", 4},
-        {head + "start\ncheck 59 zz n=1\n", 4},
-        {head + "start\ncheck 59 00ff n=1 3=abcd\n", 4},  // item 3 of 1
-        {head + "save 12 \"\"\nstart\n", 3},
-        {head, 3},  // never started
+        {"quillmoor-recording 2\nstart\n", 1, "not a recording"},
+        {head + "start\n12 key down Nowhere\n", 4, "unknown key"},
+        {head + "start\ncheck 59 zz n=1\n", 4, "digest"},
+        {head + "start\ncheck 59 00ff n=1 3=abcd\n", 4, "bad item"},  // item 3 of 1
+        {head + "save 12 \"\"\nstart\n", 3, "0 to 11"},
+        {head, 2, "never reached the start"},  // the last line, not one past it
+        {"", 0, "empty"},
+        // Counts and frames no file of this size can hold.
+        {head + "start\ncheck 59 0000000000000000 n=9223372036854775807\n", 4, "more state items"},
+        {head + "start\ncheck 59 0000000000000000 n=10000000000\n", 4, "more state items"},
+        {head + "start\ncheck 59 00 n=1 0=1\ncheck 119 00 n=3 2=1\n", 5, "more state items"},
+        {head + "start\nend 9223372036854775807\n", 4, "does not follow the last check"},
+        {head + "start\ncheck 999999999999 0000000000000000 n=0\n", 4, "at most 60 frames apart"},
+        {head + "start\ncheck 59 00 n=0\ncheck 59 00 n=0\n", 5, "in order"},
+        {head + "start\n100000000 key down W\n", 4, "past the recording's last check"},
+        {head + "start\n40 key down W\nend 30\n", 4, "past the recording's end"},
+        {head + "start\nend 10\n5 key down W\n", 5, "after the end line"},
+        {head + "check 59 00 n=0\nstart\n", 3, "before the start"},
+        {head + "dpi inf\nstart\n", 3, "dpi"},
+        // Long lines: named with a short excerpt, or refused for their length.
+        {head + "start\n12 key down " + big.substr(0, 7 * 1024 * 1024) + "\n", 4, "(7340032 characters)"},
+        {head + "start\n12 key down " + big + "\n", 4, "longer than 8 MiB"},
+        // Cut inside a line, the file is broken there, not a mismatch later.
+        {head + "start\n5 key down W\ncheck 59 0123456789abcdef n=2 0=1 1=ff", 5, "cut off"},
+        {head + "start\n5 key do", 4, "cut off"},
+        // A screenshot name that could leave the folder the user names.
+        {head + "start\n5 shot ../../x.png\n", 4, "plain file name"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 120));
         try {
             qm::parse_recording(c.text);
-            ADD_FAILURE() << c.text;
+            ADD_FAILURE() << "read without an error";
         } catch (const qm::ScriptError& e) {
-            EXPECT_EQ(e.line(), c.line) << c.text << ": " << e.what();
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 300u) << "a short excerpt, not the whole line";
         }
     }
 }

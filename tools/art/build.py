@@ -6,7 +6,7 @@ Usage:
                                  # and the backgrounds from their parametric descriptions
     tools/art/build.py           # renders them: content/sprites/<name>.png, manifest.json,
                                  # objects.tsj + tiles/, terrain.png, content/backgrounds/*.png
-    tools/art/contact_sheet.py   # out/contact_sheet.png with every sprite and font
+    tools/art/sprite_boxes.py    # out/sprite_boxes.png: every sprite with its origin and box, and the fonts
 
 Needs python3-pil and rsvg-convert (librsvg2-bin). Each sprite lives in
 content/sprites/src/<name>/ as 00.svg, 01.svg, ... (one per frame, all the same size) and

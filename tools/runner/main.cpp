@@ -2,26 +2,42 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/content_error.hpp"
 #include "record/script.hpp"
 #include "runner.hpp"
 #include "soak.hpp"
+#include "engine/files.hpp"
+#include "platform/arguments.hpp"
 
 namespace {
 
 // Reads a script or a recording and parses it; false (said on stderr) when it cannot.
 template <class Parse>
 bool read_input(const std::string& path, const char* what, Parse parse) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(qm::file_path(path), std::ios::binary);
     if (!in) {
         std::cerr << "quillmoor-run: cannot read " << what << " " << path << "\n";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Read no more than the biggest file taken: /dev/zero as a recording is refused, not swallowed.
+    std::string text;
+    char chunk[1 << 16];
+    std::size_t line_start = 0;  // ... nor more of one line than a line may have
+    while (text.size() <= qm::kMaxScriptFile && text.size() - line_start <= qm::kMaxScriptLine &&
+           in.read(chunk, sizeof chunk).gcount() > 0) {
+        const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
+        if (std::size_t nl = got.rfind('\n'); nl != std::string_view::npos) line_start = text.size() + nl + 1;
+        text.append(got);
+    }
+    if (text.size() > qm::kMaxScriptFile) {
+        std::cerr << "quillmoor-run: " << path << ": the " << what << " is larger than "
+                  << (qm::kMaxScriptFile >> 20) << " MiB\n";
+        return false;
+    }
     try {
-        parse(ss.str());
+        parse(text);
     } catch (const qm::ScriptError& e) {
         std::cerr << "quillmoor-run: " << path << ": " << e.what() << "\n";
         return false;
@@ -32,6 +48,9 @@ bool read_input(const std::string& path, const char* what, Parse parse) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm::Utf8Arguments utf8(argc, argv);
+    argc = utf8.argc();
+    argv = utf8.argv();
     qm::RunnerOptions options;
     try {
         options = qm::parse_runner_options(argc, argv);
@@ -68,6 +87,9 @@ int main(int argc, char** argv) {
             return 2;
         return qm::run_runner(options, script, std::cout);
     } catch (const qm::ContentError& e) {
+        std::cerr << "quillmoor-run: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {  // the machine refused (no temporary folder, no memory)
         std::cerr << "quillmoor-run: " << e.what() << "\n";
         return 2;
     }

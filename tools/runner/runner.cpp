@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/sounds.hpp"
+#include "content_check/content_check.hpp"
 #include "engine/input.hpp"
 #include "frame/global_controller.hpp"
 #include "input/gamepads.hpp"
@@ -32,10 +34,14 @@ const char* kRunnerUsage =
     "  --dump F1,F2,...      the game's state as one JSON line after each of these frames\n"
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
+"  --shot-dir DIR        a recording's own shot events write their plain file names into DIR\n"
+    "                        (without it they write nothing)\n"
     "  --shot-text 0|1       screenshots show text (default 1; 0 shows what lies behind it)\n"
     "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
     "  --profile N           ... and play it as save file N (0 to 11; default 0, the settings file)\n"
-    "  --replay FILE         play a recording of the game again and check it (no --frames)\n"
+    "  --replay FILE         play a recording of the game again and check it (no --frames), in a\n"
+    "                        fresh folder; with --data, a folder holding saves is refused\n"
+    "  --overwrite           ... unless this is given: the replay replaces them\n"
     "  --soak SEED           play every room with random input from SEED for N frames\n"
     "  --soak-visit N        ... about N frames per room visit (default 1500)\n"
     "\n"
@@ -153,6 +159,9 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             if (c == std::string::npos) throw UsageError("--shot takes FRAME:FILE.png");
             o.shots.emplace_back(whole(v.substr(0, c), "shot frame"), v.substr(c + 1));
             o.platform.screenshots = true;
+        } else if (a == "--shot-dir") {
+            o.shot_dir = value();
+            o.platform.screenshots = true;
         } else if (a == "--shot-text") {
             o.platform.shot_text = flag01(value(), "--shot-text");
         } else if (a == "--room") {
@@ -162,6 +171,8 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             if (o.profile >= kSaveFiles) throw UsageError("--profile takes a save file 0 to " + std::to_string(kSaveFiles - 1));
         } else if (a == "--replay") {
             o.replay_file = value();
+        } else if (a == "--overwrite") {
+            o.overwrite = true;
         } else if (a == "--soak") {
             o.soak = true;
             o.soak_seed = static_cast<std::uint64_t>(whole(value(), "seed"));
@@ -416,12 +427,15 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
     if (rec)
         for (const auto& c : rec->checks) checks[c.frame] = &c;
     CheckFollower follower;
+    bool shots_skipped = false;
     long matched = 0, f = 0;
     for (; f < o.frames && !p.engine->ended(); ++f) {
         std::vector<std::string> shot_files;
         auto range = by_frame.equal_range(f);
         // A recording holds every raw button the real pad reported; a script names roles.
         for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files, !rec);
+        // A recording's own shots are names from someone else's file: only inside --shot-dir.
+        const std::size_t recorded_shots = rec ? shot_files.size() : 0;
         auto sr = shots.equal_range(f);
         for (auto it = sr.first; it != sr.second; ++it) shot_files.push_back(it->second);
         if (f == 0 && !o.start_room.empty()) {
@@ -430,7 +444,13 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
             if (r < 0 && o.start_room.size() > 4 &&
                 o.start_room.compare(o.start_room.size() - 4, 4, ".tmj") == 0) {
                 std::string stem = o.start_room.substr(o.start_room.find_last_of('/') + 1);
-                r = p.engine->add_room(stem.substr(0, stem.size() - 4), o.start_room);
+                std::string name = stem.substr(0, stem.size() - 4);
+                r = p.engine->add_room(name, o.start_room);
+                check_room_images(p.engine->room_map(r));  // a broken image stops the run, naming it
+                // As the window does: the checker's findings are said, and the map plays.
+                ContentReport report;
+                check_room(*p.game, p.engine->room_map(r), report, !is_game_room(name));
+                for (const ContentProblem& problem : report.problems) err << "quillmoor-run: " << problem.text() << "\n";
             }
             if (r < 0) {
                 err << "quillmoor-run: unknown room " << o.start_room << "\n";
@@ -441,8 +461,18 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
         }
         if (!shot_files.empty()) p.capture_next_frame();
         p.frame();
-        for (const auto& file : shot_files)
-            if (!p.save_capture(file)) err << "quillmoor-run: could not write " << file << "\n";
+        for (std::size_t i = 0; i < shot_files.size(); ++i) {
+            const std::string& file = shot_files[i];
+            if (i >= recorded_shots) {
+                if (!p.save_capture(file)) err << "quillmoor-run: could not write " << file << "\n";
+            } else if (!o.shot_dir.empty()) {
+                if (!p.save_capture_in(o.shot_dir, file)) err << "quillmoor-run: could not write " << file << "\n";
+            } else if (!shots_skipped) {
+                shots_skipped = true;
+                err << "replay: the recording's shot events (" << file
+                    << " first) write nothing without --shot-dir DIR\n";
+            }
+        }
         if (o.dump_frames.count(f) || (o.dump_every > 0 && f % o.dump_every == 0)) {
             out << dump_state(p, f) << "\n";
             forget_calls(p);
@@ -476,6 +506,28 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
     return run_frames(o, script, nullptr, out, std::cerr);
 }
 
+bool replay_may_use_folder(const std::string& folder, const Recording& rec, bool overwrite, std::ostream& err) {
+    std::string replaced, deleted;
+    for (int n = 0; n < kSaveFiles; ++n) {
+        std::string name = SaveStore::file_name(n);
+        std::error_code ec;  // anything of that name: a file, a link, a folder
+        if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(folder) / name, ec))) continue;
+        std::string& list = rec.start.saves[static_cast<std::size_t>(n)] ? replaced : deleted;
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    if (replaced.empty() && deleted.empty()) return true;
+    std::string what;
+    if (!replaced.empty()) what += "replace " + replaced;
+    if (!deleted.empty()) what += (what.empty() ? "delete " : "; delete ") + deleted;
+    if (overwrite) {
+        err << "replay: in " << folder << " the replay will " << what << "\n";
+        return true;
+    }
+    err << "replay: " << folder << " holds save files; the replay would " << what
+        << ". Leave out --data to replay in a fresh folder, or give --overwrite to let it.\n";
+    return false;
+}
+
 int run_replay(RunnerOptions o, const Recording& rec, std::ostream& out, std::ostream& err) {
     HeadlessOptions& po = o.platform;
     po.os = rec.start.system;
@@ -488,6 +540,7 @@ int run_replay(RunnerOptions o, const Recording& rec, std::ostream& out, std::os
     po.seed = rec.start.seed;
     po.touchscreen = po.saf = po.keyboard = false;
     o.frames = rec.frames();
+    if (!po.data_dir.empty() && !replay_may_use_folder(po.data_dir, rec, o.overwrite, err)) return 2;
     return run_frames(o, rec.events, &rec, out, err);
 }
 

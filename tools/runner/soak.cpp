@@ -141,10 +141,12 @@ public:
         if (temp) {
             // In memory where the machine has it: the soak writes the settings file often.
             std::error_code ec;
-            fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-            std::string pattern = (base / "quillmoor-soak-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) return fail("cannot make a temporary data folder");
-            data_dir_ = pattern;
+            fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : temp_folder();
+            try {
+                data_dir_ = make_temp_folder(base, "quillmoor-soak-");
+            } catch (const std::exception& e) {
+                return fail(e.what());
+            }
         }
         try {
             while (r_.ok && r_.frames < o_.frames) cycle();
@@ -155,7 +157,7 @@ public:
         if (r_.ok) check_saves();
         if (temp) {
             std::error_code ec;
-            fs::remove_all(data_dir_, ec);
+            fs::remove_all(file_path(data_dir_), ec);
         }
         return r_;
     }
@@ -485,8 +487,8 @@ private:
     void check_saves() {
         ++r_.save_checks;
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(data_dir_, ec)) {
-            std::string name = entry.path().filename().string();
+        for (const auto& entry : fs::directory_iterator(file_path(data_dir_), ec)) {
+            std::string name = path_text(entry.path().filename());
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
                 return void(fail("a temporary file was left behind: " + name));
         }

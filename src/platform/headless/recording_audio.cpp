@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include "platform/openal/vorbis_file.hpp"
 
 namespace qm {
 
@@ -45,7 +44,7 @@ bool RecordingAudio::load(const SoundFile& file) {
     s.name = file.name;
     calls_.push_back("load " + label(file.id));
     int error = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(file.path.c_str(), &error, nullptr);
+    stb_vorbis* v = open_vorbis(file.path, &error);
     if (!v) {
         std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
         s.loaded = false;

@@ -30,6 +30,14 @@ bool ShotRenderer::save(const std::string& path) const {
     return true;
 }
 
+bool ShotRenderer::save_in(const std::string& folder, const std::string& name) const {
+    std::string error = "no frame was captured";
+    if (shot_ && save_png_in(shot_, folder, name, error, false)) return true;
+    std::fprintf(stderr, "quillmoor: %s in %s: cannot write the screenshot (%s)\n", name.c_str(), folder.c_str(),
+                 error.c_str());
+    return false;
+}
+
 int ShotRenderer::load_image(const std::string& path) { return draw_->load_image(path); }
 
 bool ShotRenderer::image_size(int image, int& w, int& h) const { return draw_->image_size(image, w, h); }

@@ -34,6 +34,8 @@ public:
     // Writes the last captured frame as PNG; false (with a message) when there is none or the
     // file cannot be written.
     bool save(const std::string& path) const;
+    // The same as the plain file `name` inside `folder` only, never through a link.
+    bool save_in(const std::string& folder, const std::string& name) const;
 
     int load_image(const std::string& path) override;
     bool image_size(int image, int& w, int& h) const override;

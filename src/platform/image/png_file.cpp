@@ -1,4 +1,5 @@
 #include "platform/image/png_file.hpp"
+#include "engine/files.hpp"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -11,6 +12,13 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "engine/files.hpp"
 
 #ifdef QUILLMOOR_ZLIB
 #include <zlib.h>
@@ -37,7 +45,7 @@ int paeth(int a, int b, int c) {
 bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bool& handled, std::string& error) {
     handled = false;
     out = nullptr;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = open_file(path, "rb");
     if (!f) return false;
     std::vector<unsigned char> file;
     unsigned char buf[1 << 16];
@@ -198,7 +206,7 @@ bool png_size(const std::string& path, int& w, int& h, std::string& error) {
 namespace {
 
 bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = open_file(path, "wb");
     if (!f) {
         error = std::strerror(errno);
         return false;
@@ -327,6 +335,77 @@ bool save_png(SDL_Surface* surface, const std::string& path, std::string& error,
     std::vector<unsigned char> png;
     if (!encode_png(surface, keep_alpha ? 4 : 3, png, error)) return false;
     return write_file(path, png, error);
+}
+
+namespace {
+
+#ifdef _WIN32
+bool write_file_in(const std::string& folder, const std::string& name, const std::vector<unsigned char>& bytes,
+                   std::string& error) {
+    return write_file((folder.empty() ? std::string(".") : folder) + "/" + name, bytes, error);
+}
+#else
+bool write_all_to(int fd, const std::vector<unsigned char>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool write_file_in(const std::string& folder, const std::string& name, const std::vector<unsigned char>& bytes,
+                   std::string& error) {
+    if (!FileStore::valid_name(name)) {
+        error = "not a plain file name";
+        return false;
+    }
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const std::string temp = "." + name + "." + std::to_string(::getpid()) + ".tmp";
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(dir, temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlinkat(dir, temp.c_str(), 0) == 0) fd = ::openat(dir, temp.c_str(), flags, 0644);
+    bool ok = fd >= 0;
+    if (!ok) error = std::strerror(errno);
+    if (ok && !write_all_to(fd, bytes)) {
+        error = "cannot be written whole";
+        ok = false;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        error = "cannot be written whole";
+        ok = false;
+    }
+    if (ok && ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok && fd >= 0) ::unlinkat(dir, temp.c_str(), 0);
+    ::close(dir);
+    return ok;
+}
+#endif
+
+}  // namespace
+
+bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name, std::string& error,
+                 bool keep_alpha) {
+    if (!FileStore::valid_name(name)) {
+        error = "not a plain file name";
+        return false;
+    }
+    if (!surface || surface->format->BytesPerPixel != 4) {
+        error = "not a 32-bit image";
+        return false;
+    }
+    std::vector<unsigned char> png;
+    if (!encode_png(surface, keep_alpha ? 4 : 3, png, error)) return false;
+    return write_file_in(folder, name, png, error);
 }
 
 }  // namespace qm

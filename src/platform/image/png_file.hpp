@@ -23,5 +23,11 @@ bool png_size(const std::string& path, int& w, int& h, std::string& error);
 // favour speed over size: the fastest deflate level, in bands on several threads. Returns
 // false and says why in error.
 bool save_png(SDL_Surface* surface, const std::string& path, std::string& error, bool keep_alpha = true);
+// The same, for a name handed in by someone else (a recording): written only as the plain file
+// `name` (letters, digits, '_', '-', '.', not starting with '.') directly inside `folder`, never
+// through a link: the image goes to a new file made exclusively there and is renamed over the
+// name, so a link of that name is replaced, not followed.
+bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name, std::string& error,
+                 bool keep_alpha = true);
 
 }  // namespace qm

@@ -11,8 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include "platform/openal/vorbis_file.hpp"
 
 namespace qm {
 
@@ -52,7 +51,7 @@ ALenum format_of(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FO
 
 }  // namespace
 
-OpenAlAudio::OpenAlAudio(int sources) {
+OpenAlAudio::OpenAlAudio(int sources, bool decode_when_played) : decode_when_played_(decode_when_played) {
     {
         MutedStderr mute;
         device_ = alcOpenDevice(nullptr);
@@ -105,6 +104,7 @@ void OpenAlAudio::unload(Sound& s) {
     if (s.buffer) alDeleteBuffers(1, &s.buffer);
     if (s.mono_buffer) alDeleteBuffers(1, &s.mono_buffer);
     s.buffer = s.mono_buffer = 0;
+    s.channels = s.rate = 0;
     s.loaded = false;
 }
 
@@ -120,37 +120,48 @@ bool OpenAlAudio::load(const SoundFile& file) {
     s.name = file.name;
     s.path = file.path;
     s.stream = file.stream;
-
-    if (file.stream) {
-        int error = 0;
-        stb_vorbis* v = stb_vorbis_open_filename(file.path.c_str(), &error, nullptr);
-        if (!v) {
-            std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
-            return false;
-        }
-        stb_vorbis_info info = stb_vorbis_get_info(v);
-        stb_vorbis_close(v);
-        if (info.channels < 1 || info.channels > 2 || info.sample_rate < 1) {
-            std::cerr << "Quillmoor: sound " << file.path << " has " << info.channels
-                      << " channels; it must be mono or stereo\n";
-            return false;
-        }
-        s.channels = info.channels;
-        s.rate = static_cast<int>(info.sample_rate);
-        s.loaded = true;
+    if (decode_when_played_) {
+        s.loaded = true;  // the file is read when the sound is first played
         return true;
     }
+    return file.stream ? read_header(s) : decode(s);
+}
 
+// A stream is decoded as it plays: here only its header is read.
+bool OpenAlAudio::read_header(Sound& s) {
+    int error = 0;
+    stb_vorbis* v = open_vorbis(s.path, &error);
+    if (!v) {
+        std::cerr << "Quillmoor: cannot read sound " << s.path << " (not an Ogg Vorbis file)\n";
+        unload(s);
+        return false;
+    }
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    stb_vorbis_close(v);
+    if (info.channels < 1 || info.channels > 2 || info.sample_rate < 1) {
+        std::cerr << "Quillmoor: sound " << s.path << " has " << info.channels
+                  << " channels; it must be mono or stereo\n";
+        unload(s);
+        return false;
+    }
+    s.channels = info.channels;
+    s.rate = static_cast<int>(info.sample_rate);
+    s.loaded = true;
+    return true;
+}
+
+bool OpenAlAudio::decode(Sound& s) {
     int channels = 0, rate = 0;
     short* pcm = nullptr;
-    int frames = stb_vorbis_decode_filename(file.path.c_str(), &channels, &rate, &pcm);
+    int frames = decode_vorbis(s.path, &channels, &rate, &pcm);
     if (frames <= 0 || !pcm || channels < 1 || channels > 2 || rate < 1) {
         if (frames > 0 && (channels < 1 || channels > 2))
-            std::cerr << "Quillmoor: sound " << file.path << " has " << channels
+            std::cerr << "Quillmoor: sound " << s.path << " has " << channels
                       << " channels; it must be mono or stereo\n";
         else
-            std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
+            std::cerr << "Quillmoor: cannot read sound " << s.path << " (not an Ogg Vorbis file)\n";
         std::free(pcm);
+        unload(s);
         return false;
     }
     alGetError();
@@ -167,7 +178,7 @@ bool OpenAlAudio::load(const SoundFile& file) {
     }
     std::free(pcm);
     if (alGetError() != AL_NO_ERROR) {
-        std::cerr << "Quillmoor: the audio device refused sound " << file.path << "\n";
+        std::cerr << "Quillmoor: the audio device refused sound " << s.path << "\n";
         unload(s);
         return false;
     }
@@ -175,6 +186,13 @@ bool OpenAlAudio::load(const SoundFile& file) {
     s.rate = rate;
     s.loaded = true;
     return true;
+}
+
+OpenAlAudio::Sound* OpenAlAudio::playable(SoundId id) {
+    Sound* s = sound(id);
+    if (!s) return nullptr;
+    if (s->stream ? s->channels == 0 && !read_header(*s) : !s->buffer && !decode(*s)) return nullptr;
+    return s;
 }
 
 bool OpenAlAudio::alive(Voice& v) {
@@ -274,7 +292,7 @@ void OpenAlAudio::start(Voice& v, SoundId id, Sound& s, bool loop, bool placed) 
     alSourcef(v.source, AL_PITCH, 1);
     if (s.stream) {
         int error = 0;
-        v.decoder = stb_vorbis_open_filename(s.path.c_str(), &error, nullptr);
+        v.decoder = open_vorbis(s.path, &error);
         if (!v.decoder) {
             v.sound = -1;
             return;
@@ -294,7 +312,7 @@ void OpenAlAudio::start(Voice& v, SoundId id, Sound& s, bool loop, bool placed) 
 }
 
 void OpenAlAudio::play(SoundId id, double, bool loop) {
-    Sound* s = sound(id);
+    Sound* s = playable(id);
     if (!s) return;
     Voice* v = acquire();
     if (!v) return;
@@ -307,7 +325,7 @@ void OpenAlAudio::play(SoundId id, double, bool loop) {
 
 void OpenAlAudio::play_at(SoundId id, double x, double y, double z, double reference,
                           double maximum, double falloff, bool loop, double) {
-    Sound* s = sound(id);
+    Sound* s = playable(id);
     if (!s) return;
     Voice* v = acquire();
     if (!v) return;

@@ -20,7 +20,10 @@ namespace qm {
 class OpenAlAudio final : public Audio {
 public:
     static constexpr int kDefaultSources = 32;
-    explicit OpenAlAudio(int sources = kDefaultSources);
+    // decode_when_played: a sound's file is read (and decoded) when the sound is first played
+    // instead of when it is loaded (the browser, where nothing decodes in the background,
+    // start-up must be quick and most sounds arrive after the intro has started).
+    explicit OpenAlAudio(int sources = kDefaultSources, bool decode_when_played = false);
     ~OpenAlAudio() override;
     OpenAlAudio(const OpenAlAudio&) = delete;
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
@@ -73,6 +76,10 @@ private:
     };
 
     Sound* sound(SoundId id);
+    // The sound, decoded now if it is not yet; nullptr when it cannot play.
+    Sound* playable(SoundId id);
+    bool decode(Sound& s);
+    bool read_header(Sound& s);
     Voice* acquire();
     bool alive(Voice& v);
     void release(Voice& v);
@@ -88,6 +95,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<short> scratch_;
     std::uint64_t starts_ = 0;
+    bool decode_when_played_ = false;
 };
 
 }  // namespace qm

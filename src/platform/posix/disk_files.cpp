@@ -5,10 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qm {
@@ -35,19 +34,54 @@ bool DiskFileStore::remove(const std::string& name) {
 }
 
 std::optional<std::string> DiskFileStore::read(const std::string& name) {
+    bool unreadable = false;
+    return read_checked(name, unreadable);
+}
+
+std::optional<std::string> DiskFileStore::read_checked(const std::string& name, bool& unreadable) {
+    unreadable = false;
     if (!valid_name(name)) return std::nullopt;
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // Without waiting: a pipe of that name has no writer, and the game must not hang on it.
+    int fd = ::open(path(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        unreadable = errno != ENOENT && errno != ENOTDIR;
+        return std::nullopt;
+    }
+    struct stat st {};
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) text.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[1 << 16];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) {
+        unreadable = true;
+        return std::nullopt;
+    }
+    return text;
 }
 
 bool DiskFileStore::write_temp(const std::string& name, std::string_view text,
                                std::string& temp_path) {
     temp_path = path(name) + ".tmp";
-    int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made new, never opened through what lies there: a link of that name (or a temporary file
+    // a crash left behind) is removed first, whatever it points to stays as it is.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp_path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp_path.c_str()) == 0) fd = ::open(temp_path.c_str(), flags, 0644);
+    if (fd < 0 && errno == ENOENT && !folder_.empty()) {
+        // The folder was deleted while the game ran: made again.
+        std::error_code ec;
+        if (fs::create_directories(folder_, ec) && !ec)
+            std::fprintf(stderr, "quillmoor: the data folder %s was gone; it is made again\n", folder_.c_str());
+        fd = ::open(temp_path.c_str(), flags, 0644);
+    }
     if (fd < 0) return false;
     const char* p = text.data();
     std::size_t left = text.size();

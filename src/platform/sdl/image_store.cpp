@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/room.hpp"
 #include "engine/threads.hpp"
 #include "platform/image/png_file.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
@@ -86,13 +87,16 @@ int ImageStore::announce(const std::string& path) {
         std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(), error.c_str());
         return -1;
     }
+    if (im.w > kMaxImageSide || im.h > kMaxImageSide || static_cast<long long>(im.w) * im.h > kMaxImageArea) {
+        std::fprintf(stderr, "quillmoor: %s: cannot load image (%d x %d pixels is larger than an image may be)\n",
+                     path.c_str(), im.w, im.h);
+        return -1;
+    }
     im.path = path;
     images_.push_back(std::move(im));
     int id = static_cast<int>(images_.size()) - 1;
-    if constexpr (!kHasThreads) {
-        decoded_[id] = decode(path, use_);
-        return id;
-    }
+    // Without a thread of its own (the browser) an image is decoded when it is first drawn.
+    if constexpr (!kHasThreads) return id;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.emplace_back(id, path);

@@ -80,8 +80,9 @@ public:
     ImageStore(const ImageStore&) = delete;
     ImageStore& operator=(const ImageStore&) = delete;
 
-    // Announces an image file: its id (decoding starts in the background), or -1 with a
-    // message when the file cannot be read as an image.
+    // Announces an image file: its id (decoding starts in the background; without threads it
+    // waits until the image is first taken), or -1 with a message when the file cannot be read
+    // as an image.
     int announce(const std::string& path);
     // An image from pixels in memory: its id, with its decoded form in `d` (a copy is made).
     int add(SDL_Surface* surface, DecodedImage& d);

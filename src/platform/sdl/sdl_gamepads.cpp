@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_gamepads.hpp"
+#include "engine/files.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -53,11 +54,11 @@ SdlGamepads::SdlGamepads(const std::string& data_folder) {
     if (!ok_) return;
     slots_.reserve(Input::kMaxPadSlots);
     std::error_code ec;
-    std::filesystem::path db = std::filesystem::path(data_folder) / kMappingsFile;
+    std::filesystem::path db = file_path(data_folder) / kMappingsFile;
     if (!data_folder.empty() && std::filesystem::is_regular_file(db, ec)) {
-        mappings_loaded_ = SDL_GameControllerAddMappingsFromFile(db.string().c_str());
+        mappings_loaded_ = SDL_GameControllerAddMappingsFromFile(path_text(db).c_str());
         if (mappings_loaded_ < 0)
-            SDL_LogWarn(SDL_LOG_CATEGORY_INPUT, "%s: %s", db.string().c_str(), SDL_GetError());
+            SDL_LogWarn(SDL_LOG_CATEGORY_INPUT, "%s: %s", path_text(db).c_str(), SDL_GetError());
     }
     for (int i = 0; i < SDL_NumJoysticks(); ++i) open_device(i);
 }

@@ -164,6 +164,10 @@ void SdlWindow::set_min_size(int w, int h) {
 
 void SdlWindow::show_system_cursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+bool SdlWindow::unseen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 bool SdlWindow::take_suspend_report() {
     bool s = suspended_;
     suspended_ = false;

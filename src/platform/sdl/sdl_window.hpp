@@ -34,6 +34,8 @@ public:
     SDL_Surface* frame_surface();
     // Puts the frame drawn on the screen.
     void present();
+    // Minimised or hidden: nothing drawn can be seen.
+    bool unseen() const;
     void set_icon(const std::string& png_path);
 
     int width() const override;

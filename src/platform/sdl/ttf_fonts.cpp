@@ -10,6 +10,7 @@
 
 #include "engine/content_error.hpp"
 #include "engine/content_files.hpp"
+#include "engine/files.hpp"
 #include "engine/fonts.hpp"
 
 namespace qm {
@@ -78,10 +79,10 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
 
     nlohmann::json doc;
     {
-        std::ifstream in(fonts_json);
+        std::ifstream in(file_path(fonts_json));
         std::error_code ec;
         if (!in) {
-            problem(fonts_json, fs::exists(fonts_json, ec) ? "cannot be read" : "is missing",
+            problem(fonts_json, fs::exists(file_path(fonts_json), ec) ? "cannot be read" : "is missing",
                     "; text is measured but not drawn");
         } else {
             try {
@@ -96,7 +97,7 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
     if (doc.is_object() && doc.contains("fonts") && doc["fonts"].is_object()) list = &doc["fonts"];
     else if (!doc.is_null()) problem(fonts_json, "has no \"fonts\" object", "");
 
-    fs::path folder = fs::path(fonts_json).parent_path();
+    fs::path folder = file_path(fonts_json).parent_path();
     std::set<std::string> checked;  // faces share files: each file is checked once
     for (const char* name : kFontNames) {
         Face f;
@@ -120,7 +121,7 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
             }
             const auto& file = e->value("file", nlohmann::json());
             if (file.is_string() && !file.get<std::string>().empty()) {
-                f.file = (folder / file.get<std::string>()).string();
+                f.file = path_text(folder / file_path(file.get<std::string>()));
             } else {
                 problem(fonts_json, std::string("font \"") + name + "\" has no file", "");
             }

@@ -79,17 +79,28 @@
     details.hidden = true;
     status.textContent = TEXT.loading;
   }
+  // Whether the browser has WebGL, and whether a GPU draws it or a software rasteriser.
+  var softwareWebgl = false;
   function hasWebgl() {
     try {
       var c = document.createElement('canvas');
       var gl = window.WebGLRenderingContext && (c.getContext('webgl') || c.getContext('experimental-webgl'));
+      if (!gl) return false;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '');
+      softwareWebgl = /swiftshader|llvmpipe|softpipe|swrast|software/i.test(name);
       // The test context is given back at once; the game makes its own.
-      var lose = gl && gl.getExtension('WEBGL_lose_context');
+      var lose = gl.getExtension('WEBGL_lose_context');
       if (lose) lose.loseContext();
-      return !!gl;
+      return true;
     } catch (e) {
       return false;
     }
+  }
+  // The page's address may ask for one way of drawing: ?renderer=gl or ?renderer=software.
+  function rendererAsked() {
+    var m = /[?&]renderer=(gl|software)\b/.exec(location.search);
+    return m ? m[1] : '';
   }
   if (typeof WebAssembly !== 'object') {
     show(TEXT.noWasm);
@@ -103,7 +114,7 @@
   // short) shows a message with Retry, which fetches again only what failed.
   var STALL_MS = 10000;  // no byte for this long counts as a dropped connection
   function fetchBytes(url, onBytes) {
-    return new Promise(function (resolve, reject) {
+    var promise = new Promise(function (resolve, reject) {
       var abort = window.AbortController ? new AbortController() : null;
       var stall = 0;
       function watch() {
@@ -140,6 +151,9 @@
         return next();
       }).then(done, failed);
     });
+    // A failure is reported where the bytes are awaited, perhaps later than it happens.
+    promise.catch(function () {});
+    return promise;
   }
   var dataTotal = 0;
   function dataProgress(got, first) {
@@ -148,13 +162,17 @@
   }
   var downloads = {
     wasm: fetchBytes('quillmoor.wasm'),
-    data: fetchBytes('quillmoor.data', dataProgress)
+    data: fetchBytes('quillmoor.data', dataProgress),
+    more: null
   };
 
   // Everything that failed is fetched again by one press of Retry.
   var retries = [], problems = [];
+  var failures = 0;  // shown so far (for the tests)
   function downloadFailed(error, retry) {
     console.warn('quillmoor: ' + error.message);
+    ++failures;
+    if (Module.quillmoor) Module.quillmoor.failures = failures;
     retries.push(retry);
     problems.push(error.message);
     show(TEXT.noLoad, [TEXT.retry, function () {
@@ -193,11 +211,42 @@
       FS.createDataFile(path.slice(0, slash), path.slice(slash + 1), bytes.subarray(p[1], p[2]), true, true, true);
     });
   }
+  // The rest of the content (quillmoor-more.data: the other rooms, the backdrops, most sounds)
+  // is fetched once the game's code and the intro's part are in, and unpacked whenever it
+  // arrives; the game waits for it only when it leaves the intro (page.waitForMore).
+  var firstParts = 0, moreTotal = 0, waitingForMore = false;
+  function moreProgress(got, first) {
+    if (!moreTotal && first.length >= 8) moreTotal = new DataView(first.buffer, first.byteOffset).getUint32(4, true);
+    if (waitingForMore && moreTotal) fill.style.width = Math.min(100, 100 * got / moreTotal).toFixed(1) + '%';
+  }
+  function firstPartIn() {
+    if (++firstParts !== 2) return;
+    downloads.more = fetchBytes('quillmoor-more.data', moreProgress);
+    whenMore();
+  }
+  function whenMore() {
+    downloads.more.then(function (bytes) {
+      unpack(bytes);
+      downloads.more = null;
+      page.moreIn = true;
+      page.moreAt = performance.now();
+      waitingForMore = false;
+      // The game plays on: the panel (the wait, or the loading after a Retry) goes.
+      if (started && panel.className !== 'message') panel.hidden = true;
+    }).catch(function (e) {
+      downloadFailed(e, function () {
+        moreTotal = 0;
+        downloads.more = fetchBytes('quillmoor-more.data', moreProgress);
+        whenMore();
+      });
+    });
+  }
   function whenContent() {
     downloads.data.then(function (bytes) {
       unpack(bytes);
       downloads.data = null;
       removeRunDependency('quillmoor-content');
+      firstPartIn();
     }).catch(function (e) {
       downloadFailed(e, function () {
         dataTotal = 0;
@@ -207,6 +256,8 @@
     });
   }
   Module.preRun = [function () {
+    var asked = rendererAsked();
+    if (asked || softwareWebgl) ENV.QUILLMOOR_RENDERER = asked || 'software';
     addRunDependency('quillmoor-content');
     whenContent();
   }];
@@ -217,6 +268,7 @@
       }).then(function (r) {
         downloads.wasm = null;
         receive(r.instance, r.module);
+        firstPartIn();
       }, function (e) {
         downloadFailed(e.message.indexOf('quillmoor.wasm') === 0 ? e : new Error('quillmoor.wasm: ' + e.message), function () {
           downloads.wasm = fetchBytes('quillmoor.wasm');
@@ -250,6 +302,17 @@
   var page = {};
   Module.quillmoor = page;
   var started = false;
+  page.moreIn = false;
+  page.moreAt = 0;  // ms from the navigation to the rest of the content in
+  // The game leaves the intro before the rest of the content is in: the loading panel shows
+  // until it is.
+  page.waitForMore = function () {
+    if (page.moreIn) return;
+    waitingForMore = true;
+    if (panel.className === 'message' && !panel.hidden) return;  // a failed download says so already
+    showLoading();
+    if (moreTotal) fill.style.width = '0%';
+  };
 
   // ---- a phone held upright --------------------------------------------------------------
   // The game is made for a screen held sideways; upright, a hint over the page asks to turn

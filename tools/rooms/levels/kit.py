@@ -24,6 +24,7 @@ them), then the world, items, food, friendly bugs, checkpoints, the hero and its
 import math
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -42,6 +43,28 @@ BACKDROP_LOW_ROOM = 300  # px above the room's top edge where their top lies at 
 # Object layers in instance order.
 LAYERS = ["blocks", "terrain_things", "water", "hazards", "creatures", "world", "items",
           "food", "bugs", "checkpoints", "signs", "decor", "decor_front", "hero"]
+
+class LevelError(Exception):
+    pass
+
+
+def game_kinds():
+    """The object kinds the game knows, read from its list (src/frame/kinds.hpp, QM_KINDS):
+    name -> (parent group or None, the sprite it starts with or None)."""
+    with open(os.path.join(ROOT, "src", "frame", "kinds.hpp"), encoding="utf-8") as f:
+        text = f.read()
+    block = text[text.index("#define QM_KINDS(X)"):]
+    block = block[:block.index("\n\n")]
+    kinds = {}
+    for name, _cls, parent, sprite in re.findall(r"X\((\w+), (\w+), (\w+), (s\.\w+|-1)\)", block):
+        kinds[name] = (None if parent == "no_group" else parent, sprite[2:] if sprite != "-1" else None)
+    if not kinds or len(kinds) != block.count("X("):
+        raise LevelError("src/frame/kinds.hpp: QM_KINDS has a line this toolkit cannot read")
+    return kinds
+
+
+# Every object kind a map may place.
+KINDS = game_kinds()
 
 # Which layer an object kind goes to when the caller does not say.
 KIND_LAYER = {
@@ -63,10 +86,6 @@ COUNTED = ["bug_collides", "collides", "has_phy", "my_floor", "length", "image_i
            "collides_water_drop", "can_fall", "stopping", "leave", "visible"]
 
 ITEM_KINDS = ["banana", "apple", "meteorite", "dry_leaf", "dung"]
-
-
-class LevelError(Exception):
-    pass
 
 
 class Sprites:
@@ -338,6 +357,8 @@ class Level:
     # ---- objects --------------------------------------------------------------------------
 
     def _layer_for(self, kind, layer):
+        if kind not in KINDS:
+            raise LevelError(f"unknown object kind {kind!r}: the game's kinds are listed in src/frame/kinds.hpp")
         layer = layer or KIND_LAYER.get(kind, "world")
         if layer not in self.pending:
             raise LevelError(f"unknown object layer {layer!r}")

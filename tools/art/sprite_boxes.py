@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Renders every built sprite (all frames, labelled) and every font into out/contact_sheet.png.
+"""Renders every built sprite (all frames, labelled) and every font into out/sprite_boxes.png.
 
-    tools/art/contact_sheet.py [--scale N]
+    tools/art/sprite_boxes.py [--scale N]
 
 Sprites are shown on a sky-blue card at 2x (big ones at 1x), with their origin marked by a
 small magenta cross and their collision box by a thin orange frame; then the terrain tileset,
@@ -17,7 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 SPR = os.path.join(ROOT, "content", "sprites")
 FONTS = os.path.join(ROOT, "content", "fonts")
 BACK = os.path.join(ROOT, "content", "backgrounds")
-OUT = os.path.join(ROOT, "out", "contact_sheet.png")
+OUT = os.path.join(ROOT, "out", "sprite_boxes.png")
 SAMPLE = "¿Quién está ahí? ¡Mañana, señor Núñez!"
 WIDTH = 2400
 BG = (196, 226, 242, 255)

@@ -1,8 +1,8 @@
-// quillmoor-sheet: one PNG that shows every sprite of the manifest with all its frames, each
+// quillmoor-sprite-frames: one PNG that shows every sprite of the manifest with all its frames, each
 // labelled with its name, and every font with a Spanish sample line, drawn by the game's own
 // renderer (software rendering, no display needed).
 //
-//   quillmoor-sheet [--content DIR] [--width PX] [OUT.png]
+//   quillmoor-sprite-frames [--content DIR] [--width PX] [OUT.png]
 //
 // Frames are drawn the way the game draws them (alpha test, no blending) over a checker that
 // shows their transparent parts; a red cross marks each sprite's origin. Frames larger than
@@ -53,7 +53,7 @@ struct Block {
 double label_height(const TtfFonts& fonts) { return fonts.loaded(kLabelFont) ? fonts.line_height(kLabelFont) : 16; }
 
 int usage() {
-    std::fprintf(stderr, "usage: quillmoor-sheet [--content DIR] [--width PX] [OUT.png]\n");
+    std::fprintf(stderr, "usage: quillmoor-sprite-frames [--content DIR] [--width PX] [OUT.png]\n");
     return 64;
 }
 
@@ -61,7 +61,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string content = QUILLMOOR_CONTENT_DIR;
-    std::string out = "contact_sheet.png";
+    std::string out = "sprite_frames.png";
     int sheet_w = 1600;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     try {
         bank.load(content + "/sprites/manifest.json");
     } catch (const ContentError& e) {
-        std::fprintf(stderr, "quillmoor-sheet: %s\n", e.what());
+        std::fprintf(stderr, "quillmoor-sprite-frames: %s\n", e.what());
         return 2;
     }
     TtfFonts fonts(content + "/fonts/fonts.json");
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sheet_w, sheet_h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!sdl) {
-        std::fprintf(stderr, "quillmoor-sheet: cannot make a %d×%d sheet (%s)\n", sheet_w, sheet_h, SDL_GetError());
+        std::fprintf(stderr, "quillmoor-sprite-frames: cannot make a %d×%d sheet (%s)\n", sheet_w, sheet_h, SDL_GetError());
         return 1;
     }
     int missing = 0;
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     int code = 0;
     std::string error;
     if (!save_png(surface, out, error)) {
-        std::fprintf(stderr, "quillmoor-sheet: %s: cannot write (%s)\n", out.c_str(), error.c_str());
+        std::fprintf(stderr, "quillmoor-sprite-frames: %s: cannot write (%s)\n", out.c_str(), error.c_str());
         code = 1;
     } else {
         std::printf("%s: %zu sprites, %d fonts, %d×%d px%s\n", out.c_str(), blocks.size(), fonts.count(),

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Contact sheets of every room as a player sees it, at a few camera positions each.
+"""Every room as a player sees it, at a few camera positions each.
 
-    tools/look/contact_sheet.py [room ...] [--out DIR] [--places N] [--lang en|es]
+    tools/look/room_views.py [room ...] [--out DIR] [--places N] [--lang en|es]
 
 Writes DIR/<room>.png (default out/look/): the played rooms with the hero restored at N
 places spread over the level (pieces of food, left to right), the menus at frames along
@@ -81,5 +81,5 @@ if __name__ == "__main__":
     try:
         sys.exit(main(sys.argv[1:]))
     except look.LookError as e:
-        print(f"contact_sheet.py: {e}", file=sys.stderr)
+        print(f"room_views.py: {e}", file=sys.stderr)
         sys.exit(2)

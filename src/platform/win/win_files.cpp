@@ -1,0 +1,133 @@
+// The save folder on Windows. Every path goes to the system as a wide string, so that a user
+// folder such as C:\Users\José Núñez works; the game's own strings stay UTF-8. A file is
+// written whole: a temporary file beside it, flushed to the disk, then moved over the old one
+// in one step that is itself written through.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/disk_files.hpp"
+
+namespace qm {
+
+namespace {
+
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+    return w;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE h) : h_(h) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return h_; }
+    bool close() {
+        if (!ok()) return true;
+        bool closed = CloseHandle(h_) != 0;
+        h_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE h_;
+};
+
+bool move_over(const std::string& from, const std::string& to) {
+    return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace
+
+DiskFileStore::DiskFileStore(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty() && folder_.back() != '\\' && folder_.back() != '/') folder_ += '\\';
+}
+
+std::string DiskFileStore::path(const std::string& name) const { return folder_ + name; }
+
+bool DiskFileStore::exists(const std::string& name) {
+    if (!valid_name(name)) return false;
+    DWORD a = GetFileAttributesW(wide(path(name)).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DiskFileStore::remove(const std::string& name) {
+    if (!valid_name(name)) return false;
+    if (DeleteFileW(wide(path(name)).c_str())) return true;
+    DWORD e = GetLastError();
+    return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
+}
+
+std::optional<std::string> DiskFileStore::read(const std::string& name) {
+    if (!valid_name(name)) return std::nullopt;
+    Handle f(CreateFileW(wide(path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f.ok()) return std::nullopt;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(f.get(), &size)) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        DWORD n = 0;
+        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr)) return std::nullopt;
+        if (n == 0) break;
+        done += n;
+    }
+    text.resize(done);
+    return text;
+}
+
+bool DiskFileStore::write_temp(const std::string& name, std::string_view text, std::string& temp_path) {
+    temp_path = path(name) + ".tmp";
+    const std::wstring temp = wide(temp_path);
+    Handle f(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f.ok()) return false;
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        DWORD n = 0;
+        ok = WriteFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr) && n > 0;
+        done += n;
+    }
+    ok = ok && FlushFileBuffers(f.get());
+    ok = f.close() && ok;
+    if (!ok) DeleteFileW(temp.c_str());
+    return ok;
+}
+
+bool DiskFileStore::write(const std::string& name, std::string_view text) {
+    if (!valid_name(name)) return false;
+    std::string temp;
+    if (!write_temp(name, text, temp)) return false;
+    if (!move_over(temp, path(name))) {
+        DeleteFileW(wide(temp).c_str());
+        return false;
+    }
+    return true;
+}
+
+bool DiskFileStore::write_all(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> temps;
+    for (const auto& [name, text] : files) {
+        std::string temp;
+        if (!valid_name(name) || !write_temp(name, text, temp)) {
+            for (const auto& t : temps) DeleteFileW(wide(t).c_str());
+            return false;
+        }
+        temps.push_back(temp);
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!move_over(temps[i], path(files[i].first))) ok = false;
+    }
+    return ok;
+}
+
+}  // namespace qm
