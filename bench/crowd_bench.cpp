@@ -1,6 +1,6 @@
-// Crowded instances: up to a map's most (4995 beetles, with the floor, the hero, its hud, the
-// sky and a checkpoint the 5000 objects a map may place) put at random into 900 x 700 px, where
-// they walk into each other. Every collision query visits only the instances registered in the
+// Crowded instances: up to 4995 beetles put at random into 900 x 700 px (about 32 to a 64 px
+// square, half the 64 a map may place in one; 10,000 there would pass it), where they walk
+// into each other. Every collision query visits only the instances registered in the
 // grid cells its box touches, each once, and orders only its matches: a frame costs the sum
 // over its queries of the instances near each, so a crowd of n over c cells of 64 x 64 px costs
 // about n * n / c visits per query kind. The counter "per_cell" is that n / c.

@@ -342,6 +342,22 @@ void read_layers(RoomData& room, const json& layers, const std::string& path, lo
     }
 }
 
+// No square of the collision grid starts with more objects than kMaxObjectsPerSquare.
+void check_crowding(const RoomData& room, const std::string& path) {
+    std::unordered_map<long long, int> in_square;
+    for (const PlacedObject& o : room.objects) {
+        long long col = static_cast<long long>(std::floor(o.x / kCrowdSquare));
+        long long row = static_cast<long long>(std::floor(o.y / kCrowdSquare));
+        if (++in_square[col * (1ll << 32) + row] > kMaxObjectsPerSquare)
+            throw ContentError(path, "object " + std::to_string(o.id) + " is one too many in the " +
+                                         std::to_string(static_cast<int>(kCrowdSquare)) + " px square at (" +
+                                         std::to_string(col * static_cast<long long>(kCrowdSquare)) + ", " +
+                                         std::to_string(row * static_cast<long long>(kCrowdSquare)) +
+                                         "): a map places at most " + std::to_string(kMaxObjectsPerSquare) +
+                                         " objects in one");
+    }
+}
+
 }  // namespace
 
 RoomData load_room(const std::string& path, const std::string& name) {
@@ -386,6 +402,7 @@ RoomData load_room(const std::string& path, const std::string& name) {
         throw ContentError(path, std::string("is not a valid map: ") + e.what());
     }
     if (room.width <= 0 || room.height <= 0) throw ContentError(path, "has no size");
+    check_crowding(room, path);
     return room;
 }
 

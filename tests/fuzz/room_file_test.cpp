@@ -122,10 +122,13 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
         return R"({"type":"tilelayer","name":"g","width":)" + std::to_string(w) + R"(,"height":)" +
                std::to_string(h) + R"(,"data":)" + data + "]}";
     };
+    // n objects, one to a 64 px square unless `fields` places them.
     auto objects = [](int n, const std::string& fields) {
         std::string list;
         for (int i = 1; i <= n; ++i)
-            list += (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle")" + fields + "}");
+            list += (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle","x":)" +
+                                          std::to_string(i % 1000 * 64) + R"(,"y":)" + std::to_string(i / 1000 * 64) +
+                                          fields + "}");
         return R"({"type":"objectgroup","name":"o","objects":[)" + list + "]}";
     };
     auto sized = [](long w, long h) {
@@ -149,7 +152,8 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
          map(layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," +
              layer(1, 1)),
          "in all its layers"},
-        {"5001 objects", map(objects(5001, "")), "more than 5000 objects"},
+        {"131073 objects", map(objects(131073, "")), "more than 131072 objects"},
+        {"65 objects in one 64 px square", map(objects(65, R"(,"x":10,"y":20)")), "at most 64 objects in one"},
         {"an object at 1e308", map(objects(1, R"(,"x":1e308)")), "beyond any room"},
         {"an object -1e308 wide", map(objects(1, R"(,"width":-1e308)")), "beyond any room"},
         {"a speed of 1e-300", with_speed("1e-300"), "frames per second"},
