@@ -103,7 +103,7 @@ inline constexpr long long kMaxMapTiles = 1ll << 22;         // tiles in all lay
 inline constexpr long long kMaxMapObjects = 1ll << 17;       // placed instances
 // Placed instances whose origins lie in one square of the collision grid: a crowd costs every
 // query near it what it holds, so a map may not pile its objects up.
-inline constexpr int kMaxObjectsPerSquare = 64;
+inline constexpr int kMaxObjectsPerSquare = 24;
 inline constexpr double kCrowdSquare = 64;                   // px, the collision grid's cell
 inline constexpr double kMaxObjectReach = 1 << 21;           // px: positions and sizes of objects
 inline constexpr double kMinRoomSpeed = 1, kMaxRoomSpeed = 1000;  // frames per second

@@ -153,7 +153,7 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
              layer(1, 1)),
          "in all its layers"},
         {"131073 objects", map(objects(131073, "")), "more than 131072 objects"},
-        {"65 objects in one 64 px square", map(objects(65, R"(,"x":10,"y":20)")), "at most 64 objects in one"},
+        {"25 objects in one 64 px square", map(objects(25, R"(,"x":10,"y":20)")), "at most 24 objects in one"},
         {"an object at 1e308", map(objects(1, R"(,"x":1e308)")), "beyond any room"},
         {"an object -1e308 wide", map(objects(1, R"(,"width":-1e308)")), "beyond any room"},
         {"a speed of 1e-300", with_speed("1e-300"), "frames per second"},
