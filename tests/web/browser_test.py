@@ -425,7 +425,8 @@ def run(web_dir, shots):
         w, h, rows = png_pixels(raw)
         sky, board = share(rows, (0x00, 0x7f, 0x7f)), share(rows, (0x33, 0x66, 0x4a))
         print(f"intro screenshot {w}x{h}: sky {sky:.0%}, message board {board:.0%}")
-        assert sky > 0.15 and board > 0.15, "the intro's teal sky and green message board"
+        # (the woods, hills and soil of the intro cover most of the sky)
+        assert sky > 0.08 and board > 0.15, "the intro's teal sky and green message board"
 
         english = button(b, "English")
         b.click(english["x"], english["y"])
@@ -543,6 +544,10 @@ def run(web_dir, shots):
         b.send("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 3,
                                                       "mobile": True})
         b.wait("the hint gone sideways", turn_hidden)
+
+        # Every image and sound the game used was in the part of the content it came with.
+        missing = [line for line in b.console if "cannot load" in line or "cannot read" in line]
+        assert not missing, f"files the game could not read: {missing}"
 
         sizes = {n: os.path.getsize(os.path.join(web_dir, n))
                  for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data", "quillmoor-more.data")}
