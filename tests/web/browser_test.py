@@ -391,6 +391,16 @@ def check_failed_downloads(b, url, web_dir):
         b.wait("the start prompt to go", "Module.quillmoor.playing()")
 
 
+def new_save_file(b, label):
+    """Starts the new save file of the main menu's button `label`, without the tutorial."""
+    first = button(b, label)
+    b.click(first["x"], first["y"])
+    b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
+    no = button(b, "No")
+    b.click(no["x"], no["y"])
+    wait_room(b, "game")
+
+
 def notice(b):
     return b.js("document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
 
@@ -482,12 +492,7 @@ def run(web_dir, shots):
         b.use(tab_a)
         b.js("window.dispatchEvent(new FocusEvent('blur'))")
         b.next_frame()
-        first = button(b, "Save File 1")
-        b.click(first["x"], first["y"])
-        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
-        no = button(b, "No")
-        b.click(no["x"], no["y"])
-        wait_room(b, "game")
+        new_save_file(b, "Save File 1")
         garden = b.frames()
         b.wait("the garden's first second", f"{STATE}.frames > {garden + 60}")
         assert state(b)["paused"] == 0, "a suspend in the menu paused the level"
@@ -521,12 +526,7 @@ def run(web_dir, shots):
         # The browser refuses to store anything more (its storage full): a line says so, and
         # the game plays on.
         b.js("IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); }")
-        second = button(b, "Save File 2")
-        b.click(second["x"], second["y"])
-        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
-        no = button(b, "No")
-        b.click(no["x"], no["y"])
-        wait_room(b, "game")
+        new_save_file(b, "Save File 2")
         b.wait("the line that progress is not kept", "!document.getElementById('notice').hidden")
         assert "not keeping your progress" in notice(b), notice(b)
         garden = b.frames()
