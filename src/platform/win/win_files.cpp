@@ -4,6 +4,8 @@
 // in one step that is itself written through.
 #include <windows.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/disk_files.hpp"
@@ -27,6 +29,14 @@ public:
     ~Handle() { close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            close();
+            h_ = other.h_;
+            other.h_ = INVALID_HANDLE_VALUE;
+        }
+        return *this;
+    }
     bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return h_; }
     bool close() {
@@ -66,17 +76,34 @@ bool DiskFileStore::remove(const std::string& name) {
 }
 
 std::optional<std::string> DiskFileStore::read(const std::string& name) {
+    bool unreadable = false;
+    return read_checked(name, unreadable);
+}
+
+std::optional<std::string> DiskFileStore::read_checked(const std::string& name, bool& unreadable) {
+    unreadable = false;
     if (!valid_name(name)) return std::nullopt;
     Handle f(CreateFileW(wide(path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f.ok()) return std::nullopt;
+    if (!f.ok()) {
+        DWORD e = GetLastError();
+        unreadable = e != ERROR_FILE_NOT_FOUND && e != ERROR_PATH_NOT_FOUND;  // a folder: access denied
+        return std::nullopt;
+    }
+    // Only a file on a disk: a pipe or a device of that name would not give a whole text.
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(f.get(), &size)) return std::nullopt;
+    if (GetFileType(f.get()) != FILE_TYPE_DISK || !GetFileSizeEx(f.get(), &size)) {
+        unreadable = true;
+        return std::nullopt;
+    }
     std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t done = 0;
     while (done < text.size()) {
         DWORD n = 0;
-        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr)) return std::nullopt;
+        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr)) {
+            unreadable = true;
+            return std::nullopt;
+        }
         if (n == 0) break;
         done += n;
     }
@@ -87,7 +114,21 @@ std::optional<std::string> DiskFileStore::read(const std::string& name) {
 bool DiskFileStore::write_temp(const std::string& name, std::string_view text, std::string& temp_path) {
     temp_path = path(name) + ".tmp";
     const std::wstring temp = wide(temp_path);
-    Handle f(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Made new, never opened through what lies there: a temporary file a crash left behind (or
+    // a link of that name) is removed first; what a link points to stays as it is.
+    auto create = [&] {
+        return CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    };
+    Handle f(create());
+    if (!f.ok() && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temp.c_str())) f = Handle(create());
+    if (!f.ok() && GetLastError() == ERROR_PATH_NOT_FOUND && !folder_.empty()) {
+        // The folder was deleted while the game ran: made again.
+        std::error_code ec;
+        if (std::filesystem::create_directories(file_path(folder_), ec) && !ec)
+            std::fprintf(stderr, "quillmoor: the data folder %s was gone; it is made again\n", folder_.c_str());
+        f = Handle(create());
+    }
     if (!f.ok()) return false;
     std::size_t done = 0;
     bool ok = true;
