@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the Windows game under Wine in a window on a virtual X display, as a new Windows player
-# whose user folder is C:\users\José Núñez and who unzipped the game onto their desktop
+# whose user folder is C:\users\José Núñez and who unzipped the game into a folder of theirs
 # (dist/Quillmoor-<version>-windows-x64.zip, so the game's own folder has accents too): the
 # first start shows the intro's language question (its panel and the dimmed sky on a screenshot), a click
 # on English stores the language in %APPDATA%\Tessbrook\Quillmoor\, Space reaches the main
@@ -17,10 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/window_test.sh"
 source "$here/wine_prefix.sh"
 saves="$WINEPREFIX/drive_c/users/$WINE_USER/AppData/Roaming/Tessbrook/Quillmoor"
-desktop="$WINEPREFIX/drive_c/users/$WINE_USER/Desktop"
-mkdir -p "$desktop"
-unzip -q "$zip" -d "$desktop" || { echo "FAIL cannot unzip $zip"; exit 1; }
-game=$(ls -d "$desktop"/Quillmoor-*)
+games="$WINEPREFIX/drive_c/users/$WINE_USER/Juegos"
+mkdir -p "$games"
+unzip -q "$zip" -d "$games" || { echo "FAIL cannot unzip $zip"; exit 1; }
+game=$(ls -d "$games"/Quillmoor-*)
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"
