@@ -21,6 +21,21 @@ games="$WINEPREFIX/drive_c/users/$WINE_USER/Juegos"
 mkdir -p "$games"
 unzip -q "$zip" -d "$games" || { echo "FAIL cannot unzip $zip"; exit 1; }
 game=$(ls -d "$games"/Quillmoor-*)
+
+# The programs as Windows sees them: the game a windowed program whose resources hold its icon,
+# its version and a manifest that declares it DPI-aware; the tools console programs.
+pe() { x86_64-w64-mingw32-objdump -p "$game/$1"; }
+broken() { echo "FAIL $*"; exit 1; }
+pe quillmoor.exe | grep -q 'Subsystem.*(Windows GUI)' || broken "quillmoor.exe is not a windowed program"
+for tool in quillmoor-run.exe quillmoor-check.exe; do
+    pe "$tool" | grep -q 'Subsystem.*(Windows CUI)' || broken "$tool is not a console program"
+done
+for type in 0x000003 0x00000e 0x000010 0x000018; do  # icon, icon group, version, manifest
+    pe quillmoor.exe | grep -q "^0[0-9a-f]*  *Entry: ID: $type," || broken "quillmoor.exe has no resource of type $type"
+done
+grep -q 'PerMonitorV2' "$game/quillmoor.exe" || broken "quillmoor.exe's manifest does not declare it DPI-aware"
+strings -el "$game/quillmoor.exe" | grep -qx "$(basename "$game" | sed 's/^Quillmoor-//')" ||
+    broken "quillmoor.exe's version resource does not hold the game's version"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"
