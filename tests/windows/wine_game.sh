@@ -56,7 +56,7 @@ pid=\$!
 screen_wait 60 "$shots/1_language.xwd" 683 250 \$DIALOG_PANEL  10 10 0 127 127 ||
     fail "the first start does not show the language question"
 first=\$(sed -n 's/^quillmoor: first frame presented at \([0-9.]*\).*/\1/p' "$home/log")
-[ -n "\$first" ] && echo "start-up under Wine: \$(echo "\$first - \$start" | bc) s to the first frame"
+[ -n "\$first" ] && awk -v a="\$start" -v b="\$first" 'BEGIN { printf "start-up under Wine: %.2f s to the first frame\n", b - a }'
 
 step "a click on English"
 xdotool mousemove 547 464 click 1
