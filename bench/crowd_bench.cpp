@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "record/headless_platform.hpp"
+#include "strip_level.hpp"
 
 namespace qm {
 namespace {
@@ -21,10 +22,7 @@ std::string write_crowd(int beetles) {
     nlohmann::json objects = nlohmann::json::array();
     int id = 1;
     auto add = [&](const char* type, double x, double y, double w = 0, double h = 0) {
-        nlohmann::json o = {{"id", id++}, {"type", type}, {"name", ""}, {"x", x}, {"y", y},
-                            {"width", w}, {"height", h}, {"rotation", 0}, {"visible", true}};
-        if (w == 0) o["point"] = true;
-        objects.push_back(o);
+        bench::add_object(objects, id, type, x, y, w, h);
     };
     add("block", 0, 900, 1280, 60);
     add("player", 100, 880);

@@ -20,6 +20,15 @@ namespace qm::bench {
 constexpr int kStrip = 96;          // px of level per ten instances
 constexpr int kGroundTop = 1024;
 
+// Adds a placed object to a map's object list (a point object when it has no width).
+inline void add_object(nlohmann::json& objects, int& id, const char* type, double x, double y, double w = 0,
+                       double h = 0) {
+    nlohmann::json o = {{"id", id++}, {"type", type}, {"name", ""}, {"x", x}, {"y", y},
+                        {"width", w}, {"height", h}, {"rotation", 0}, {"visible", true}};
+    if (w == 0) o["point"] = true;
+    objects.push_back(o);
+}
+
 // With `grounded` strips, only the first that many carry the ground blocks and checkpoints
 // (which stay awake wherever the hero is); the rest of the level is the same without them.
 inline std::string write_room(int instances, int grounded = -1) {
@@ -28,10 +37,7 @@ inline std::string write_room(int instances, int grounded = -1) {
     nlohmann::json objects = nlohmann::json::array();
     int id = 1;
     auto add = [&](const char* type, double x, double y, double w = 0, double h = 0) {
-        nlohmann::json o = {{"id", id++}, {"type", type}, {"name", ""}, {"x", x}, {"y", y},
-                            {"width", w}, {"height", h}, {"rotation", 0}, {"visible", true}};
-        if (w == 0) o["point"] = true;
-        objects.push_back(o);
+        add_object(objects, id, type, x, y, w, h);
     };
     // The ground: one wide block per 20 strips, the way levels lay out their floors.
     for (int s = 0; s < ground_strips; s += 20) add("block", s * kStrip, kGroundTop, 20 * kStrip, 256);

@@ -26,9 +26,10 @@ endforeach()
 add_library(OpenAL::OpenAL INTERFACE IMPORTED)
 set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES openal)
 
-# quillmoor.html, .js and .wasm, and quillmoor.data: the content the game reads (the install's
-# list, without the art and sound sources), copied to web-content/ and packed into one file that
-# the page downloads and unpacks at /content (tools/web/pack_content.py).
+# quillmoor.html, .js and .wasm, and quillmoor.data with quillmoor-more.data: the content the
+# game reads (the install's list, without the art and sound sources), copied to web-content/ and
+# packed into two files that the page downloads and unpacks at /content
+# (tools/web/pack_content.py).
 function(quillmoor_web_game)
   set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
   set(staged "${CMAKE_BINARY_DIR}/web-content")
@@ -39,15 +40,19 @@ function(quillmoor_web_game)
   endforeach()
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  # What the intro needs comes first; the other rooms' maps, the backdrops and the other
+  # sounds come in quillmoor-more.data, downloaded while the intro plays.
   set(data "${CMAKE_BINARY_DIR}/quillmoor.data")
-  add_custom_command(OUTPUT "${data}"
+  set(more "${CMAKE_BINARY_DIR}/quillmoor-more.data")
+  add_custom_command(OUTPUT "${data}" "${more}"
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/content" "-DDEST=${staged}"
             -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake"
-    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py" "${staged}" "${data}"
+    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py" "${staged}" "${data}" "${more}"
+            --later "rooms/*.tmj" "backgrounds/*" "sounds/*" --first "rooms/intro.tmj" "sounds/intro_*"
     DEPENDS ${content_files} "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py"
             "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake" "${CMAKE_SOURCE_DIR}/cmake/content_files.cmake"
     COMMENT "Packing the content into quillmoor.data")
-  add_custom_target(quillmoor_data DEPENDS "${data}")
+  add_custom_target(quillmoor_data DEPENDS "${data}" "${more}")
   add_executable(quillmoor src/main_web.cpp)
   add_dependencies(quillmoor quillmoor_data)
   set_target_properties(quillmoor PROPERTIES SUFFIX ".html")
@@ -55,7 +60,7 @@ function(quillmoor_web_game)
   target_compile_options(quillmoor PRIVATE ${QUILLMOOR_WARNINGS})
   target_link_options(quillmoor PRIVATE
     -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=67108864
+    -sINITIAL_MEMORY=33554432
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
     -sFORCE_FILESYSTEM=1

@@ -252,6 +252,7 @@ private:
         qm::RoomData map;
         try {
             map = qm::load_room(path_, name_);
+            qm::check_room_images(map);
         } catch (const std::exception& ex) {
             std::fprintf(stderr, "quillmoor: %s\n", ex.what());
             return std::string(ex.what());

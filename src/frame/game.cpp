@@ -44,6 +44,12 @@ void add_room_images(const RoomData& room, std::set<std::string>& images) {
 
 }  // namespace
 
+void check_room_images(const RoomData& room) {
+    std::set<std::string> images;
+    add_room_images(room, images);
+    for (const std::string& image : images) check_png_file(image);
+}
+
 Game::Game(Engine& engine, std::string dir, GameOptions opts)
     : eng(engine), saves(engine.files(), g), content_dir(std::move(dir)), options(opts) {
     eng.user = this;
@@ -103,7 +109,12 @@ void Game::load_content() {
     load_sounds(*this);
 }
 
-void Game::start() { eng.start(room_intro); }
+void Game::start() {
+    eng.start(room_intro);
+    // The intro always ends in the main menu: its images are decoded while the intro plays,
+    // so that its first frame does not wait for them.
+    eng.prefetch_room_images(room_main_menu);
+}
 
 // The rooms' creation actions, by the names the maps give them.
 void Game::room_action(const std::string& action) {

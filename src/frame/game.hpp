@@ -36,6 +36,9 @@ enum RoomName : RoomId {
     kRoomCount
 };
 const char* room_file_name(RoomId id);
+// Checks every image a map draws (its tiles' and its image layers'): throws ContentError
+// naming the map or the image when one is missing, damaged or larger than an image may be.
+void check_room_images(const RoomData& room);
 
 struct SpriteIds {
 #define QM_SPRITE_FIELD(name, min_frames) SpriteId name = -1;

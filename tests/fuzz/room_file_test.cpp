@@ -29,6 +29,18 @@ protected:
         return R"({"firstgid":1,"image":"t.png","tilewidth":32,"tileheight":32,)" + fields + "}";
     }
 
+    // The map is refused with a ContentError naming its file and giving the reason.
+    void expect_refused(const char* what, const std::string& text, const char* reason) {
+        std::string path = write(text);
+        try {
+            load_room(path, "found");
+            ADD_FAILURE() << what << ": loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), path) << what;
+            EXPECT_NE(e.problem().find(reason), std::string::npos) << what << ": " << e.what();
+        }
+    }
+
     test::TempDir dir;
 };
 
@@ -72,16 +84,7 @@ TEST_F(RoomFileFound, NumbersOutOfRangeAreRefused) {
          map("", R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":4000000000,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
          "id"},
     };
-    for (const Case& c : cases) {
-        std::string path = write(c.text);
-        try {
-            load_room(path, "found");
-            ADD_FAILURE() << c.what << ": loaded";
-        } catch (const ContentError& e) {
-            EXPECT_EQ(e.file(), path) << c.what;
-            EXPECT_NE(e.problem().find(c.reason), std::string::npos) << c.what << ": " << e.what();
-        }
-    }
+    for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
 }
 
 TEST_F(RoomFileFound, DeepNestingIsRefusedBeforeItRunsOutOfStack) {
@@ -159,16 +162,7 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
              return v;
          }() + "]}"), "values"},
     };
-    for (const Case& c : cases) {
-        std::string path = write(c.text);
-        try {
-            load_room(path, "found");
-            ADD_FAILURE() << c.what << ": loaded";
-        } catch (const ContentError& e) {
-            EXPECT_EQ(e.file(), path) << c.what;
-            EXPECT_NE(e.problem().find(c.reason), std::string::npos) << c.what << ": " << e.what();
-        }
-    }
+    for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
     // At the limits themselves a map still loads.
     EXPECT_NO_THROW(load_room(write(map(layer(1024, 1024), "", sized(2048, 128))), "found"));
     EXPECT_NO_THROW(load_room(write(with_speed("30")), "found"));

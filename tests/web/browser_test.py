@@ -9,7 +9,8 @@ content's download fails three ways (the server's 404, a dropped connection, a f
 each time the page says so with Retry, and Retry then loads the game. The page's start prompt
 takes a click, which gives the page its sound; the intro appears in its colours and is heard;
 "English" in the language question and a key press reach the main menu. A second tab opens the
-game too and says it plays without saving; a suspend in its menu does not pause its level. The
+game too and says it plays without saving; its menu waits for the rest of the content, which
+comes after the intro's part; a suspend in its menu does not pause its level. The
 first tab's "Save File 1" and "No" open the garden, the second tab changes a setting, and after
 a reload the first tab's save file 1 is still there. When the browser refuses to store a save, a
 line on the page says so and the game plays on; a phone held upright gets the hint to turn it.
@@ -164,7 +165,13 @@ class Browser:
     def wait(self, what, expression, timeout=TIMEOUT):
         deadline = time.monotonic() + timeout
         while True:
-            value = self.js(expression)
+            try:
+                value = self.js(expression)
+            except RuntimeError as e:
+                # asked while the page was being replaced (a reload)
+                if "navigated or closed" not in str(e) and "context" not in str(e):
+                    raise
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:
@@ -315,7 +322,8 @@ def start_page(b, url):
     return started
 
 
-SITE = {"index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data", "Quicksand-Bold.ttf", "icon.png"}
+SITE = {"index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data", "quillmoor-more.data", "Quicksand-Bold.ttf",
+        "icon.png"}
 
 
 def check_site(web_dir, url):
@@ -437,13 +445,27 @@ def run(web_dir, shots):
 
         # A second tab, opened while the first is in its menu, says it keeps no saves. It
         # draws with WebGL, as on a machine with a GPU, and its menu looks the same.
+        # The rest of its content (all but the intro's part) is held back until its intro is
+        # left: the game waits for it with the loading bar, then goes on to the menu.
         tab_b = b.new_tab()
+        held = []
+        b.on_request = lambda params, session: held.append((params["requestId"], session))
+        b.send("Fetch.enable", {"patterns": [{"urlPattern": "*quillmoor-more.data*"}]})
         start_page(b, url + "?renderer=gl")
         assert b.js("Module.quillmoor.savesKept") is False, "the second tab keeps no saves"
         assert "already open in another tab" in notice(b), notice(b)
         wait_room(b, "intro")
-        b.key(" ", "Space", 32)
+        for kind in ("keyDown", "keyUp"):  # the frame that leaves the intro waits: no frame to wait for
+            b.send("Input.dispatchKeyEvent", {"type": kind, "key": " ", "code": "Space",
+                                              "windowsVirtualKeyCode": 32, "nativeVirtualKeyCode": 32})
+        b.wait("the wait for the rest", "!document.getElementById('panel').hidden && !document.getElementById('bar').hidden")
+        assert state(b)["room"] == "intro" and held, "the menu waits for its content"
+        b.on_request = None
+        for request, session in held:
+            b.post("Fetch.continueRequest", {"requestId": request}, session)
+        b.send("Fetch.disable")
         wait_room(b, "main_menu")
+        b.wait("the loading bar gone", "document.getElementById('panel').hidden")
         b.wait("the menu's buttons", f"{STATE}.buttons.length > 0")
         assert state(b)["renderer"] == "gpu", state(b)["renderer"]
         button(b, "Save File 1")  # the buttons in place
@@ -523,7 +545,7 @@ def run(web_dir, shots):
         b.wait("the hint gone sideways", turn_hidden)
 
         sizes = {n: os.path.getsize(os.path.join(web_dir, n))
-                 for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data")}
+                 for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data", "quillmoor-more.data")}
         print("web build: " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items()))
         print(f"start-up in headless Chromium, from the browser's cache: {startup_ms[1]:.0f} ms from the navigation "
               f"to the game ready ({startup_ms[0]:.0f} ms to the game's code running, then "

@@ -4,12 +4,6 @@
 # out and why. The test code names its temporary folders in plain narrow strings, so the prefix's
 # user has a plain name here; the save folder under a user named with accents is a test of its
 # own (SaveStoreFolder) and the game's Wine test plays under one.
-# Two tests are left out here by name:
-#   ReplayFiles.AShotGoesOnlyIntoTheShotFolderAndNeverThroughALink
-#       makes a symbolic link, which a Windows user may not make (Wine has none)
-#   ScriptFormat.BrokenRecordingsNameTheirLine
-#       a few of its cases give frame numbers past 2^31, which a 32-bit long (Windows) turns
-#       away with another message than the one the test expects on Linux
 #   wine_tests.sh GAME_FOLDER [GTEST OPTION ...]
 set -u
 game=$(cd "$1" && pwd)
@@ -22,7 +16,5 @@ WINE_USER=player
 source "$(dirname "$0")/wine_prefix.sh"
 # The DLLs beside the game; the tests find the content and their own files in the source tree
 # through drive Z:.
-left_out=ReplayFiles.AShotGoesOnlyIntoTheShotFolderAndNeverThroughALink:ScriptFormat.BrokenRecordingsNameTheirLine
-WINEPATH="$(winepath -w "$game")" USER=player wine "$tests" --gtest_brief=1 "--gtest_filter=-$left_out" "$@" 2>&1 |
-    grep -v '^ALSA lib'
+WINEPATH="$(winepath -w "$game")" USER=player wine "$tests" --gtest_brief=1 "$@" 2>&1 | grep -v '^ALSA lib'
 exit "${PIPESTATUS[0]}"

@@ -446,6 +446,7 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
                 std::string stem = o.start_room.substr(o.start_room.find_last_of('/') + 1);
                 std::string name = stem.substr(0, stem.size() - 4);
                 r = p.engine->add_room(name, o.start_room);
+                check_room_images(p.engine->room_map(r));  // a broken image stops the run, naming it
                 // As the window does: the checker's findings are said, and the map plays.
                 ContentReport report;
                 check_room(*p.game, p.engine->room_map(r), report, !is_game_room(name));

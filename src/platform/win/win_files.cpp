@@ -4,9 +4,9 @@
 // in one step that is itself written through.
 #include <windows.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/disk_files.hpp"
 
@@ -29,14 +29,6 @@ public:
     ~Handle() { close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    Handle& operator=(Handle&& other) noexcept {
-        if (this != &other) {
-            close();
-            h_ = other.h_;
-            other.h_ = INVALID_HANDLE_VALUE;
-        }
-        return *this;
-    }
     bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return h_; }
     bool close() {
@@ -81,11 +73,12 @@ std::optional<std::string> DiskFileStore::read_checked(const std::string& name, 
     Handle f(CreateFileW(wide(path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f.ok()) {
+        // Missing is missing; anything else (no permission, a folder of that name) is a file
+        // that is there and cannot be read, which the game must not write over.
         DWORD e = GetLastError();
-        unreadable = e != ERROR_FILE_NOT_FOUND && e != ERROR_PATH_NOT_FOUND;  // a folder: access denied
+        unreadable = e != ERROR_FILE_NOT_FOUND && e != ERROR_PATH_NOT_FOUND;
         return std::nullopt;
     }
-    // Only a file on a disk: a pipe or a device of that name would not give a whole text.
     LARGE_INTEGER size;
     if (GetFileType(f.get()) != FILE_TYPE_DISK || !GetFileSizeEx(f.get(), &size)) {
         unreadable = true;
@@ -109,21 +102,21 @@ std::optional<std::string> DiskFileStore::read_checked(const std::string& name, 
 bool DiskFileStore::write_temp(const std::string& name, std::string_view text, std::string& temp_path) {
     temp_path = path(name) + ".tmp";
     const std::wstring temp = wide(temp_path);
-    // Made new, never opened through what lies there: a temporary file a crash left behind (or
-    // a link of that name) is removed first; what a link points to stays as it is.
+    // Made new, never opened through what lies there: a link of that name (or a temporary file
+    // a crash left behind) is deleted first, and whatever it points to stays as it is.
     auto create = [&] {
         return CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     };
-    Handle f(create());
-    if (!f.ok() && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temp.c_str())) f = Handle(create());
-    if (!f.ok() && GetLastError() == ERROR_PATH_NOT_FOUND && !folder_.empty()) {
+    HANDLE h = create();
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temp.c_str())) h = create();
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && !folder_.empty()) {
         // The folder was deleted while the game ran: made again.
         std::error_code ec;
-        if (std::filesystem::create_directories(file_path(folder_), ec) && !ec)
-            std::fprintf(stderr, "quillmoor: the data folder %s was gone; it is made again\n", folder_.c_str());
-        f = Handle(create());
+        std::filesystem::create_directories(std::filesystem::path(wide(folder_)), ec);
+        if (!ec) h = create();
     }
+    Handle f(h);
     if (!f.ok()) return false;
     std::size_t done = 0;
     bool ok = true;
