@@ -26,7 +26,7 @@ if [ "${1:-}" = "perf" ]; then
   packages+=(libbenchmark-dev time xvfb xauth xdotool)
 fi
 if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
-  packages+=(emscripten chromium)
+  packages+=(emscripten chromium python3-brotli)
 fi
 if [ "${1:-}" = "test" ] || [ "${1:-}" = "windows" ]; then
   packages+=(mingw-w64 libz-mingw-w64-dev nsis zip unzip wine wine64)

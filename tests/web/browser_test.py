@@ -329,7 +329,7 @@ SITE = {"index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data", "quill
 def check_site(web_dir, url):
     """The folder holds the site and nothing else; the server gives nothing more, compresses what
     is worth it and answers an unchanged file with 304 and no bytes."""
-    extra = set(os.listdir(web_dir)) - SITE
+    extra = set(os.listdir(web_dir)) - SITE - {n + z for n in SITE for z in (".br", ".gz")}
     assert not extra, f"the site's folder holds more than the site: {sorted(extra)}"
     for path in ("cmake/", "cmake/compile_commands.json", "CMakeCache.txt", "build.ninja", "../README.md",
                  ".git/HEAD", "web-content/rooms/game.tmj"):
@@ -345,6 +345,11 @@ def check_site(web_dir, url):
         tag, zipped = r.headers["ETag"], len(r.read())
         assert r.headers["Last-Modified"], "a Last-Modified validator"
     assert zipped < os.path.getsize(os.path.join(web_dir, "quillmoor.wasm")) * 0.6, zipped
+    # A browser that takes brotli gets the build's brotli copy, smaller still.
+    with urllib.request.urlopen(urllib.request.Request(url + "quillmoor.wasm", headers={
+            "Accept-Encoding": "gzip, deflate, br"}), timeout=10) as r:
+        assert r.headers["Content-Encoding"] == "br", r.headers["Content-Encoding"]
+        assert len(r.read()) == os.path.getsize(os.path.join(web_dir, "quillmoor.wasm.br"))
     try:
         urllib.request.urlopen(urllib.request.Request(url + "quillmoor.wasm", headers={
             "Accept-Encoding": "gzip", "If-None-Match": tag}), timeout=10)

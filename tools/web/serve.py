@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Serves the web build: serve.py FOLDER HOST PORT. The address's root is the game's page
 (index.html). Only the files of the folder itself are served: no listing, nothing from a
-sub-folder or a hidden file. Text and code go gzip-compressed to a browser that takes it, and
-every answer carries its validators (ETag, Last-Modified) with "no-cache": a browser keeps what
+sub-folder or a hidden file. Text and code go compressed to a browser that takes it: as the
+FILE.br (brotli) or FILE.gz that the build made beside them (tools/web/compress.py) when it is
+there and not older than the file, else gzip-compressed here. Every answer carries its validators (ETag, Last-Modified) with "no-cache": a browser keeps what
 it downloaded and asks again on each visit, and an unchanged file comes back as 304 Not Modified
 without its bytes, while a rebuilt one is downloaded afresh."""
 import email.utils
@@ -56,8 +57,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         st = os.stat(path)
         ext = os.path.splitext(path)[1]
-        zipped = ext not in STORED and "gzip" in self.headers.get("Accept-Encoding", "")
-        tag = f'"{st.st_mtime_ns:x}-{st.st_size:x}{"-gz" if zipped else ""}"'
+        accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+        coding = ready = None  # the encoding, and the build's copy in it
+        for c, suffix in () if ext in STORED else (("br", ".br"), ("gzip", ".gz")):
+            copy = path + suffix
+            if c in accepted and os.path.isfile(copy) and os.stat(copy).st_mtime_ns >= st.st_mtime_ns:
+                coding, ready = c, copy
+                break
+        if coding is None and ext not in STORED and "gzip" in accepted:
+            coding = "gzip"
+        zipped = coding is not None
+        tag = f'"{st.st_mtime_ns:x}-{st.st_size:x}{"-" + coding if coding else ""}"'
         modified = email.utils.formatdate(st.st_mtime, usegmt=True)
         asked = self.headers.get("If-None-Match")
         since = self.headers.get("If-Modified-Since")
@@ -68,7 +78,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.validators(tag, modified, ext not in STORED)
             self.end_headers()
             return
-        if zipped:
+        if ready:
+            with open(ready, "rb") as f:
+                data = f.read()
+        elif zipped:
             key = (path, st.st_mtime_ns, st.st_size)
             with self.cache_lock:
                 data = self.cache.get(key)
@@ -85,7 +98,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", TYPES[ext])
         self.send_header("Content-Length", str(len(data)))
         if zipped:
-            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Encoding", coding)
         self.validators(tag, modified, ext not in STORED)
         self.end_headers()
         if body:
