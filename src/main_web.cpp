@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -208,6 +210,11 @@ EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
         j["is_spanish"] = the_game->game->g.is_spanish;
         j["paused"] = the_game->game->g.paused;
         j["renderer"] = the_game->cpu ? "cpu" : "gpu";
+        // What the wasm memory holds now (it only ever grows to the most it held): in use by
+        // everything, and the images' pixels among that.
+        struct mallinfo heap = mallinfo();
+        j["heap_bytes"] = static_cast<std::size_t>(heap.uordblks);
+        j["image_bytes"] = the_game->renderer->image_bytes();
         nlohmann::json buttons = nlohmann::json::array();
         for (qm::Instance* i : e.list(qm::button)) {
             auto* b = static_cast<qm::Button*>(i);

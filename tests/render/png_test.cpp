@@ -1,4 +1,5 @@
-// PNG files: the row-by-row reader against stb_image's whole-file one, and damaged files.
+// PNG files: the row-by-row reader and the in-place one (the browser's) against stb_image's
+// whole-file one, and damaged files.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,9 +20,16 @@ struct Pixels {
     std::vector<std::uint32_t> px;
 };
 
-Pixels read_rows(const std::string& path, std::string& error) {
+using Reader = std::uint32_t* (*)(const std::string&, int&, int&, std::string&);
+struct NamedReader {
+    const char* name;
+    Reader read;
+};
+const NamedReader kReaders[] = {{"row by row", load_png_pixels}, {"in place", load_png_pixels_in_place}};
+
+Pixels read_rows(const std::string& path, std::string& error, Reader read = load_png_pixels) {
     Pixels p;
-    std::uint32_t* px = load_png_pixels(path, p.w, p.h, error);
+    std::uint32_t* px = read(path, p.w, p.h, error);
     if (px) p.px.assign(px, px + static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h));
     std::free(px);
     return p;
@@ -46,12 +54,15 @@ TEST(PngFile, EveryContentImageReadsTheSameRowByRowAsWhole) {
     int files = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(QUILLMOOR_CONTENT_DIR)) {
         if (e.path().extension() != ".png") continue;
-        std::string error;
-        Pixels rows = read_rows(e.path().string(), error), whole = read_whole(e.path().string());
-        ASSERT_FALSE(rows.px.empty()) << e.path() << ": " << error;
-        EXPECT_EQ(rows.w, whole.w) << e.path();
-        EXPECT_EQ(rows.h, whole.h) << e.path();
-        EXPECT_TRUE(rows.px == whole.px) << e.path();
+        Pixels whole = read_whole(e.path().string());
+        for (const NamedReader& r : kReaders) {
+            std::string error;
+            Pixels rows = read_rows(e.path().string(), error, r.read);
+            ASSERT_FALSE(rows.px.empty()) << r.name << " " << e.path() << ": " << error;
+            EXPECT_EQ(rows.w, whole.w) << r.name << " " << e.path();
+            EXPECT_EQ(rows.h, whole.h) << r.name << " " << e.path();
+            EXPECT_TRUE(rows.px == whole.px) << r.name << " " << e.path();
+        }
         ++files;
     }
     EXPECT_GT(files, 0);
@@ -64,16 +75,18 @@ TEST(PngFile, OpaqueScreenshotsReadBackAndDamagedFilesAreErrors) {
         for (int x = 0; x < s->w; ++x)
             reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
                 0xFF000000u | static_cast<std::uint32_t>(x * 7) << 16 | static_cast<std::uint32_t>(y * 11) << 8 | static_cast<std::uint32_t>(x ^ y);
-    std::string error, path = dir.file("shot.png");
-    ASSERT_TRUE(save_png(s, path, error, false)) << error;  // RGB: no alpha
-    Pixels back = read_rows(path, error);
-    ASSERT_EQ(back.w, 37) << error;
+    std::string error;
+    for (bool alpha : {false, true})  // RGB, and RGBA (which the in-place reader takes itself)
+    for (const NamedReader& r : kReaders) {
+    std::string path = dir.file(alpha ? "shot_alpha.png" : "shot.png");
+    ASSERT_TRUE(save_png(s, path, error, alpha)) << error;
+    Pixels back = read_rows(path, error, r.read);
+    ASSERT_EQ(back.w, 37) << r.name << error;
     ASSERT_EQ(back.h, 23);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x)
             ASSERT_EQ(back.px[static_cast<std::size_t>(y * 37 + x)],
                       reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]) << x << "," << y;
-    SDL_FreeSurface(s);
 
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -90,11 +103,13 @@ TEST(PngFile, OpaqueScreenshotsReadBackAndDamagedFilesAreErrors) {
         std::ofstream(bad, std::ios::binary).write(k.file.data(), static_cast<std::streamsize>(k.file.size()));
         int w = -1, h = -1;
         error.clear();
-        std::uint32_t* px = load_png_pixels(bad, w, h, error);
-        EXPECT_EQ(px, nullptr) << k.what;
-        EXPECT_FALSE(error.empty()) << k.what;
+        std::uint32_t* px = r.read(bad, w, h, error);
+        EXPECT_EQ(px, nullptr) << r.name << " " << alpha << " " << k.what;
+        EXPECT_FALSE(error.empty()) << r.name << " " << alpha << " " << k.what;
         std::free(px);
     }
+    }
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

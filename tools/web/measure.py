@@ -97,6 +97,8 @@ def main():
             b.wait("the rest of the content", MORE_IN)
             first = transferred(b)
             menu_mib = b.js("HEAPU8.length") / 2 ** 20
+            menu = bt.state(b)
+            print(f"main menu: in use {menu['heap_bytes'] / 2 ** 20:.1f} MiB, images {menu['image_bytes'] / 2 ** 20:.1f} MiB")
             if "cpu" in wanted:
                 time.sleep(1)
                 before, t0 = tree_cpu(b.proc.pid), time.monotonic()
@@ -107,7 +109,9 @@ def main():
                 bt.new_save_file(b, "Save File 1")
                 garden = b.frames()
                 b.wait("the garden's first second", f"{bt.STATE}.frames > {garden + 60}")
-                print(f"wasm memory ({bt.state(b)['renderer']}): main menu {menu_mib:.0f} MiB, "
+                g = bt.state(b)
+                print(f"garden: in use {g['heap_bytes'] / 2 ** 20:.1f} MiB, images {g['image_bytes'] / 2 ** 20:.1f} MiB")
+                print(f"wasm memory ({g['renderer']}): main menu {menu_mib:.0f} MiB, "
                       f"garden {b.js('HEAPU8.length') / 2 ** 20:.0f} MiB")
             if "transfer" in wanted:
                 b.send("Page.reload", {"ignoreCache": False})

@@ -26,7 +26,6 @@
 
 namespace qm {
 
-#ifdef QUILLMOOR_ZLIB
 namespace {
 
 std::uint32_t be32(const unsigned char* p) {
@@ -39,25 +38,133 @@ int paeth(int a, int b, int c) {
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
+// Undoes a row's PNG filter: x holds the row's n bytes as filtered, up the row above as it
+// came out (all zeros above the first), k bytes a pixel. x may lie anywhere before its own
+// filtered bytes' first place (a row moved down onto itself). False for an unknown filter.
+bool unfilter_row(int filter, unsigned char* x, const unsigned char* raw, const unsigned char* up, std::size_t n,
+                  std::size_t k) {
+    switch (filter) {
+        case 0:
+            if (x != raw) std::memmove(x, raw, n);
+            return true;
+        case 1:
+            for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<unsigned char>(raw[i] + (i >= k ? x[i - k] : 0));
+            return true;
+        case 2:
+            for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<unsigned char>(raw[i] + up[i]);
+            return true;
+        case 3:
+            for (std::size_t i = 0; i < n; ++i)
+                x[i] = static_cast<unsigned char>(raw[i] + ((i >= k ? x[i - k] : 0) + up[i]) / 2);
+            return true;
+        case 4:
+            for (std::size_t i = 0; i < n; ++i)
+                x[i] = static_cast<unsigned char>(
+                    raw[i] + (i >= k ? paeth(x[i - k], up[i], up[i - k]) : paeth(0, up[i], 0)));
+            return true;
+        default: return false;
+    }
+}
+
+std::vector<unsigned char> read_whole_file(const std::string& path) {
+    std::vector<unsigned char> file;
+    std::FILE* f = open_file(path, "rb");
+    if (!f) return file;
+    unsigned char buf[1 << 16];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) file.insert(file.end(), buf, buf + n);
+    std::fclose(f);
+    return file;
+}
+
+// An 8-bit PNG of colour type `colour` (2 RGB, 6 RGBA), not interlaced: its size from its header;
+// false for any other kind, or a file that is no PNG.
+bool plain_png(const std::vector<unsigned char>& file, std::uint32_t& iw, std::uint32_t& ih, int& colour) {
+    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (file.size() < 33 || std::memcmp(file.data(), kSignature, 8) != 0 || std::memcmp(&file[12], "IHDR", 4) != 0)
+        return false;
+    iw = be32(&file[16]);
+    ih = be32(&file[20]);
+    const int depth = file[24], interlace = file[28];
+    colour = file[25];
+    return depth == 8 && (colour == 2 || colour == 6) && interlace == 0 && iw > 0 && ih > 0 && iw <= 32768 &&
+           ih <= 32768;
+}
+
+}  // namespace
+
+// An RGBA PNG inflated by stb_image into the memory its pixels end in: the rows (each with its
+// filter byte) are inflated into one block a row of bytes larger than the image, then unfiltered
+// and moved up onto themselves, turned into ARGB and the block shrunk to the image. No second
+// image-sized buffer is needed, as stb_image's own reading makes (its inflated rows beside the
+// result). Other PNGs go to stb_image.
+std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h, std::string& error) {
+    const std::vector<unsigned char> file = read_whole_file(path);
+    std::uint32_t iw = 0, ih = 0;
+    int colour = 0;
+    if (!plain_png(file, iw, ih, colour) || colour != 6) return load_png_pixels_whole(path, w, h, error);
+    std::vector<unsigned char> packed;  // the image data chunks, one after another
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+        const std::uint32_t len = be32(&file[at]);
+        if (len > file.size() - at - 12) break;
+        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0) packed.insert(packed.end(), &file[at + 8], &file[at + 8] + len);
+        if (std::memcmp(&file[at + 4], "IEND", 4) == 0) break;
+        at += 12 + static_cast<std::size_t>(len);
+    }
+    const std::size_t row = static_cast<std::size_t>(iw) * 4;
+    const std::size_t inflated = (row + 1) * ih;
+    if (packed.empty() || packed.size() > 0x7fffffff || inflated > 0x7fffffff) {
+        error = packed.empty() ? "it has no image data" : "it is too large";
+        return nullptr;
+    }
+    auto* block = static_cast<unsigned char*>(std::malloc(inflated));
+    if (!block) {
+        error = "out of memory";
+        return nullptr;
+    }
+    const int got = stbi_zlib_decode_buffer(reinterpret_cast<char*>(block), static_cast<int>(inflated),
+                                            reinterpret_cast<const char*>(packed.data()), static_cast<int>(packed.size()));
+    if (got != static_cast<int>(inflated)) {
+        error = got < 0 ? "its image data is damaged" : "its image data ends early";
+        std::free(block);
+        return nullptr;
+    }
+    packed = {};
+    const std::vector<unsigned char> zeros(row, 0);
+    for (std::size_t y = 0; y < ih; ++y) {
+        unsigned char* x = block + y * row;
+        const unsigned char* raw = block + y * (row + 1);
+        if (!unfilter_row(raw[0], x, raw + 1, y ? x - row : zeros.data(), row, 4)) {
+            error = "it has an unknown row filter";
+            std::free(block);
+            return nullptr;
+        }
+    }
+    // R, G, B, A bytes to ARGB words, in place.
+    auto* px = reinterpret_cast<std::uint32_t*>(block);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(iw) * ih; ++i) {
+        const unsigned char* c = block + i * 4;
+        px[i] = static_cast<std::uint32_t>(c[3]) << 24 | static_cast<std::uint32_t>(c[0]) << 16 |
+                static_cast<std::uint32_t>(c[1]) << 8 | c[2];
+    }
+    if (void* smaller = std::realloc(block, row * ih)) px = static_cast<std::uint32_t*>(smaller);
+    w = static_cast<int>(iw);
+    h = static_cast<int>(ih);
+    return px;
+}
+
+#ifdef QUILLMOOR_ZLIB
+namespace {
+
 // The common PNG (8-bit RGB or RGBA, not interlaced) inflated and unfiltered a row at a time
 // straight into the ARGB result, so that decoding needs no memory beyond the image itself and
 // two rows. Returns false with `handled` false for any other kind of PNG (stb_image reads it).
 bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bool& handled, std::string& error) {
     handled = false;
     out = nullptr;
-    std::FILE* f = open_file(path, "rb");
-    if (!f) return false;
-    std::vector<unsigned char> file;
-    unsigned char buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) file.insert(file.end(), buf, buf + n);
-    std::fclose(f);
-    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-    if (file.size() < 33 || std::memcmp(file.data(), kSignature, 8) != 0 || std::memcmp(&file[12], "IHDR", 4) != 0)
-        return false;
-    const std::uint32_t iw = be32(&file[16]), ih = be32(&file[20]);
-    const int depth = file[24], colour = file[25], interlace = file[28];
-    if (depth != 8 || (colour != 2 && colour != 6) || interlace != 0 || iw == 0 || ih == 0 || iw > 32768 || ih > 32768)
-        return false;
+    const std::vector<unsigned char> file = read_whole_file(path);
+    std::uint32_t iw = 0, ih = 0;
+    int colour = 0;
+    if (!plain_png(file, iw, ih, colour)) return false;
     handled = true;
     const int bpp = colour == 6 ? 4 : 3;
     const std::size_t stride = static_cast<std::size_t>(iw) * static_cast<std::size_t>(bpp);
@@ -97,28 +204,11 @@ bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bo
                 if (filled == cur.size()) {
                     // A whole row: undo its filter against the row above, then into ARGB.
                     unsigned char* x = cur.data() + 1;
-                    const unsigned char* up = prev.data();
-                    const std::size_t n = stride, k = static_cast<std::size_t>(bpp);
-                    switch (cur[0]) {
-                        case 0: break;
-                        case 1:
-                            for (std::size_t i = k; i < n; ++i) x[i] = static_cast<unsigned char>(x[i] + x[i - k]);
-                            break;
-                        case 2:
-                            for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<unsigned char>(x[i] + up[i]);
-                            break;
-                        case 3:
-                            for (std::size_t i = 0; i < k; ++i) x[i] = static_cast<unsigned char>(x[i] + up[i] / 2);
-                            for (std::size_t i = k; i < n; ++i) x[i] = static_cast<unsigned char>(x[i] + (x[i - k] + up[i]) / 2);
-                            break;
-                        case 4:
-                            for (std::size_t i = 0; i < k; ++i) x[i] = static_cast<unsigned char>(x[i] + up[i]);
-                            for (std::size_t i = k; i < n; ++i)
-                                x[i] = static_cast<unsigned char>(x[i] + paeth(x[i - k], up[i], up[i - k]));
-                            break;
-                        default: error = "it has an unknown row filter"; ended = true; break;
+                    if (!unfilter_row(cur[0], x, x, prev.data(), stride, static_cast<std::size_t>(bpp))) {
+                        error = "it has an unknown row filter";
+                        ended = true;
+                        break;
                     }
-                    if (ended) break;
                     std::uint32_t* o = out + static_cast<std::size_t>(row) * iw;
                     for (std::uint32_t i = 0; i < iw; ++i) {
                         const unsigned char* p = x + static_cast<std::size_t>(i) * bpp;
@@ -159,11 +249,19 @@ std::uint32_t* load_png_pixels(const std::string& path, int& w, int& h, std::str
     if (stream_png(path, w, h, streamed, handled, error)) return streamed;
     if (handled) return nullptr;
     error.clear();
+    return load_png_pixels_whole(path, w, h, error);
+#else
+    return load_png_pixels_in_place(path, w, h, error);
 #endif
+}
+
+std::uint32_t* load_png_pixels_whole(const std::string& path, int& w, int& h, std::string& error) {
     int channels = 0;
     stbi_uc* rgba = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!rgba) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "cannot be decoded";
+        // (stb_image gives an empty reason for a file that ends after its header)
+        const char* why = stbi_failure_reason();
+        error = why && *why ? why : "cannot be decoded";
         return nullptr;
     }
     // R, G, B, A bytes to ARGB words, in place.

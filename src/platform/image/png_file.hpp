@@ -15,6 +15,11 @@ SDL_Surface* load_png(const std::string& path, std::string& error);
 // caller frees them with std::free); null (with error) when the file cannot be read. Half the
 // memory of load_png while it works: the decoder's own buffer is the result.
 std::uint32_t* load_png_pixels(const std::string& path, int& w, int& h, std::string& error);
+// The two ways load_png_pixels may take: stb_image's whole-file reading, and (where there is no
+// zlib to read a row at a time, as in the browser) an RGBA PNG inflated into the memory its
+// pixels end in, with no second buffer the size of the image; other PNGs go the first way.
+std::uint32_t* load_png_pixels_whole(const std::string& path, int& w, int& h, std::string& error);
+std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h, std::string& error);
 
 // The size of a PNG from its header alone; false, saying why in error, when it has none.
 bool png_size(const std::string& path, int& w, int& h, std::string& error);
