@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quillmoor and runs every test. Then builds the tests once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs them all again, and
-# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). The Debian
-# package is installed and played, and the web build (build-web/) is played in headless
-# Chromium, between the two.
+# runs each fuzz target for a short while on a copy of its seeds (build-fuzz/). Between the two:
+# the Debian package is installed and played, the Windows build (build-windows/) is tested
+# under Wine, and the web build (build-web/) is played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -21,9 +21,19 @@ version=$(sed -n 's/^project(quillmoor VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 scripts/package.sh deb
 tests/package/deb_test.sh "dist/quillmoor_${version}_$(dpkg --print-architecture).deb"
 
+# ---- the Windows build under Wine ---------------------------------------------------------------
+# The test program (tests/windows_tests.cmake names what it leaves out), the game unzipped and
+# played for a user with accents in their name, the installer installed, started and removed.
+QUILLMOOR_WINDOWS_TESTS=ON scripts/windows.sh
+tests/windows/wine_tests.sh build-windows
+tests/windows/wine_game.sh "dist/Quillmoor-$version-windows-x64.zip"
+tests/windows/wine_installer.sh "dist/Quillmoor-$version-setup.exe"
+
 # ---- the web build in a real browser ---------------------------------------------------------
-# The intro, the language question, the main menu, the garden and a save kept across a reload.
-# Built at -O1, which compiles and links in less time than the -O2 of scripts/web.sh.
+# The site and its server, failed downloads with Retry, the intro, the language question, the
+# main menu, two tabs with one save kept, the garden, a save kept across a reload, saves refused
+# and a phone upright (about 10 s). Built at -O1, which compiles and links in less time than the
+# -O2 of scripts/web.sh.
 QUILLMOOR_WEB_OPT=-O1 scripts/web.sh
 python3 tests/web/browser_test.py build-web
 

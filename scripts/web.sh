@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds Quillmoor for the web: build-web/ holds the site and nothing
-# else (index.html, quillmoor.js, quillmoor.wasm, quillmoor.data with the content, the page's font
-# and icon), ready to copy to any static host; the CMake tree is build-web-cmake/.
+# else (index.html, quillmoor.js, quillmoor.wasm, quillmoor.data and quillmoor-more.data with the
+# content, the page's font and icon), ready to copy to any static host; the CMake tree is build-web-cmake/.
 #   scripts/web.sh          builds
 #   scripts/web.sh serve    builds and serves the game on http://127.0.0.1:8000/
 # The Emscripten cache holds Debian's prebuilt system libraries with the SDL2, SDL2_ttf, FreeType
@@ -47,13 +47,13 @@ cmake --build "$tree" -j "$jobs" --target quillmoor
 rm -rf "$out"
 mkdir -p "$out"
 cp "$tree/quillmoor.html" "$out/index.html"
-for f in quillmoor.js quillmoor.wasm quillmoor.data; do
+for f in quillmoor.js quillmoor.wasm quillmoor.data quillmoor-more.data; do
     cp "$tree/$f" "$out/$f"
 done
 # The page's own font and icon.
 cp content/fonts/Quicksand-Bold.ttf "$out/"
 cp dist/icons/48/org.example.quillmoor.png "$out/icon.png"
-echo "web.sh: built $(cd "$out" && du -ch quillmoor.wasm quillmoor.js quillmoor.data | tail -1 | cut -f1) into build-web/"
+echo "web.sh: built $(cd "$out" && du -ch quillmoor.wasm quillmoor.js quillmoor*.data | tail -1 | cut -f1) into build-web/"
 
 if [ "${1:-}" = "serve" ]; then
     echo "web.sh: serving Quillmoor on http://127.0.0.1:8000/ (Ctrl+C stops)"

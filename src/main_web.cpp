@@ -53,6 +53,8 @@ struct WebGame {
     long frames = 0;
     std::string room;
     double is_spanish = -2;
+    bool more_in = false;
+    bool held = false;  // a frame waits for the rest of the content before it finishes
 
     WebGame() {
         qm::Services s;
@@ -86,11 +88,35 @@ struct WebGame {
         return o;
     }
 
+    // Whether the rest of the content (everything but the intro's part) is in /content.
+    bool more_content() {
+        if (!more_in) more_in = EM_ASM_INT({ return Module.quillmoor.moreIn ? 1 : 0; }) != 0;
+        return more_in;
+    }
+
     void frame() {
+        if (held) {
+            // A frame that leaves its room waits, drawn and shown, until the rest is in.
+            if (!more_content()) return;
+            held = false;
+            finish();
+            return;
+        }
         if (!window.pump(*engine, [this](const SDL_Event& e) { pads.handle_event(e); })) return;
+        engine->step_frame();
         if (cpu) cpu->set_output_surface(window.frame_surface());
-        engine->run_frame();
+        engine->draw_frame();
         window.present();
+        if (engine->room_change_pending() && !more_content()) {
+            held = true;
+            EM_ASM({ Module.quillmoor.waitForMore(); });
+            return;
+        }
+        finish();
+    }
+
+    void finish() {
+        engine->finish_frame();
         ++frames;
         if (engine->room_name() != room) {
             room = engine->room_name();

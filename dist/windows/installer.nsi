@@ -3,9 +3,10 @@
 ; A licence page, the install folder, the files; a Start-menu entry; an uninstaller that Apps &
 ; features lists. /S installs (and uninstalls) silently. The uninstaller leaves the save files,
 ; which live in %APPDATA%\Tessbrook\Quillmoor\.
+; A 64-bit installer for the 64-bit game (it also runs where no 32-bit Windows layer is).
 Unicode true
+Target amd64-unicode
 SetCompressor /SOLID lzma
-!include x64.nsh
 
 !define APP "Quillmoor"
 !define PUBLISHER "Tessbrook Games"

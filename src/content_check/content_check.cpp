@@ -85,6 +85,50 @@ void check_food_in_ground(Game& game, const RoomData& room, ContentReport& repor
     }
 }
 
+// A terrain tile whose neighbours do not fit: an open side (grass, moss, the terrain's
+// outline) against another box tile of the same layer, as grass inside a wall or a mossy
+// stone buried in soil.
+void check_terrain_fit(const RoomData& room, ContentReport& report) {
+    constexpr int kMostPerLayer = 12;  // then one line for the rest
+    auto box_tile = [&](const TileLayer& l, int c, int r) -> const TileSource* {
+        if (c < 0 || r < 0 || c >= l.columns || r >= l.rows) return nullptr;
+        std::uint32_t gid = l.gids[static_cast<std::size_t>(r) * l.columns + c] & ~(kTileFlipX | kTileFlipY | kTileFlipD);
+        if (gid == 0) return nullptr;
+        const TileSource* t = room.tile(gid);
+        return t && !t->open_sides.empty() ? t : nullptr;
+    };
+    struct Side {
+        char name;
+        int dx, dy;
+        const char* where;
+    };
+    constexpr Side kSides[] = {{'t', 0, -1, "top"}, {'b', 0, 1, "bottom"}, {'l', -1, 0, "left"}, {'r', 1, 0, "right"}};
+    for (const TileLayer& l : room.tile_layers) {
+        if (l.gids.size() < static_cast<std::size_t>(l.columns) * l.rows) continue;
+        int found = 0;
+        for (int r = 0; r < l.rows; ++r)
+            for (int c = 0; c < l.columns; ++c) {
+                const TileSource* t = box_tile(l, c, r);
+                if (!t) continue;
+                for (const Side& s : kSides) {
+                    if (t->open_sides.find(s.name) == std::string::npos || !box_tile(l, c + s.dx, r + s.dy)) continue;
+                    if (++found <= kMostPerLayer) {
+                        double x = l.offset_x + c * l.tile_w, y = l.offset_y + r * l.tile_h;
+                        report.problems.push_back(
+                            {room.file, -1,
+                             "tile layer \"" + l.name + "\": the terrain tile at " + std::to_string(static_cast<int>(x)) +
+                                 "," + std::to_string(static_cast<int>(y)) + " shows an edge at its " + s.where +
+                                 " against the terrain next to it"});
+                    }
+                }
+            }
+        if (found > kMostPerLayer)
+            report.problems.push_back({room.file, -1,
+                                       "tile layer \"" + l.name + "\": " + std::to_string(found - kMostPerLayer) +
+                                           " more terrain tiles whose edges lie against terrain"});
+    }
+}
+
 void check_numbers(const RoomData& room, ContentReport& report) {
     std::unordered_map<int, int> seen;
     for (const PlacedObject& o : room.objects)
@@ -300,6 +344,7 @@ void check_room(Game& game, const RoomData& room, ContentReport& report, bool ow
     check_numbers(room, report);
     check_food_in_ground(game, room, report);
     check_tiles(room, report);
+    check_terrain_fit(room, report);
     if (const RoomRules* rules = rules_for(room.name)) check_rules(*rules, room, report);
     else if (own_level) check_rules(level_rules(), room, report);
 }

@@ -6,6 +6,8 @@
 //   - an instance number (Tiled id) used twice in one room: the save keys of delivered
 //     items contain it;
 //   - a piece of food whose box lies inside solid ground (overlaps a block's box);
+//   - a terrain tile whose neighbours do not fit: a side that shows the terrain's edge
+//     (grass, moss, an outline) lying against another terrain tile of its layer;
 //   - a room whose food total (food + friendly bugs) or whose level settings differ from
 //     what the statistics screen and the level rules count on (room_rules() below);
 //   - a played room (game, tutorial, after_hours, and any map that is no room of the game)

@@ -88,7 +88,22 @@ void Engine::take_background_rooms() {
         if (e.data || !e.reading.valid() || e.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             continue;
         e.data = e.reading.get();  // throws what the reading threw
+        if (e.images_wanted) announce_images(*e.data);
     }
+}
+
+void Engine::prefetch_room_images(RoomId id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= rooms_.size()) return;
+    RoomEntry& e = rooms_[static_cast<std::size_t>(id)];
+    if (e.data) announce_images(*e.data);
+    else if (e.reading.valid()) e.images_wanted = true;
+}
+
+void Engine::announce_images(const RoomData& room) {
+    if (!services_.renderer) return;
+    for (const ImageLayer& l : room.image_layers)
+        if (!l.image_path.empty()) image_for(l.image_path);
+    for (const auto& [gid, src] : room.tiles) image_for(src.image_path);
 }
 
 int Engine::image_for(const std::string& path) {

@@ -112,6 +112,11 @@ public:
     double room_width() const { return room_data_ ? room_data_->width : 0; }
     double room_height() const { return room_data_ ? room_data_->height : 0; }
     bool room_change_pending() const { return pending_ != Pending::none; }
+    // The images a room draws (backdrops, tiles) are announced to the renderer now, so that
+    // they are decoded in the background before the room is entered: at once when its map is
+    // in, or as soon as the background reading brings it. A map not read yet and not being
+    // read is left alone (nothing is read for it here).
+    void prefetch_room_images(RoomId id);
     // The room's creation actions, by name.
     std::function<void(const std::string&)> room_action;
     // Runs after every instance is gone and before the first room is built again.
@@ -245,7 +250,9 @@ private:
         std::string name, path;
         std::unique_ptr<RoomData> data;
         std::future<std::unique_ptr<RoomData>> reading;  // being read in the background
+        bool images_wanted = false;  // announce its images as soon as its map is in
     };
+    void announce_images(const RoomData& room);
     void take_background_rooms();
     // Maps replaced by add_room while their room may still run; gone at the next room entry.
     std::vector<std::unique_ptr<RoomData>> retired_maps_;

@@ -189,6 +189,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
         std::string align = ts.value("objectalignment", "unspecified");
         bool top_aligned = align == "topleft" || align == "top" || align == "topright";
         std::unordered_map<int, std::pair<std::string, std::string>> props;  // id -> sprite, type
+        std::unordered_map<int, std::string> open_sides;                      // id -> box edges
         std::unordered_map<int, const json*> tile_entries;
         if (ts.contains("tiles")) {
             for (const auto& t : ts["tiles"]) {
@@ -198,6 +199,8 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                 if (const json* s = property(t, "sprite"); s && s->is_string()) sprite = s->get<std::string>();
                 std::string type = t.value("type", t.value("class", ""));
                 props[id] = {sprite, type};
+                if (const json* o = property(t, "open"); o && o->is_string())
+                    open_sides[id] = o->get<std::string>().empty() ? "-" : o->get<std::string>();
             }
         }
         if (ts.contains("image")) {
@@ -221,6 +224,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                     src.sprite = it->second.first;
                     src.type = it->second.second;
                 }
+                if (auto it = open_sides.find(i); it != open_sides.end()) src.open_sides = it->second;
                 src.top_aligned = top_aligned;
                 place_tile(room, firstgid + i, std::move(src), map_path);
             }

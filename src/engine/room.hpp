@@ -44,6 +44,9 @@ struct TileSource {
     std::string sprite;      // "sprite" property of the tile, if any
     std::string type;        // type of the tile, if any
     bool top_aligned = false;  // the tileset places tile objects by their top-left corner
+    // Terrain tiles that join as boxes: the sides ("t", "b", "l", "r") where the tile shows
+    // the terrain's edge; "-" for a box tile with none open; empty for any other tile.
+    std::string open_sides;
 };
 
 struct TileLayer {

@@ -109,7 +109,12 @@ void Game::load_content() {
     load_sounds(*this);
 }
 
-void Game::start() { eng.start(room_intro); }
+void Game::start() {
+    eng.start(room_intro);
+    // The intro always ends in the main menu: its images are decoded while the intro plays,
+    // so that its first frame does not wait for them.
+    eng.prefetch_room_images(room_main_menu);
+}
 
 // The rooms' creation actions, by the names the maps give them.
 void Game::room_action(const std::string& action) {

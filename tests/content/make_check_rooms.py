@@ -12,7 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "rooms"))
-from tiled import Map  # noqa: E402
+from tiled import TERRAIN_GID, Map, Tiles, load_json  # noqa: E402
 
 OUT = os.path.join(HERE, "rooms")
 GROUND = 200   # the top of the ground block
@@ -76,6 +76,19 @@ def with_id_repeated(m):
     return m
 
 
+def with_misfit_terrain(m):
+    """A strip of grass along the ground with a stone on top of its second tile: that tile's
+    grassy top lies against the stone."""
+    m = copy.deepcopy(m)
+    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../../../content/sprites/terrain.tsj"}]
+    t = Tiles(m, "main", 1000)
+    row = GROUND // 32
+    for col in range(4):
+        t.put(col, row, "grass", "t")
+    t.put(1, row - 1, "stone", "single")
+    return m
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     settings = menu_room()
@@ -90,6 +103,7 @@ def main():
         "check_menu_no_prop": menu_room(prop=False, player=True),
         "check_food_in_ground": with_food_moved(menu_room(), 3, 1),
         "check_repeated_number": with_id_repeated(menu_room()),
+        "check_terrain_misfit": with_misfit_terrain(menu_room()),
         "check_menu_frame_first": menu_room(frame_first=True),
         "check_played_ok": played_room(),
         "check_played_no_checkpoint": played_room(checkpoint=False),

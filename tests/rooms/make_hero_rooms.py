@@ -22,6 +22,7 @@ class Room:
     def __init__(self, w_tiles, h_tiles, **props):
         self.map = Map(w_tiles, h_tiles, properties={"speed": 60, **props})
         self.tiles = [0] * (w_tiles * h_tiles)
+        self.cells = {}   # (column, row) -> terrain style, painted in order
         self.map.tilesets.append({"firstgid": 1, "source": TERRAIN_SOURCE})
         self.terrain = {"id": 0, "name": "terrain", "type": "tilelayer", "visible": True,
                         "opacity": 1, "x": 0, "y": 0, "width": w_tiles, "height": h_tiles,
@@ -37,28 +38,35 @@ class Room:
                             **settings)
 
     def paint(self, x, y, w, h, style="grass"):
-        roles = terrain_styles()[style]
-        c0, r0, c1, r1 = x // T, y // T, (x + w) // T - 1, (y + h) // T - 1
-        for r in range(r0, r1 + 1):
-            for c in range(c0, c1 + 1):
-                v = "t" if r == r0 else "b" if r == r1 and r1 > r0 + 1 else "c"
-                hpos = "l" if c == c0 else "r" if c == c1 else ""
-                role = {("t", "l"): "tl", ("t", "r"): "tr", ("t", ""): "t",
-                        ("c", "l"): "l", ("c", "r"): "r", ("c", ""): "c",
-                        ("b", "l"): "bl", ("b", "r"): "br", ("b", ""): "b"}[(v, hpos)]
-                if c0 == c1:
-                    role = "single_t" if r == r0 else "single_m"
-                if r0 == r1:
-                    role = {"l": "single_l", "r": "single_r", "": "single_h"}[hpos]
-                    if c0 == c1:
-                        role = "single"
-                self.tiles[r * self.map.w + c] = 1 + roles[role]
+        for r in range(y // T, (y + h) // T):
+            for c in range(x // T, (x + w) // T):
+                self.cells[(c, r)] = style
+
+    def _autotile(self):
+        """Each painted cell's tile from its neighbours: a side is open where no terrain is
+        (the room's edges count as terrain running on), so that rectangles which meet, such
+        as a wall standing on the ground, join without an edge between them."""
+        for (c, r), style in self.cells.items():
+            def open_at(dc, dr):
+                nc, nr = c + dc, r + dr
+                inside = 0 <= nc < self.map.w and 0 <= nr < self.map.h
+                return inside and (nc, nr) not in self.cells
+            up, down, left, right = open_at(0, -1), open_at(0, 1), open_at(-1, 0), open_at(1, 0)
+            v = "row" if up and down else "t" if up else "b" if down else ""
+            hpos = "single" if left and right else "l" if left else "r" if right else ""
+            role = {("t", "l"): "tl", ("t", "r"): "tr", ("t", ""): "t", ("t", "single"): "single_t",
+                    ("", "l"): "l", ("", "r"): "r", ("", ""): "c", ("", "single"): "single_m",
+                    ("b", "l"): "bl", ("b", "r"): "br", ("b", ""): "b", ("b", "single"): "single_b",
+                    ("row", "l"): "single_l", ("row", "r"): "single_r", ("row", ""): "single_h",
+                    ("row", "single"): "single"}[(v, hpos)]
+            self.tiles[r * self.map.w + c] = 1 + terrain_styles()[style][role]
 
     def ground(self, x, y, w, h, style="grass", **settings):
         self.paint(x, y, w, h, style)
         return self.add("block", x, y, w, h, **settings)
 
     def save(self, name):
+        self._autotile()
         self.terrain["data"] = self.tiles
         self.map.save(os.path.join(HERE, name + ".tmj"))
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,31 @@ TEST(Startup, FramesNobodySeesRunTheSameLogicAndDrawNothing) {
         EXPECT_DOUBLE_EQ(a.x, b.x);
         EXPECT_DOUBLE_EQ(a.y, b.y);
     }
+}
+
+// The intro always ends in the main menu: its backdrops are handed to the renderer (which
+// decodes them in the background) when the intro starts, not when the menu first draws them.
+TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
+    class Announced final : public DrawsNothing {
+    public:
+        std::set<std::string> paths;
+        int load_image(const std::string& path) override {
+            paths.insert(path);
+            return static_cast<int>(paths.size());
+        }
+        bool image_size(int, int&, int&) const override { return false; }
+    } announced;
+    HeadlessOptions o;
+    o.strict_content = false;
+    test::TestGame t(o);
+    t.write_save(0, "[General]\nLang=0\n");
+    const RoomData& menu = t.eng().room_map(room_main_menu);  // read, as the background reading does
+    ASSERT_FALSE(menu.image_layers.empty());
+    t.eng().set_renderer(&announced);
+    t.start();
+    EXPECT_EQ(t.room_name(), "intro");
+    for (const ImageLayer& l : menu.image_layers) EXPECT_TRUE(announced.paths.count(l.image_path)) << l.image_path;
+    t.eng().set_renderer(t.platform.renderer.get());
 }
 
 }  // namespace

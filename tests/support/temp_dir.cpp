@@ -1,20 +1,18 @@
 #include "support/temp_dir.hpp"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "record/headless_platform.hpp"
 
 namespace qm::test {
 
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "quillmoor-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
+    path = make_temp_folder(fs::temp_directory_path(), "quillmoor-test-");
 }
 
 TempDir::~TempDir() {

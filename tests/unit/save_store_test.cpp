@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/files.hpp"
 #include "persistence/base64.hpp"
@@ -124,6 +126,31 @@ TEST(SaveStoreFolder, AnUnwritableFolderKeepsTheGameGoingWithItsDefaults) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot write"), std::string::npos);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line, not one per write";
+}
+
+// A player's folder is named after them: on Windows C:\Users\José Núñez\AppData\..., which
+// only the wide-character calls reach.
+TEST(SaveStoreFolder, AFolderNamedWithAccentsKeepsItsSavesWholeAcrossStarts) {
+    test::TempDir dir;
+    const std::string folder = dir.path + "/Jos\u00e9 N\u00fa\u00f1ez/Tessbrook";
+    std::filesystem::create_directories(file_path(folder));
+    {
+        DiskFileStore files(folder);
+        ASSERT_TRUE(files.write("Quillmoor_Save_0", "settings"));
+        ASSERT_TRUE(files.write_all({{"Quillmoor_Save_1", "one"}, {"Quillmoor_Save_2", "two"}}));
+        ASSERT_TRUE(files.write("Quillmoor_Save_1", "one, later"));
+        EXPECT_TRUE(files.remove("Quillmoor_Save_2"));
+    }
+    DiskFileStore again(folder);
+    EXPECT_EQ(again.read("Quillmoor_Save_0").value_or("<missing>"), "settings");
+    EXPECT_EQ(again.read("Quillmoor_Save_1").value_or("<missing>"), "one, later");
+    EXPECT_FALSE(again.exists("Quillmoor_Save_2"));
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(file_path(folder)))
+        names.push_back(path_text(e.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Quillmoor_Save_0", "Quillmoor_Save_1"})) << "no temporary file stays";
+    EXPECT_NE(again.folder().find("Jos\u00e9 N\u00fa\u00f1ez"), std::string::npos) << again.folder();
 }
 
 TEST(FileStoreNames, NamesThatCouldLeaveTheFolderAreRefused) {

@@ -9,7 +9,8 @@ content's download fails three ways (the server's 404, a dropped connection, a f
 each time the page says so with Retry, and Retry then loads the game. The page's start prompt
 takes a click, which gives the page its sound; the intro appears in its colours and is heard;
 "English" in the language question and a key press reach the main menu. A second tab opens the
-game too and says it plays without saving; a suspend in its menu does not pause its level. The
+game too and says it plays without saving; its menu waits for the rest of the content, which
+comes after the intro's part; a suspend in its menu does not pause its level. The
 first tab's "Save File 1" and "No" open the garden, the second tab changes a setting, and after
 a reload the first tab's save file 1 is still there. When the browser refuses to store a save, a
 line on the page says so and the game plays on; a phone held upright gets the hint to turn it.
@@ -164,7 +165,13 @@ class Browser:
     def wait(self, what, expression, timeout=TIMEOUT):
         deadline = time.monotonic() + timeout
         while True:
-            value = self.js(expression)
+            try:
+                value = self.js(expression)
+            except RuntimeError as e:
+                # asked while the page was being replaced (a reload)
+                if "navigated or closed" not in str(e) and "context" not in str(e):
+                    raise
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:
@@ -315,7 +322,8 @@ def start_page(b, url):
     return started
 
 
-SITE = {"index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data", "Quicksand-Bold.ttf", "icon.png"}
+SITE = {"index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data", "quillmoor-more.data", "Quicksand-Bold.ttf",
+        "icon.png"}
 
 
 def check_site(web_dir, url):
@@ -383,6 +391,16 @@ def check_failed_downloads(b, url, web_dir):
         b.wait("the start prompt to go", "Module.quillmoor.playing()")
 
 
+def new_save_file(b, label):
+    """Starts the new save file of the main menu's button `label`, without the tutorial."""
+    first = button(b, label)
+    b.click(first["x"], first["y"])
+    b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
+    no = button(b, "No")
+    b.click(no["x"], no["y"])
+    wait_room(b, "game")
+
+
 def notice(b):
     return b.js("document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
 
@@ -417,7 +435,8 @@ def run(web_dir, shots):
         w, h, rows = png_pixels(raw)
         sky, board = share(rows, (0x00, 0x7f, 0x7f)), share(rows, (0x33, 0x66, 0x4a))
         print(f"intro screenshot {w}x{h}: sky {sky:.0%}, message board {board:.0%}")
-        assert sky > 0.15 and board > 0.15, "the intro's teal sky and green message board"
+        # (the woods, hills and soil of the intro cover most of the sky)
+        assert sky > 0.08 and board > 0.15, "the intro's teal sky and green message board"
 
         english = button(b, "English")
         b.click(english["x"], english["y"])
@@ -437,13 +456,27 @@ def run(web_dir, shots):
 
         # A second tab, opened while the first is in its menu, says it keeps no saves. It
         # draws with WebGL, as on a machine with a GPU, and its menu looks the same.
+        # The rest of its content (all but the intro's part) is held back until its intro is
+        # left: the game waits for it with the loading bar, then goes on to the menu.
         tab_b = b.new_tab()
+        held = []
+        b.on_request = lambda params, session: held.append((params["requestId"], session))
+        b.send("Fetch.enable", {"patterns": [{"urlPattern": "*quillmoor-more.data*"}]})
         start_page(b, url + "?renderer=gl")
         assert b.js("Module.quillmoor.savesKept") is False, "the second tab keeps no saves"
         assert "already open in another tab" in notice(b), notice(b)
         wait_room(b, "intro")
-        b.key(" ", "Space", 32)
+        for kind in ("keyDown", "keyUp"):  # the frame that leaves the intro waits: no frame to wait for
+            b.send("Input.dispatchKeyEvent", {"type": kind, "key": " ", "code": "Space",
+                                              "windowsVirtualKeyCode": 32, "nativeVirtualKeyCode": 32})
+        b.wait("the wait for the rest", "!document.getElementById('panel').hidden && !document.getElementById('bar').hidden")
+        assert state(b)["room"] == "intro" and held, "the menu waits for its content"
+        b.on_request = None
+        for request, session in held:
+            b.post("Fetch.continueRequest", {"requestId": request}, session)
+        b.send("Fetch.disable")
         wait_room(b, "main_menu")
+        b.wait("the loading bar gone", "document.getElementById('panel').hidden")
         b.wait("the menu's buttons", f"{STATE}.buttons.length > 0")
         assert state(b)["renderer"] == "gpu", state(b)["renderer"]
         button(b, "Save File 1")  # the buttons in place
@@ -459,12 +492,7 @@ def run(web_dir, shots):
         b.use(tab_a)
         b.js("window.dispatchEvent(new FocusEvent('blur'))")
         b.next_frame()
-        first = button(b, "Save File 1")
-        b.click(first["x"], first["y"])
-        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
-        no = button(b, "No")
-        b.click(no["x"], no["y"])
-        wait_room(b, "game")
+        new_save_file(b, "Save File 1")
         garden = b.frames()
         b.wait("the garden's first second", f"{STATE}.frames > {garden + 60}")
         assert state(b)["paused"] == 0, "a suspend in the menu paused the level"
@@ -498,12 +526,7 @@ def run(web_dir, shots):
         # The browser refuses to store anything more (its storage full): a line says so, and
         # the game plays on.
         b.js("IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); }")
-        second = button(b, "Save File 2")
-        b.click(second["x"], second["y"])
-        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
-        no = button(b, "No")
-        b.click(no["x"], no["y"])
-        wait_room(b, "game")
+        new_save_file(b, "Save File 2")
         b.wait("the line that progress is not kept", "!document.getElementById('notice').hidden")
         assert "not keeping your progress" in notice(b), notice(b)
         garden = b.frames()
@@ -522,8 +545,12 @@ def run(web_dir, shots):
                                                       "mobile": True})
         b.wait("the hint gone sideways", turn_hidden)
 
+        # Every image and sound the game used was in the part of the content it came with.
+        missing = [line for line in b.console if "cannot load" in line or "cannot read" in line]
+        assert not missing, f"files the game could not read: {missing}"
+
         sizes = {n: os.path.getsize(os.path.join(web_dir, n))
-                 for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data")}
+                 for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data", "quillmoor-more.data")}
         print("web build: " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items()))
         print(f"start-up in headless Chromium, from the browser's cache: {startup_ms[1]:.0f} ms from the navigation "
               f"to the game ready ({startup_ms[0]:.0f} ms to the game's code running, then "

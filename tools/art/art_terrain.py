@@ -405,6 +405,25 @@ MUSHROOM_ROLES = ["tl", "t", "tr", "bl", "b", "br", "single_l", "single_h", "sin
 LEAF_ROLES = ["l", "m", "r", "single"]
 
 
+# Styles of tiles that join as boxes: each tile's open sides show the edge of the terrain
+# (grass, moss, an outline), so the tile next to an open side must not be another box tile.
+ROW_STYLES = ("stem", "mushroom", "leaf")
+
+
+def open_sides(style, role):
+    """The open sides of a box tile as letters of "tblr" ("" for none), or None for tiles that
+    are no box (stems, mushrooms, leaves)."""
+    if style in ROW_STYLES:
+        return None
+    base = role
+    for suffix in ("_top", "_peb2", "_peb", "_root2", "_root"):
+        base = base.replace(suffix, "")
+    if base not in EXPOSED:
+        return None
+    top, right, bottom, left = EXPOSED[base]
+    return "".join(c for c, on in (("t", top), ("b", bottom), ("l", left), ("r", right)) if on)
+
+
 def layout():
     rows = []
     for name in STYLES_BOX:
@@ -436,8 +455,12 @@ def write():
             s.raw(f'<g transform="translate({col * T},{r * T})"><g clip-path="url(#{cid})">')
             fn(s, role)
             s.raw("</g></g>")
-            tiles.append({"id": idx, "properties": [{"name": "role", "type": "string", "value": role},
-                                                     {"name": "style", "type": "string", "value": name}]})
+            props = [{"name": "role", "type": "string", "value": role},
+                     {"name": "style", "type": "string", "value": name}]
+            sides = open_sides(name, role)
+            if sides is not None:
+                props.append({"name": "open", "type": "string", "value": sides})
+            tiles.append({"id": idx, "properties": props})
     src = os.path.join(ROOT, "content", "sprites", "src_terrain")
     os.makedirs(src, exist_ok=True)
     with open(os.path.join(src, "terrain.svg"), "w", encoding="utf-8") as f:

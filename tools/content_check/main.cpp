@@ -7,8 +7,12 @@
 
 #include "content_check/content_check.hpp"
 #include "record/headless_platform.hpp"
+#include "platform/arguments.hpp"
 
 int main(int argc, char** argv) {
+    qm::Utf8Arguments utf8(argc, argv);
+    argc = utf8.argc();
+    argv = utf8.argv();
     try {
         qm::HeadlessPlatform platform{qm::HeadlessOptions{}};
         std::string folder = argc > 1 ? argv[1] : platform.game->content_dir + "/rooms";

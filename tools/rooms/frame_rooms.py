@@ -19,7 +19,7 @@ ROOMS = os.path.join(ROOT, "content", "rooms")
 ROWS = 48
 GROUND_ROW = 26
 GROUND_Y = GROUND_ROW * 32
-WOODS_CROWNS = 110      # px from the top of the woods image down to its highest crowns
+WOODS_CROWNS = 139      # px from the top of the woods image down to its highest crowns in view
 HILLS_CREST = 220       # px from the top of the hills image down to its crest
 
 
@@ -40,7 +40,7 @@ def intro():
     # the garden behind the bug: the far woods with a strip of sky over their crowns, the
     # distant hills, the earth under the ground
     view_top = ROWS * 32 / 2 - 768 / 8
-    image_layer(m, "woods", "woods_day.png", -336, view_top + 28 - WOODS_CROWNS, WOODS_DEPTH)
+    image_layer(m, "woods", "woods_day.png", -336, view_top + 8 - WOODS_CROWNS, WOODS_DEPTH)
     image_layer(m, "hills", "hills_day.png", -336, GROUND_Y - 96 - HILLS_CREST, HILLS_DEPTH)
     image_layer(m, "soil", "soil_day.png", -336, GROUND_Y, SOIL_DEPTH)
     Tiles(m, "ground", 1000).ground(GROUND_ROW)

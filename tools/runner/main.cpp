@@ -9,6 +9,7 @@
 #include "runner.hpp"
 #include "soak.hpp"
 #include "engine/files.hpp"
+#include "platform/arguments.hpp"
 
 namespace {
 
@@ -47,6 +48,9 @@ bool read_input(const std::string& path, const char* what, Parse parse) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm::Utf8Arguments utf8(argc, argv);
+    argc = utf8.argc();
+    argv = utf8.argv();
     qm::RunnerOptions options;
     try {
         options = qm::parse_runner_options(argc, argv);

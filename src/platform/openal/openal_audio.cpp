@@ -104,6 +104,7 @@ void OpenAlAudio::unload(Sound& s) {
     if (s.buffer) alDeleteBuffers(1, &s.buffer);
     if (s.mono_buffer) alDeleteBuffers(1, &s.mono_buffer);
     s.buffer = s.mono_buffer = 0;
+    s.channels = s.rate = 0;
     s.loaded = false;
 }
 
@@ -119,21 +120,28 @@ bool OpenAlAudio::load(const SoundFile& file) {
     s.name = file.name;
     s.path = file.path;
     s.stream = file.stream;
-    if (!file.stream && !decode_when_played_) return decode(s);
+    if (decode_when_played_) {
+        s.loaded = true;  // the file is read when the sound is first played
+        return true;
+    }
+    return file.stream ? read_header(s) : decode(s);
+}
 
-    // A stream is decoded as it plays; so is, once, a sound decoded when first played: here
-    // only its header is read.
+// A stream is decoded as it plays: here only its header is read.
+bool OpenAlAudio::read_header(Sound& s) {
     int error = 0;
-    stb_vorbis* v = open_vorbis(file.path, &error);
+    stb_vorbis* v = open_vorbis(s.path, &error);
     if (!v) {
-        std::cerr << "Quillmoor: cannot read sound " << file.path << " (not an Ogg Vorbis file)\n";
+        std::cerr << "Quillmoor: cannot read sound " << s.path << " (not an Ogg Vorbis file)\n";
+        unload(s);
         return false;
     }
     stb_vorbis_info info = stb_vorbis_get_info(v);
     stb_vorbis_close(v);
     if (info.channels < 1 || info.channels > 2 || info.sample_rate < 1) {
-        std::cerr << "Quillmoor: sound " << file.path << " has " << info.channels
+        std::cerr << "Quillmoor: sound " << s.path << " has " << info.channels
                   << " channels; it must be mono or stereo\n";
+        unload(s);
         return false;
     }
     s.channels = info.channels;
@@ -182,7 +190,8 @@ bool OpenAlAudio::decode(Sound& s) {
 
 OpenAlAudio::Sound* OpenAlAudio::playable(SoundId id) {
     Sound* s = sound(id);
-    if (s && !s->stream && !s->buffer && !decode(*s)) return nullptr;
+    if (!s) return nullptr;
+    if (s->stream ? s->channels == 0 && !read_header(*s) : !s->buffer && !decode(*s)) return nullptr;
     return s;
 }
 

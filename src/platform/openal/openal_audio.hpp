@@ -20,8 +20,9 @@ namespace qm {
 class OpenAlAudio final : public Audio {
 public:
     static constexpr int kDefaultSources = 32;
-    // decode_when_played: a sound is decoded when it is first played instead of when it is
-    // loaded (the browser, where nothing decodes in the background and start-up must be quick).
+    // decode_when_played: a sound's file is read (and decoded) when the sound is first played
+    // instead of when it is loaded (the browser, where nothing decodes in the background,
+    // start-up must be quick and most sounds arrive after the intro has started).
     explicit OpenAlAudio(int sources = kDefaultSources, bool decode_when_played = false);
     ~OpenAlAudio() override;
     OpenAlAudio(const OpenAlAudio&) = delete;
@@ -78,6 +79,7 @@ private:
     // The sound, decoded now if it is not yet; nullptr when it cannot play.
     Sound* playable(SoundId id);
     bool decode(Sound& s);
+    bool read_header(Sound& s);
     Voice* acquire();
     bool alive(Voice& v);
     void release(Voice& v);

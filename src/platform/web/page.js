@@ -114,7 +114,7 @@
   // short) shows a message with Retry, which fetches again only what failed.
   var STALL_MS = 10000;  // no byte for this long counts as a dropped connection
   function fetchBytes(url, onBytes) {
-    return new Promise(function (resolve, reject) {
+    var promise = new Promise(function (resolve, reject) {
       var abort = window.AbortController ? new AbortController() : null;
       var stall = 0;
       function watch() {
@@ -151,15 +151,25 @@
         return next();
       }).then(done, failed);
     });
+    // A failure is reported where the bytes are awaited, perhaps later than it happens.
+    promise.catch(function () {});
+    return promise;
   }
-  var dataTotal = 0;
-  function dataProgress(got, first) {
-    if (!dataTotal && first.length >= 8) dataTotal = new DataView(first.buffer, first.byteOffset).getUint32(4, true);
-    if (dataTotal) fill.style.width = Math.min(100, 100 * got / dataTotal).toFixed(1) + '%';
+  // The loading bar follows a pack's download while shown() says so; a pack gives its whole
+  // size in its first bytes.
+  function packProgress(shown) {
+    var total = 0;
+    return function (got, first) {
+      if (!total && first.length >= 8) total = new DataView(first.buffer, first.byteOffset).getUint32(4, true);
+      if (total && shown()) fill.style.width = Math.min(100, 100 * got / total).toFixed(1) + '%';
+    };
   }
+  function fetchData() { return fetchBytes('quillmoor.data', packProgress(function () { return true; })); }
+  function fetchMore() { return fetchBytes('quillmoor-more.data', packProgress(function () { return waitingForMore; })); }
   var downloads = {
     wasm: fetchBytes('quillmoor.wasm'),
-    data: fetchBytes('quillmoor.data', dataProgress)
+    data: fetchData(),
+    more: null
   };
 
   // Everything that failed is fetched again by one press of Retry.
@@ -207,15 +217,40 @@
       FS.createDataFile(path.slice(0, slash), path.slice(slash + 1), bytes.subarray(p[1], p[2]), true, true, true);
     });
   }
+  // The rest of the content (quillmoor-more.data: the other rooms, the backdrops, most sounds)
+  // is fetched once the game's code and the intro's part are in, and unpacked whenever it
+  // arrives; the game waits for it only when it leaves the intro (page.waitForMore).
+  var firstParts = 0, waitingForMore = false;
+  function firstPartIn() {
+    if (++firstParts !== 2) return;
+    downloads.more = fetchMore();
+    whenMore();
+  }
+  function whenMore() {
+    downloads.more.then(function (bytes) {
+      unpack(bytes);
+      downloads.more = null;
+      page.moreIn = true;
+      page.moreAt = performance.now();
+      waitingForMore = false;
+      // The game plays on: the panel (the wait, or the loading after a Retry) goes.
+      if (started && panel.className !== 'message') panel.hidden = true;
+    }).catch(function (e) {
+      downloadFailed(e, function () {
+        downloads.more = fetchMore();
+        whenMore();
+      });
+    });
+  }
   function whenContent() {
     downloads.data.then(function (bytes) {
       unpack(bytes);
       downloads.data = null;
       removeRunDependency('quillmoor-content');
+      firstPartIn();
     }).catch(function (e) {
       downloadFailed(e, function () {
-        dataTotal = 0;
-        downloads.data = fetchBytes('quillmoor.data', dataProgress);
+        downloads.data = fetchData();
         whenContent();
       });
     });
@@ -233,6 +268,7 @@
       }).then(function (r) {
         downloads.wasm = null;
         receive(r.instance, r.module);
+        firstPartIn();
       }, function (e) {
         downloadFailed(e.message.indexOf('quillmoor.wasm') === 0 ? e : new Error('quillmoor.wasm: ' + e.message), function () {
           downloads.wasm = fetchBytes('quillmoor.wasm');
@@ -266,6 +302,16 @@
   var page = {};
   Module.quillmoor = page;
   var started = false;
+  page.moreIn = false;
+  page.moreAt = 0;  // ms from the navigation to the rest of the content in
+  // The game leaves the intro before the rest of the content is in: the loading panel shows
+  // until it is.
+  page.waitForMore = function () {
+    if (page.moreIn) return;
+    waitingForMore = true;
+    if (panel.className === 'message' && !panel.hidden) return;  // a failed download says so already
+    showLoading();
+  };
 
   // ---- a phone held upright --------------------------------------------------------------
   // The game is made for a screen held sideways; upright, a hint over the page asks to turn

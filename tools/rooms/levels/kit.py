@@ -53,11 +53,13 @@ def game_kinds():
     name -> (parent group or None, the sprite it starts with or None)."""
     with open(os.path.join(ROOT, "src", "frame", "kinds.hpp"), encoding="utf-8") as f:
         text = f.read()
+    block = text[text.index("#define QM_KINDS(X)"):]
+    block = block[:block.index("\n\n")]
     kinds = {}
-    for name, _cls, parent, sprite in re.findall(r"X\((\w+), (\w+), (\w+), (s\.\w+|-1)\)", text):
+    for name, _cls, parent, sprite in re.findall(r"X\((\w+), (\w+), (\w+), (s\.\w+|-1)\)", block):
         kinds[name] = (None if parent == "no_group" else parent, sprite[2:] if sprite != "-1" else None)
-    if not kinds:
-        raise LevelError("no object kinds found in src/frame/kinds.hpp")
+    if not kinds or len(kinds) != block.count("X("):
+        raise LevelError("src/frame/kinds.hpp: QM_KINDS has a line this toolkit cannot read")
     return kinds
 
 
@@ -196,6 +198,14 @@ def band_starts(base_row, surface_row):
     return (first, max(base_row + BAND_STARTS[1], first + 3))
 
 
+# Terrain styles that join as boxes (every side drawn open or closed as its neighbours say).
+BOX_STYLES = {"grass", "grass_night", "grass_dusk", "grass_shade", "stone", "stone_night", "wood"}
+
+
+def is_box(style):
+    return style in BOX_STYLES
+
+
 def _cell_hash(cx, cy):
     return ((cx * 73856093) ^ (cy * 19349663)) & 0x7fffffff
 
@@ -322,7 +332,9 @@ class Level:
                     if not (0 <= nx < self.cols and 0 <= ny < self.rows):
                         return False      # terrain runs on beyond the room's edges
                     n = grid.get((nx, ny))
-                    return n is None or n[0] != style
+                    # boxes of two styles meet without an edge (stone set into soil, soil
+                    # under a stone wall); stems, mushrooms and leaves keep theirs
+                    return n is None or (n[0] != style and not (is_box(n[0]) and is_box(style)))
 
                 up, down = open_at(0, -1, "t"), open_at(0, 1, "b")
                 left, right = open_at(-1, 0, "l"), open_at(1, 0, "r")
