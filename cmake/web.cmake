@@ -40,15 +40,16 @@ function(quillmoor_web_game)
   endforeach()
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  # What the intro needs comes first; the other rooms' maps, the backdrops and the other
-  # sounds come in quillmoor-more.data, downloaded while the intro plays.
+  # What the intro needs comes first (its map with what it draws, its sounds); the other rooms'
+  # maps, their backdrops and the other sounds come in quillmoor-more.data, downloaded while
+  # the intro plays.
   set(data "${CMAKE_BINARY_DIR}/quillmoor.data")
   set(more "${CMAKE_BINARY_DIR}/quillmoor-more.data")
   add_custom_command(OUTPUT "${data}" "${more}"
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/content" "-DDEST=${staged}"
             -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake"
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py" "${staged}" "${data}" "${more}"
-            --later "rooms/*.tmj" "backgrounds/*" "sounds/*" --first "rooms/intro.tmj" "sounds/intro_*"
+            --later "rooms/*.tmj" "backgrounds/*" "sounds/*" --first "sounds/intro_*" --first-room "rooms/intro.tmj"
     DEPENDS ${content_files} "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py"
             "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake" "${CMAKE_SOURCE_DIR}/cmake/content_files.cmake"
     COMMENT "Packing the content into quillmoor.data")
