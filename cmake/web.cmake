@@ -1,8 +1,7 @@
 # The web build: the same game compiled with Emscripten (emcmake cmake; scripts/web.sh does it).
-# Emscripten brings SDL2, SDL2_ttf and OpenAL itself; the header-only libraries come from the
-# Debian packages (nlohmann-json3-dev, libstb-dev) through a folder of links, since the system's
-# /usr/include cannot be put on an Emscripten include path whole. stb's implementations, which
-# the desktop takes from Debian's libstb.a, are compiled here from the same headers.
+# Emscripten brings SDL2, SDL2_ttf and OpenAL itself; the header-only libraries and stb's
+# implementations come from the Debian packages as in every cross build
+# (cmake/header_libraries.cmake).
 
 # The ports are built into the cache before CMake runs (scripts/web.sh, embuilder); sources
 # see their headers there, and only the link names them: an em++ that names a port takes the
@@ -17,22 +16,7 @@ add_compile_options(-fexceptions)
 list(APPEND QUILLMOOR_WARNINGS -Wno-unknown-warning-option -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
 
-set(QM_HOST_INCLUDE "${CMAKE_BINARY_DIR}/host-include")
-file(MAKE_DIRECTORY "${QM_HOST_INCLUDE}")
-foreach(dir nlohmann stb)
-  if(NOT EXISTS "/usr/include/${dir}")
-    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/deps.sh web")
-  endif()
-  file(CREATE_LINK "/usr/include/${dir}" "${QM_HOST_INCLUDE}/${dir}" SYMBOLIC)
-endforeach()
-
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES "${QM_HOST_INCLUDE}")
-
-add_library(qm_stb STATIC src/platform/web/stb_implementations.c)
-target_include_directories(qm_stb PUBLIC "${QM_HOST_INCLUDE}" "${QM_HOST_INCLUDE}/stb")
-add_library(PkgConfig::STB ALIAS qm_stb)
+include(cmake/header_libraries.cmake)
 
 foreach(port SDL2::SDL2 SDL2_ttf::SDL2_ttf)
   add_library(${port} INTERFACE IMPORTED)
@@ -56,15 +40,16 @@ function(quillmoor_web_game)
   endforeach()
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  # What the intro needs comes first; the other rooms' maps, the backdrops and the other
-  # sounds come in quillmoor-more.data, downloaded while the intro plays.
+  # What the intro needs comes first (its map with what it draws, its sounds); the other rooms'
+  # maps, their backdrops and the other sounds come in quillmoor-more.data, downloaded while
+  # the intro plays.
   set(data "${CMAKE_BINARY_DIR}/quillmoor.data")
   set(more "${CMAKE_BINARY_DIR}/quillmoor-more.data")
   add_custom_command(OUTPUT "${data}" "${more}"
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/content" "-DDEST=${staged}"
             -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake"
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py" "${staged}" "${data}" "${more}"
-            --later "rooms/*.tmj" "backgrounds/*" "sounds/*" --first "rooms/intro.tmj" "sounds/intro_*"
+            --later "rooms/*.tmj" "backgrounds/*" "sounds/*" --first "sounds/intro_*" --first-room "rooms/intro.tmj"
     DEPENDS ${content_files} "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py"
             "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake" "${CMAKE_SOURCE_DIR}/cmake/content_files.cmake"
     COMMENT "Packing the content into quillmoor.data")

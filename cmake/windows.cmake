@@ -1,10 +1,7 @@
 # The Windows build: the same game cross-compiled with MinGW-w64 (scripts/windows.sh, with the
 # toolchain file cmake/mingw-w64.cmake). SDL2, SDL2_ttf and OpenAL Soft come from the ports
-# built from external/ (QUILLMOOR_WINDOWS_PORTS); zlib (static) from Debian's libz-mingw-w64-dev; the
-# header-only libraries from the Debian packages (nlohmann-json3-dev, libstb-dev) through a
-# folder of links, since the system's /usr/include cannot be put on a Windows include path
-# whole. stb's implementations, which the Linux build takes from Debian's libstb.a, are compiled
-# from the same headers.
+# built from external/ (QUILLMOOR_WINDOWS_PORTS); zlib (static) from Debian's libz-mingw-w64-dev;
+# the header-only libraries as in the web build (cmake/header_libraries.cmake).
 find_package(SDL2 REQUIRED CONFIG)
 find_package(OpenAL REQUIRED)
 # zlib goes into the program: Wine prefers its own zlib1.dll to one beside the program, and
@@ -18,20 +15,7 @@ add_library(SDL2_ttf::SDL2_ttf UNKNOWN IMPORTED)
 set_target_properties(SDL2_ttf::SDL2_ttf PROPERTIES IMPORTED_LOCATION "${QM_SDL2_TTF_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${QM_SDL2_TTF_INCLUDE}" INTERFACE_LINK_LIBRARIES SDL2::SDL2)
 
-set(QM_HOST_INCLUDE "${CMAKE_BINARY_DIR}/host-include")
-file(MAKE_DIRECTORY "${QM_HOST_INCLUDE}")
-foreach(dir nlohmann stb)
-  if(NOT EXISTS "/usr/include/${dir}")
-    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/deps.sh")
-  endif()
-  file(CREATE_LINK "/usr/include/${dir}" "${QM_HOST_INCLUDE}/${dir}" SYMBOLIC)
-endforeach()
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES "${QM_HOST_INCLUDE}")
-add_library(qm_stb STATIC src/platform/web/stb_implementations.c)
-target_include_directories(qm_stb PUBLIC "${QM_HOST_INCLUDE}" "${QM_HOST_INCLUDE}/stb")
-add_library(PkgConfig::STB ALIAS qm_stb)
+include(cmake/header_libraries.cmake)
 
 # Paths are UTF-8 in the game and wide strings at the system; std::filesystem does the rest.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

@@ -30,8 +30,10 @@ tests/windows/wine_game.sh "dist/Quillmoor-$version-windows-x64.zip"
 tests/windows/wine_installer.sh "dist/Quillmoor-$version-setup.exe"
 
 # ---- the web build in a real browser ---------------------------------------------------------
-# The intro, the language question, the main menu, the garden and a save kept across a reload.
-# Built at -O1, which compiles and links in less time than the -O2 of scripts/web.sh.
+# The site and its server, failed downloads with Retry, the intro, the language question, the
+# main menu, two tabs with one save kept, the garden, a save kept across a reload, saves refused
+# and a phone upright (about 10 s). Built at -O1, which compiles and links in less time than the
+# -O2 of scripts/web.sh.
 QUILLMOOR_WEB_OPT=-O1 scripts/web.sh
 python3 tests/web/browser_test.py build-web
 

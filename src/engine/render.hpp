@@ -99,11 +99,9 @@ public:
     virtual void release_image(int /*image*/) {}
 };
 
-// A renderer that draws nothing (frames nobody looks at).
-class NullRenderer final : public Renderer {
+// The drawing calls of a renderer that draws nothing.
+class DrawsNothing : public Renderer {
 public:
-    int load_image(const std::string&) override { return next_++; }
-    bool image_size(int, int&, int&) const override { return false; }
     void begin_frame(const FramePlan&) override {}
     void set_transform(const Transform&) override {}
     void image(const ImagePart&, double, double, double, double, double, double, double, Color,
@@ -113,6 +111,13 @@ public:
     void text_line(FontId, double, double, std::string_view, double, double, Color, double,
                    bool) override {}
     void end_frame() override {}
+};
+
+// A renderer that draws nothing (frames nobody looks at).
+class NullRenderer final : public DrawsNothing {
+public:
+    int load_image(const std::string&) override { return next_++; }
+    bool image_size(int, int&, int&) const override { return false; }
 
 private:
     int next_ = 0;
@@ -121,21 +126,12 @@ private:
 // The frames of a window nobody can see (minimised, hidden): the draw handlers run as always,
 // so that the frame's logic is the same, but nothing is drawn. Images are still loaded and
 // released through the real renderer, which keeps their ids.
-class UnseenRenderer final : public Renderer {
+class UnseenRenderer final : public DrawsNothing {
 public:
     explicit UnseenRenderer(Renderer& real) : real_(real) {}
     int load_image(const std::string& path) override { return real_.load_image(path); }
     bool image_size(int image, int& w, int& h) const override { return real_.image_size(image, w, h); }
     void release_image(int image) override { real_.release_image(image); }
-    void begin_frame(const FramePlan&) override {}
-    void set_transform(const Transform&) override {}
-    void image(const ImagePart&, double, double, double, double, double, double, double, Color,
-               double, bool) override {}
-    void rect(double, double, double, double, Color, double, bool, bool) override {}
-    void line(double, double, double, double, double, Color, double, bool) override {}
-    void text_line(FontId, double, double, std::string_view, double, double, Color, double,
-                   bool) override {}
-    void end_frame() override {}
 
 private:
     Renderer& real_;

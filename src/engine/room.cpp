@@ -70,9 +70,17 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The deepest nesting of arrays and objects in a JSON text, strings left out.
-int nesting(const std::string& text) {
-    int depth = 0, deepest = 0;
+// What a JSON text asks of the parser, strings left out: the deepest nesting of arrays and
+// objects, and at most how many values it holds (one more than its commas and colons in each
+// array or object, and the containers themselves).
+struct JsonShape {
+    int deepest = 0;
+    long long values = 0;
+};
+
+JsonShape json_shape(const std::string& text) {
+    JsonShape shape;
+    int depth = 0;
     bool in_string = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -82,12 +90,15 @@ int nesting(const std::string& text) {
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
+            shape.deepest = std::max(shape.deepest, ++depth);
+            shape.values += 2;
         } else if (c == ']' || c == '}') {
             --depth;
+        } else if (c == ',') {
+            ++shape.values;
         }
     }
-    return deepest;
+    return shape;
 }
 
 json read_json(const std::string& path) {
@@ -104,22 +115,17 @@ json read_json(const std::string& path) {
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (static_cast<long long>(text.size()) > kMaxMapFileBytes)
         throw ContentError(path, "is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB");
-    // Copying and walking the values recurse; a map nests a handful of levels.
-    if (nesting(text) > kMaxNesting)
+    // Copying and walking the values recurse; a map nests a handful of levels. A huge map is
+    // refused before it is built.
+    const JsonShape shape = json_shape(text);
+    if (shape.deepest > kMaxNesting)
         throw ContentError(path, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) + " levels");
-    // The values are counted as they are read, so that a huge map stops before it is built.
-    long long values = 0;
-    auto count = [&values](int, json::parse_event_t event, json&) {
-        if (event == json::parse_event_t::value && ++values > kMaxMapValues)
-            throw std::length_error("more than " + std::to_string(kMaxMapValues) + " values");
-        return true;
-    };
+    if (shape.values > kMaxMapValues)
+        throw ContentError(path, "holds more than " + std::to_string(kMaxMapValues) + " values; no level needs so many");
     try {
-        return json::parse(text, count);
+        return json::parse(text);
     } catch (const json::exception& e) {
         throw ContentError(path, std::string("is not valid JSON: ") + e.what());
-    } catch (const std::length_error& e) {
-        throw ContentError(path, std::string("holds ") + e.what() + "; no level needs so many");
     }
 }
 
@@ -262,12 +268,30 @@ double layer_number(const json& layer, const char* key, double def, const std::s
     return v;
 }
 
-void read_layers(RoomData& room, const json& layers, const std::string& path, long long& map_tiles) {
+// The tiles the tile layers say they have (groups included), before any is read; throws for a
+// layer of more than a layer may have.
+long long declared_tiles(const json& layers, const std::string& path) {
+    long long tiles = 0;
+    for (const auto& layer : layers) {
+        std::string type = layer.value("type", "");
+        if (type == "group" && layer.contains("layers")) tiles += declared_tiles(layer["layers"], path);
+        if (type != "tilelayer") continue;
+        const long long columns = whole_field(layer, "width", 0, kMaxTiles), rows = whole_field(layer, "height", 0, kMaxTiles);
+        if (columns * rows > kMaxLayerTiles)
+            throw ContentError(path, "tile layer \"" + layer.value("name", "") + "\" has " + std::to_string(columns) +
+                                         " x " + std::to_string(rows) + " tiles; a layer may have at most " +
+                                         std::to_string(kMaxLayerTiles));
+        tiles += columns * rows;
+    }
+    return tiles;
+}
+
+void read_layers(RoomData& room, const json& layers, const std::string& path) {
     for (const auto& layer : layers) {
         std::string type = layer.value("type", "");
         std::string lname = layer.value("name", "");
         if (type == "group") {
-            if (layer.contains("layers")) read_layers(room, layer["layers"], path, map_tiles);
+            if (layer.contains("layers")) read_layers(room, layer["layers"], path);
             continue;
         }
         if (type == "tilelayer") {
@@ -286,15 +310,7 @@ void read_layers(RoomData& room, const json& layers, const std::string& path, lo
             tl.depth = number_property(layer, "depth", 1000);
             if (!layer.contains("data") || !layer["data"].is_array())
                 throw ContentError(path, "tile layer \"" + lname + "\" must store its data as a JSON array");
-            const long long tiles = static_cast<long long>(tl.columns) * tl.rows;
-            if (tiles > kMaxLayerTiles)
-                throw ContentError(path, "tile layer \"" + lname + "\" has " + std::to_string(tl.columns) + " x " +
-                                             std::to_string(tl.rows) + " tiles; a layer may have at most " +
-                                             std::to_string(kMaxLayerTiles));
-            map_tiles += tiles;
-            if (map_tiles > kMaxMapTiles)
-                throw ContentError(path, "has more than " + std::to_string(kMaxMapTiles) + " tiles in all its layers");
-            tl.gids.reserve(static_cast<std::size_t>(tiles));
+            tl.gids.reserve(static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows));
             for (const auto& g : layer["data"])
                 tl.gids.push_back(static_cast<std::uint32_t>(whole_number(g, "a tile", 0, 0xffffffffLL)));
             if (tl.gids.size() != static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows))
@@ -349,6 +365,22 @@ void read_layers(RoomData& room, const json& layers, const std::string& path, lo
     }
 }
 
+// No square of the collision grid starts with more objects than kMaxObjectsPerSquare.
+void check_crowding(const RoomData& room, const std::string& path) {
+    std::unordered_map<long long, int> in_square;
+    for (const PlacedObject& o : room.objects) {
+        long long col = static_cast<long long>(std::floor(o.x / kCrowdSquare));
+        long long row = static_cast<long long>(std::floor(o.y / kCrowdSquare));
+        if (++in_square[col * (1ll << 32) + row] > kMaxObjectsPerSquare)
+            throw ContentError(path, "object " + std::to_string(o.id) + " is one too many in the " +
+                                         std::to_string(static_cast<int>(kCrowdSquare)) + " px square at (" +
+                                         std::to_string(col * static_cast<long long>(kCrowdSquare)) + ", " +
+                                         std::to_string(row * static_cast<long long>(kCrowdSquare)) +
+                                         "): a map places at most " + std::to_string(kMaxObjectsPerSquare) +
+                                         " objects in one");
+    }
+}
+
 }  // namespace
 
 RoomData load_room(const std::string& path, const std::string& name) {
@@ -387,12 +419,16 @@ RoomData load_room(const std::string& path, const std::string& name) {
         }
         if (j.contains("tilesets"))
             for (const auto& ts : j["tilesets"]) add_tileset(room, ts, path);
-        long long map_tiles = 0;
-        if (j.contains("layers")) read_layers(room, j["layers"], path, map_tiles);
+        if (j.contains("layers")) {
+            if (declared_tiles(j["layers"], path) > kMaxMapTiles)
+                throw ContentError(path, "has more than " + std::to_string(kMaxMapTiles) + " tiles in all its layers");
+            read_layers(room, j["layers"], path);
+        }
     } catch (const json::exception& e) {
         throw ContentError(path, std::string("is not a valid map: ") + e.what());
     }
     if (room.width <= 0 || room.height <= 0) throw ContentError(path, "has no size");
+    check_crowding(room, path);
     return room;
 }
 

@@ -97,16 +97,21 @@ inline constexpr std::uint32_t kTileFlipD = 0x20000000u;
 inline constexpr std::uint32_t kTileGidMask = 0x1fffffffu;
 
 // What a map may ask for, far beyond what any level needs (the main world is 11904 x 3456 px
-// with 509 objects and three layers of 40,176 tiles); a map past them is refused when it is
-// read, naming the file, instead of taking the game's memory or its frames.
+// with 509 objects, at most 12 of them in one 64 px square, and three layers of 40,176
+// tiles); a map past them is refused when it is read, naming the file, instead of taking the
+// game's memory or its frames.
 inline constexpr long long kMaxMapFileBytes = 32ll << 20;    // the .tmj (and a tileset's) file
 inline constexpr long long kMaxMapValues = 8ll << 20;        // JSON values in it
-inline constexpr long long kMaxRoomSide = 65536;             // px, either way
-inline constexpr long long kMaxRoomArea = 1ll << 28;         // px, width x height
+inline constexpr long long kMaxRoomSide = 1ll << 20;         // px, either way
+inline constexpr long long kMaxRoomArea = 1ll << 31;         // px, width x height
 inline constexpr long long kMaxLayerTiles = 1ll << 20;       // tiles in one layer
 inline constexpr long long kMaxMapTiles = 1ll << 22;         // tiles in all layers
-inline constexpr long long kMaxMapObjects = 5000;            // placed instances
-inline constexpr double kMaxObjectReach = 1 << 20;           // px: positions and sizes of objects
+inline constexpr long long kMaxMapObjects = 1ll << 17;       // placed instances
+// Placed instances whose origins lie in one square of the collision grid: a crowd costs every
+// query near it what it holds, so a map may not pile its objects up.
+inline constexpr int kMaxObjectsPerSquare = 24;
+inline constexpr double kCrowdSquare = 64;                   // px, the collision grid's cell
+inline constexpr double kMaxObjectReach = 1 << 21;           // px: positions and sizes of objects
 inline constexpr double kMinRoomSpeed = 1, kMaxRoomSpeed = 1000;  // frames per second
 // Images (tilesets, image layers, sprite sheets): either side, and in all.
 inline constexpr long long kMaxImageSide = 8192;

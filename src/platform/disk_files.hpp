@@ -18,7 +18,10 @@ public:
     explicit DiskFileStore(std::string folder);
     bool exists(const std::string& name) override;
     bool remove(const std::string& name) override;
-    std::optional<std::string> read(const std::string& name) override;
+    std::optional<std::string> read(const std::string& name) override {
+        bool unreadable = false;
+        return read_checked(name, unreadable);
+    }
     std::optional<std::string> read_checked(const std::string& name, bool& unreadable) override;
     // A folder deleted while the game runs is made again by the next write (said on stderr).
     bool write(const std::string& name, std::string_view text) override;

@@ -1,6 +1,7 @@
 #include "record/recording.hpp"
 
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cinttypes>
 #include <cstring>
@@ -97,9 +98,14 @@ bool parse_hex(const std::string& s, std::uint64_t& v) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// A whole number of 0 or more. One past what a long holds (32 bits on Windows) reads as the
+// largest long: a frame that far lies past every check and end, and is refused as such.
 bool parse_whole(const std::string& s, long& v) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 0;
+    long long wide = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), wide);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || wide < 0) return false;
+    v = wide > std::numeric_limits<long>::max() ? std::numeric_limits<long>::max() : static_cast<long>(wide);
+    return true;
 }
 
 }  // namespace

@@ -116,16 +116,21 @@ TEST_F(RoomFileFound, DeepNestingIsRefusedBeforeItRunsOutOfStack) {
 // game's memory (a room of 65536 x 65536 tiles, 20000 x 20000 tiles) or its frames (a map
 // speed of 1e-300, objects placed at 1e308).
 TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
-    auto layer = [](long w, long h) {
+    // A tile layer of w x h tiles; with `filled` its data holds them all (else it is refused for
+    // its size before its data is read).
+    auto layer = [](long w, long h, bool filled = false) {
         std::string data = "[";
-        for (long i = 0; i < w * h; ++i) data += i ? ",0" : "0";
+        for (long i = 0; filled && i < w * h; ++i) data += i ? ",0" : "0";
         return R"({"type":"tilelayer","name":"g","width":)" + std::to_string(w) + R"(,"height":)" +
                std::to_string(h) + R"(,"data":)" + data + "]}";
     };
+    // n objects, one to a 64 px square unless `fields` places them.
     auto objects = [](int n, const std::string& fields) {
         std::string list;
         for (int i = 1; i <= n; ++i)
-            list += (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle")" + fields + "}");
+            list += (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle","x":)" +
+                                          std::to_string(i % 1000 * 64) + R"(,"y":)" + std::to_string(i / 1000 * 64) +
+                                          fields + "}");
         return R"({"type":"objectgroup","name":"o","objects":[)" + list + "]}";
     };
     auto sized = [](long w, long h) {
@@ -146,10 +151,11 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
         {"a long, thin room past the area", map("", "", sized(2048, 2048)), "in area"},
         {"a layer of more tiles than a layer may have", map(layer(1025, 1024)), "a layer may have at most"},
         {"layers of more tiles than a map may have",
-         map(layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," +
-             layer(1, 1)),
+         map(layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," +
+             R"({"type":"group","name":"more","layers":[)" + layer(1024, 1024) + "," + layer(1, 1) + "]}"),
          "in all its layers"},
-        {"5001 objects", map(objects(5001, "")), "more than 5000 objects"},
+        {"131073 objects", map(objects(131073, "")), "more than 131072 objects"},
+        {"25 objects in one 64 px square", map(objects(25, R"(,"x":10,"y":20)")), "at most 24 objects in one"},
         {"an object at 1e308", map(objects(1, R"(,"x":1e308)")), "beyond any room"},
         {"an object -1e308 wide", map(objects(1, R"(,"width":-1e308)")), "beyond any room"},
         {"a speed of 1e-300", with_speed("1e-300"), "frames per second"},
@@ -157,14 +163,14 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
         {"a speed of 0", with_speed("0"), "frames per second"},
         {"a file of 33 MiB", map("") + std::string(33u << 20, ' '), "larger than 32 MiB"},
         {"nine million values", map(R"({"type":"group","name":"g","x":[)" + [] {
-             std::string v = "0";
-             for (int i = 1; i < 9000000; ++i) v += ",0";
+             std::string v(2 * 9000000 - 1, ',');
+             for (std::size_t i = 0; i < v.size(); i += 2) v[i] = '0';
              return v;
          }() + "]}"), "values"},
     };
     for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
     // At the limits themselves a map still loads.
-    EXPECT_NO_THROW(load_room(write(map(layer(1024, 1024), "", sized(2048, 128))), "found"));
+    EXPECT_NO_THROW(load_room(write(map(layer(1024, 1024, true), "", sized(2048, 128))), "found"));
     EXPECT_NO_THROW(load_room(write(with_speed("30")), "found"));
 }
 

@@ -48,7 +48,10 @@ TEST(ReplayFiles, AShotGoesOnlyIntoTheShotFolderAndNeverThroughALink) {
     TempDir shots, outside;
     const std::string victim = outside.file("victim.txt");
     test::write_file(victim, "keep me");
-    std::filesystem::create_symlink(victim, shots.file("linked.png"));
+    // Where no link can be made (a Windows user without the right to), a plain file stands there.
+    std::error_code no_links;
+    std::filesystem::create_symlink(victim, shots.file("linked.png"), no_links);
+    if (no_links) test::write_file(shots.file("linked.png"), "an old shot");
 
     // Without --shot-dir the recording's shots write nothing, and the replay says so.
     Replayed none = replay(recording_with("linked.png"), {"--shot", "1:" + outside.file("mine.png")});

@@ -176,7 +176,7 @@ TEST(Startup, FramesNobodySeesRunTheSameLogicAndDrawNothing) {
 // The intro always ends in the main menu: its backdrops are handed to the renderer (which
 // decodes them in the background) when the intro starts, not when the menu first draws them.
 TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
-    class Announced final : public Renderer {
+    class Announced final : public DrawsNothing {
     public:
         std::set<std::string> paths;
         int load_image(const std::string& path) override {
@@ -184,15 +184,6 @@ TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
             return static_cast<int>(paths.size());
         }
         bool image_size(int, int&, int&) const override { return false; }
-        void begin_frame(const FramePlan&) override {}
-        void set_transform(const Transform&) override {}
-        void image(const ImagePart&, double, double, double, double, double, double, double, Color,
-                   double, bool) override {}
-        void rect(double, double, double, double, Color, double, bool, bool) override {}
-        void line(double, double, double, double, double, Color, double, bool) override {}
-        void text_line(FontId, double, double, std::string_view, double, double, Color, double,
-                       bool) override {}
-        void end_frame() override {}
     } announced;
     HeadlessOptions o;
     o.strict_content = false;

@@ -6,6 +6,7 @@
 #include "frame/kinds.hpp"
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
+#include "platform/sdl/sdl_host.hpp"
 #include "support/test_game.hpp"
 
 namespace qm {
@@ -72,6 +73,26 @@ TEST(Capabilities, EverySystemAnswersItsRow) {
         EXPECT_EQ(device_is_windowed(g), r.windowed) << what;
         EXPECT_EQ(device_can_have_custom_cursor(g), r.cursor) << what;
     }
+}
+
+// The desktop game's host names the system it was built for: the Windows build is Windows, not
+// one of the store platforms, whose columns of the capability table, pad slots and known pads
+// differ.
+TEST(Capabilities, TheDesktopHostIsTheSystemTheGameWasBuiltFor) {
+#if defined(_WIN32)
+    const Os built_for = Os::windows;
+#elif defined(__linux__)
+    const Os built_for = Os::linux;
+#else
+    GTEST_SKIP() << "a system without a case here";
+#endif
+    DesktopHost host(build_os());
+    EXPECT_EQ(host.os(), built_for);
+    test::TestGame t(on(host.os(), host.os_version()));
+    EXPECT_TRUE(device_is_windowed(t.game()));
+    EXPECT_TRUE(device_can_quit_game(t.game()));
+    EXPECT_TRUE(device_can_have_custom_cursor(t.game()));
+    EXPECT_FALSE(device_has_touchscreen(t.game()));
 }
 
 TEST(Capabilities, TheGamepadScanWidensOverEmptySlotsUpToIndex32) {

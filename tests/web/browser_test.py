@@ -391,6 +391,16 @@ def check_failed_downloads(b, url, web_dir):
         b.wait("the start prompt to go", "Module.quillmoor.playing()")
 
 
+def new_save_file(b, label):
+    """Starts the new save file of the main menu's button `label`, without the tutorial."""
+    first = button(b, label)
+    b.click(first["x"], first["y"])
+    b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
+    no = button(b, "No")
+    b.click(no["x"], no["y"])
+    wait_room(b, "game")
+
+
 def notice(b):
     return b.js("document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
 
@@ -425,7 +435,8 @@ def run(web_dir, shots):
         w, h, rows = png_pixels(raw)
         sky, board = share(rows, (0x00, 0x7f, 0x7f)), share(rows, (0x33, 0x66, 0x4a))
         print(f"intro screenshot {w}x{h}: sky {sky:.0%}, message board {board:.0%}")
-        assert sky > 0.15 and board > 0.15, "the intro's teal sky and green message board"
+        # (the woods, hills and soil of the intro cover most of the sky)
+        assert sky > 0.08 and board > 0.15, "the intro's teal sky and green message board"
 
         english = button(b, "English")
         b.click(english["x"], english["y"])
@@ -481,12 +492,7 @@ def run(web_dir, shots):
         b.use(tab_a)
         b.js("window.dispatchEvent(new FocusEvent('blur'))")
         b.next_frame()
-        first = button(b, "Save File 1")
-        b.click(first["x"], first["y"])
-        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
-        no = button(b, "No")
-        b.click(no["x"], no["y"])
-        wait_room(b, "game")
+        new_save_file(b, "Save File 1")
         garden = b.frames()
         b.wait("the garden's first second", f"{STATE}.frames > {garden + 60}")
         assert state(b)["paused"] == 0, "a suspend in the menu paused the level"
@@ -520,12 +526,7 @@ def run(web_dir, shots):
         # The browser refuses to store anything more (its storage full): a line says so, and
         # the game plays on.
         b.js("IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); }")
-        second = button(b, "Save File 2")
-        b.click(second["x"], second["y"])
-        b.wait("the tutorial question", f"{STATE}.buttons.some(b => b.label === 'No')")
-        no = button(b, "No")
-        b.click(no["x"], no["y"])
-        wait_room(b, "game")
+        new_save_file(b, "Save File 2")
         b.wait("the line that progress is not kept", "!document.getElementById('notice').hidden")
         assert "not keeping your progress" in notice(b), notice(b)
         garden = b.frames()
@@ -543,6 +544,10 @@ def run(web_dir, shots):
         b.send("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 3,
                                                       "mobile": True})
         b.wait("the hint gone sideways", turn_hidden)
+
+        # Every image and sound the game used was in the part of the content it came with.
+        missing = [line for line in b.console if "cannot load" in line or "cannot read" in line]
+        assert not missing, f"files the game could not read: {missing}"
 
         sizes = {n: os.path.getsize(os.path.join(web_dir, n))
                  for n in ("quillmoor.wasm", "quillmoor.js", "quillmoor.data", "quillmoor-more.data")}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the Windows game under Wine in a window on a virtual X display, as a new Windows player
-# whose user folder is C:\users\José Núñez and who unzipped the game onto their desktop
+# whose user folder is C:\users\José Núñez and who unzipped the game into a folder of theirs
 # (dist/Quillmoor-<version>-windows-x64.zip, so the game's own folder has accents too): the
 # first start shows the intro's language question (its panel and the dimmed sky on a screenshot), a click
 # on English stores the language in %APPDATA%\Tessbrook\Quillmoor\, Space reaches the main
@@ -17,10 +17,25 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/window_test.sh"
 source "$here/wine_prefix.sh"
 saves="$WINEPREFIX/drive_c/users/$WINE_USER/AppData/Roaming/Tessbrook/Quillmoor"
-desktop="$WINEPREFIX/drive_c/users/$WINE_USER/Desktop"
-mkdir -p "$desktop"
-unzip -q "$zip" -d "$desktop" || { echo "FAIL cannot unzip $zip"; exit 1; }
-game=$(ls -d "$desktop"/Quillmoor-*)
+games="$WINEPREFIX/drive_c/users/$WINE_USER/Juegos"
+mkdir -p "$games"
+unzip -q "$zip" -d "$games" || { echo "FAIL cannot unzip $zip"; exit 1; }
+game=$(ls -d "$games"/Quillmoor-*)
+
+# The programs as Windows sees them: the game a windowed program whose resources hold its icon,
+# its version and a manifest that declares it DPI-aware; the tools console programs.
+pe() { x86_64-w64-mingw32-objdump -p "$game/$1"; }
+broken() { echo "FAIL $*"; exit 1; }
+pe quillmoor.exe | grep -q 'Subsystem.*(Windows GUI)' || broken "quillmoor.exe is not a windowed program"
+for tool in quillmoor-run.exe quillmoor-check.exe; do
+    pe "$tool" | grep -q 'Subsystem.*(Windows CUI)' || broken "$tool is not a console program"
+done
+for type in 0x000003 0x00000e 0x000010 0x000018; do  # icon, icon group, version, manifest
+    pe quillmoor.exe | grep -q "^0[0-9a-f]*  *Entry: ID: $type," || broken "quillmoor.exe has no resource of type $type"
+done
+grep -q 'PerMonitorV2' "$game/quillmoor.exe" || broken "quillmoor.exe's manifest does not declare it DPI-aware"
+strings -el "$game/quillmoor.exe" | grep -qx "$(basename "$game" | sed 's/^Quillmoor-//')" ||
+    broken "quillmoor.exe's version resource does not hold the game's version"
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"
@@ -41,7 +56,7 @@ pid=\$!
 screen_wait 60 "$shots/1_language.xwd" 683 250 \$DIALOG_PANEL  10 10 0 127 127 ||
     fail "the first start does not show the language question"
 first=\$(sed -n 's/^quillmoor: first frame presented at \([0-9.]*\).*/\1/p' "$home/log")
-[ -n "\$first" ] && echo "start-up under Wine: \$(echo "\$first - \$start" | bc) s to the first frame"
+[ -n "\$first" ] && awk -v a="\$start" -v b="\$first" 'BEGIN { printf "start-up under Wine: %.2f s to the first frame\n", b - a }'
 
 step "a click on English"
 xdotool mousemove 547 464 click 1

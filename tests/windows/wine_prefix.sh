@@ -3,6 +3,9 @@
 # C:\users\José Núñez\...
 # Wine's own first-start set-up runs without the Mono and Gecko installers it would ask for.
 export WINE_USER="${WINE_USER:-José Núñez}"
+# Wine links the user's Desktop, Documents and the like to the Linux home folder: here, to the
+# test's own.
+export HOME="$home"
 export WINEPREFIX="$home/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 USER="$WINE_USER" wineboot -i > "$home/wineboot.log" 2>&1 || { cat "$home/wineboot.log"; exit 1; }
 wineserver -w

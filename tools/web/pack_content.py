@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Packs a content folder into the files the web page downloads:
 
-    pack_content.py FOLDER OUT [LATER_OUT --later GLOB... [--first GLOB...]]
+    pack_content.py FOLDER OUT [LATER_OUT --later GLOB... [--first GLOB...] [--first-room MAP...]]
 
 With LATER_OUT, the files matching a --later glob (relative paths, "/" between names), unless
-they also match a --first glob, go into LATER_OUT, which the page downloads after OUT while the
+they also match a --first glob or are a --first-room map or a file that such a map draws (its
+image layers' images, its tilesets and their images), go into LATER_OUT, which the page downloads after OUT while the
 game already runs on what OUT holds; everything else goes into OUT. Each pack is:
 
     "QMPK"  u32 total size  u32 index size  index (JSON)  the files' bytes, one after another
@@ -32,6 +33,41 @@ def files_of(folder):
     return found
 
 
+def room_files(folder, room):
+    """The map `room` (relative to folder) and every file it draws from, relative to folder."""
+    def rel(base, name):
+        return os.path.normpath(os.path.join(os.path.dirname(base), name)).replace(os.sep, "/")
+
+    def load(name):
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            return json.load(f)
+
+    found = {room}
+
+    def layers(items):
+        for layer in items:
+            if layer.get("type") == "imagelayer" and layer.get("image"):
+                found.add(rel(room, layer["image"]))
+            layers(layer.get("layers", []))
+
+    data = load(room)
+    layers(data.get("layers", []))
+    for ts in data.get("tilesets", []):
+        source = ts.get("source")
+        sheet = ts if not source else None
+        if source:
+            source = rel(room, source)
+            found.add(source)
+            sheet = load(source)
+        base = source or room
+        if sheet.get("image"):
+            found.add(rel(base, sheet["image"]))
+        for tile in sheet.get("tiles", []):
+            if tile.get("image"):
+                found.add(rel(base, tile["image"]))
+    return found
+
+
 def write_pack(entries, out):
     sizes = [os.path.getsize(p) for _, p in entries]
     index = json.dumps({"files": [[rel, size] for (rel, _), size in zip(entries, sizes)]},
@@ -55,13 +91,18 @@ def main():
     ap.add_argument("later_out", nargs="?")
     ap.add_argument("--later", nargs="*", default=[])
     ap.add_argument("--first", nargs="*", default=[])
+    ap.add_argument("--first-room", nargs="*", default=[])
     a = ap.parse_args()
     if bool(a.later_out) != bool(a.later):
         raise SystemExit("pack_content: a second pack needs --later globs, and --later a second pack")
 
+    first = set()
+    for room in a.first_room:
+        first |= room_files(a.folder, room)
+
     def later(rel):
         hit = lambda globs: any(fnmatch.fnmatchcase(rel, g) for g in globs)
-        return hit(a.later) and not hit(a.first)
+        return hit(a.later) and not hit(a.first) and rel not in first
 
     entries = files_of(a.folder)
     write_pack([e for e in entries if not later(e[0])], a.out)

@@ -33,11 +33,6 @@ bool DiskFileStore::remove(const std::string& name) {
     return !ec;
 }
 
-std::optional<std::string> DiskFileStore::read(const std::string& name) {
-    bool unreadable = false;
-    return read_checked(name, unreadable);
-}
-
 std::optional<std::string> DiskFileStore::read_checked(const std::string& name, bool& unreadable) {
     unreadable = false;
     if (!valid_name(name)) return std::nullopt;

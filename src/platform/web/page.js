@@ -155,14 +155,20 @@
     promise.catch(function () {});
     return promise;
   }
-  var dataTotal = 0;
-  function dataProgress(got, first) {
-    if (!dataTotal && first.length >= 8) dataTotal = new DataView(first.buffer, first.byteOffset).getUint32(4, true);
-    if (dataTotal) fill.style.width = Math.min(100, 100 * got / dataTotal).toFixed(1) + '%';
+  // The loading bar follows a pack's download while shown() says so; a pack gives its whole
+  // size in its first bytes.
+  function packProgress(shown) {
+    var total = 0;
+    return function (got, first) {
+      if (!total && first.length >= 8) total = new DataView(first.buffer, first.byteOffset).getUint32(4, true);
+      if (total && shown()) fill.style.width = Math.min(100, 100 * got / total).toFixed(1) + '%';
+    };
   }
+  function fetchData() { return fetchBytes('quillmoor.data', packProgress(function () { return true; })); }
+  function fetchMore() { return fetchBytes('quillmoor-more.data', packProgress(function () { return waitingForMore; })); }
   var downloads = {
     wasm: fetchBytes('quillmoor.wasm'),
-    data: fetchBytes('quillmoor.data', dataProgress),
+    data: fetchData(),
     more: null
   };
 
@@ -214,14 +220,10 @@
   // The rest of the content (quillmoor-more.data: the other rooms, the backdrops, most sounds)
   // is fetched once the game's code and the intro's part are in, and unpacked whenever it
   // arrives; the game waits for it only when it leaves the intro (page.waitForMore).
-  var firstParts = 0, moreTotal = 0, waitingForMore = false;
-  function moreProgress(got, first) {
-    if (!moreTotal && first.length >= 8) moreTotal = new DataView(first.buffer, first.byteOffset).getUint32(4, true);
-    if (waitingForMore && moreTotal) fill.style.width = Math.min(100, 100 * got / moreTotal).toFixed(1) + '%';
-  }
+  var firstParts = 0, waitingForMore = false;
   function firstPartIn() {
     if (++firstParts !== 2) return;
-    downloads.more = fetchBytes('quillmoor-more.data', moreProgress);
+    downloads.more = fetchMore();
     whenMore();
   }
   function whenMore() {
@@ -235,8 +237,7 @@
       if (started && panel.className !== 'message') panel.hidden = true;
     }).catch(function (e) {
       downloadFailed(e, function () {
-        moreTotal = 0;
-        downloads.more = fetchBytes('quillmoor-more.data', moreProgress);
+        downloads.more = fetchMore();
         whenMore();
       });
     });
@@ -249,8 +250,7 @@
       firstPartIn();
     }).catch(function (e) {
       downloadFailed(e, function () {
-        dataTotal = 0;
-        downloads.data = fetchBytes('quillmoor.data', dataProgress);
+        downloads.data = fetchData();
         whenContent();
       });
     });
@@ -311,7 +311,6 @@
     waitingForMore = true;
     if (panel.className === 'message' && !panel.hidden) return;  // a failed download says so already
     showLoading();
-    if (moreTotal) fill.style.width = '0%';
   };
 
   // ---- a phone held upright --------------------------------------------------------------

@@ -4,7 +4,9 @@
 // in one step that is itself written through.
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/disk_files.hpp"
 
@@ -65,18 +67,31 @@ bool DiskFileStore::remove(const std::string& name) {
     return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
 }
 
-std::optional<std::string> DiskFileStore::read(const std::string& name) {
+std::optional<std::string> DiskFileStore::read_checked(const std::string& name, bool& unreadable) {
+    unreadable = false;
     if (!valid_name(name)) return std::nullopt;
     Handle f(CreateFileW(wide(path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f.ok()) return std::nullopt;
+    if (!f.ok()) {
+        // Missing is missing; anything else (no permission, a folder of that name) is a file
+        // that is there and cannot be read, which the game must not write over.
+        DWORD e = GetLastError();
+        unreadable = e != ERROR_FILE_NOT_FOUND && e != ERROR_PATH_NOT_FOUND;
+        return std::nullopt;
+    }
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(f.get(), &size)) return std::nullopt;
+    if (GetFileType(f.get()) != FILE_TYPE_DISK || !GetFileSizeEx(f.get(), &size)) {
+        unreadable = true;
+        return std::nullopt;
+    }
     std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t done = 0;
     while (done < text.size()) {
         DWORD n = 0;
-        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr)) return std::nullopt;
+        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr)) {
+            unreadable = true;
+            return std::nullopt;
+        }
         if (n == 0) break;
         done += n;
     }
@@ -87,7 +102,21 @@ std::optional<std::string> DiskFileStore::read(const std::string& name) {
 bool DiskFileStore::write_temp(const std::string& name, std::string_view text, std::string& temp_path) {
     temp_path = path(name) + ".tmp";
     const std::wstring temp = wide(temp_path);
-    Handle f(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Made new, never opened through what lies there: a link of that name (or a temporary file
+    // a crash left behind) is deleted first, and whatever it points to stays as it is.
+    auto create = [&] {
+        return CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    };
+    HANDLE h = create();
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temp.c_str())) h = create();
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && !folder_.empty()) {
+        // The folder was deleted while the game ran: made again.
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(wide(folder_)), ec);
+        if (!ec) h = create();
+    }
+    Handle f(h);
     if (!f.ok()) return false;
     std::size_t done = 0;
     bool ok = true;
