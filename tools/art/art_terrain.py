@@ -9,6 +9,9 @@ Box styles (grass, stone, wood, grass_night, stone_night) have 16 roles:
   single                      a lone tile
   single_t single_m single_b  a column one tile wide (top, middle, bottom)
   single_l single_h single_r  a row one tile tall (left, middle, right)
+and inner corners, in rows after all the others (see CORNER_ROLES):
+  <role>_in_<corners>         the tile of <role> notched at the named corners (tl tr bl br),
+                              where the terrain turns a concave corner
 Every texture repeats every 32 px and every edge detail every 16 or 32 px, so neighbouring
 tiles join seamlessly. Walkable tops sit at the top edge of the tile (y 0 to 2).
 """
