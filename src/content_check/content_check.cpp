@@ -87,7 +87,9 @@ void check_food_in_ground(Game& game, const RoomData& room, ContentReport& repor
 
 // A terrain tile whose neighbours do not fit: an open side (grass, moss, the terrain's
 // outline) against another box tile of the same layer, as grass inside a wall or a mossy
-// stone buried in soil.
+// stone buried in soil; an inner corner drawn against terrain, or missing where the terrain
+// turns a concave corner (its two neighbours beside the corner are terrain, the tile across
+// it is not).
 void check_terrain_fit(const RoomData& room, ContentReport& report) {
     constexpr int kMostPerLayer = 12;  // then one line for the rest
     auto box_tile = [&](const TileLayer& l, int c, int r) -> const TileSource* {
@@ -103,6 +105,13 @@ void check_terrain_fit(const RoomData& room, ContentReport& report) {
         const char* where;
     };
     constexpr Side kSides[] = {{'t', 0, -1, "top"}, {'b', 0, 1, "bottom"}, {'l', -1, 0, "left"}, {'r', 1, 0, "right"}};
+    struct Corner {
+        const char* name;
+        int dx, dy;
+        const char* where;
+    };
+    constexpr Corner kCorners[] = {
+        {"tl", -1, -1, "top left"}, {"tr", 1, -1, "top right"}, {"bl", -1, 1, "bottom left"}, {"br", 1, 1, "bottom right"}};
     for (const TileLayer& l : room.tile_layers) {
         if (l.gids.size() < static_cast<std::size_t>(l.columns) * l.rows) continue;
         int found = 0;
@@ -110,22 +119,32 @@ void check_terrain_fit(const RoomData& room, ContentReport& report) {
             for (int c = 0; c < l.columns; ++c) {
                 const TileSource* t = box_tile(l, c, r);
                 if (!t) continue;
-                for (const Side& s : kSides) {
-                    if (t->open_sides.find(s.name) == std::string::npos || !box_tile(l, c + s.dx, r + s.dy)) continue;
-                    if (++found <= kMostPerLayer) {
-                        double x = l.offset_x + c * l.tile_w, y = l.offset_y + r * l.tile_h;
-                        report.problems.push_back(
-                            {room.file, -1,
-                             "tile layer \"" + l.name + "\": the terrain tile at " + std::to_string(static_cast<int>(x)) +
-                                 "," + std::to_string(static_cast<int>(y)) + " shows an edge at its " + s.where +
-                                 " against the terrain next to it"});
-                    }
+                auto misfit = [&](const std::string& what) {
+                    if (++found > kMostPerLayer) return;
+                    double x = l.offset_x + c * l.tile_w, y = l.offset_y + r * l.tile_h;
+                    report.problems.push_back({room.file, -1,
+                                               "tile layer \"" + l.name + "\": the terrain tile at " +
+                                                   std::to_string(static_cast<int>(x)) + "," +
+                                                   std::to_string(static_cast<int>(y)) + " " + what});
+                };
+                for (const Side& s : kSides)
+                    if (t->open_sides.find(s.name) != std::string::npos && box_tile(l, c + s.dx, r + s.dy))
+                        misfit(std::string("shows an edge at its ") + s.where + " against the terrain next to it");
+                for (const Corner& k : kCorners) {
+                    int dc = c + k.dx, dr = r + k.dy;
+                    if (dc < 0 || dr < 0 || dc >= l.columns || dr >= l.rows) continue;
+                    bool drawn = (" " + t->corners + " ").find(std::string(" ") + k.name + " ") != std::string::npos;
+                    bool turns = box_tile(l, dc, r) && box_tile(l, c, dr) && !box_tile(l, dc, dr);
+                    if (drawn && box_tile(l, dc, dr))
+                        misfit(std::string("shows an inner corner at its ") + k.where + " against the terrain next to it");
+                    else if (turns && !drawn)
+                        misfit(std::string("has no inner corner at its ") + k.where + " where the terrain turns");
                 }
             }
         if (found > kMostPerLayer)
             report.problems.push_back({room.file, -1,
                                        "tile layer \"" + l.name + "\": " + std::to_string(found - kMostPerLayer) +
-                                           " more terrain tiles whose edges lie against terrain"});
+                                           " more terrain tiles whose edges or corners do not fit"});
     }
 }
 

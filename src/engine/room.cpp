@@ -190,6 +190,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
         bool top_aligned = align == "topleft" || align == "top" || align == "topright";
         std::unordered_map<int, std::pair<std::string, std::string>> props;  // id -> sprite, type
         std::unordered_map<int, std::string> open_sides;                      // id -> box edges
+        std::unordered_map<int, std::string> corners;                         // id -> inner corners
         std::unordered_map<int, const json*> tile_entries;
         if (ts.contains("tiles")) {
             for (const auto& t : ts["tiles"]) {
@@ -201,6 +202,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                 props[id] = {sprite, type};
                 if (const json* o = property(t, "open"); o && o->is_string())
                     open_sides[id] = o->get<std::string>().empty() ? "-" : o->get<std::string>();
+                if (const json* o = property(t, "corners"); o && o->is_string()) corners[id] = o->get<std::string>();
             }
         }
         if (ts.contains("image")) {
@@ -225,6 +227,7 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                     src.type = it->second.second;
                 }
                 if (auto it = open_sides.find(i); it != open_sides.end()) src.open_sides = it->second;
+                if (auto it = corners.find(i); it != corners.end()) src.corners = it->second;
                 src.top_aligned = top_aligned;
                 place_tile(room, firstgid + i, std::move(src), map_path);
             }

@@ -47,6 +47,9 @@ struct TileSource {
     // Terrain tiles that join as boxes: the sides ("t", "b", "l", "r") where the tile shows
     // the terrain's edge; "-" for a box tile with none open; empty for any other tile.
     std::string open_sides;
+    // ... and the inner corners ("tl", "tr", "bl", "br", space-separated) it draws notched,
+    // where the terrain turns a concave corner.
+    std::string corners;
 };
 
 struct TileLayer {

@@ -76,16 +76,34 @@ def with_id_repeated(m):
     return m
 
 
+def with_terrain(m):
+    """A copy of the room with a terrain tile layer to paint, and the ground's row."""
+    m = copy.deepcopy(m)
+    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../../../content/sprites/terrain.tsj"}]
+    return m, Tiles(m, "main", 1000), GROUND // 32
+
+
 def with_misfit_terrain(m):
     """A strip of grass along the ground with a stone on top of its second tile: that tile's
     grassy top lies against the stone."""
-    m = copy.deepcopy(m)
-    m.tilesets = [{"firstgid": TERRAIN_GID, "source": "../../../content/sprites/terrain.tsj"}]
-    t = Tiles(m, "main", 1000)
-    row = GROUND // 32
+    m, t, row = with_terrain(m)
     for col in range(4):
         t.put(col, row, "grass", "t")
     t.put(1, row - 1, "stone", "single")
+    return m
+
+
+def with_corners_misfit(m):
+    """Ground two tiles deep with a wall rising from its right end: the tile at the wall's
+    foot is drawn without the inner corner where the ground meets the wall, and a tile under
+    the ground's top draws one against the ground beside it."""
+    m, t, row = with_terrain(m)
+    for col in range(3):
+        t.put(col, row, "grass", "t")
+    t.put(3, row - 1, "grass", "single_t")
+    t.put(3, row, "grass", "c")
+    for col in range(4):
+        t.put(col, row + 1, "grass", "c_in_tl" if col == 1 else "b")
     return m
 
 
@@ -104,6 +122,7 @@ def main():
         "check_food_in_ground": with_food_moved(menu_room(), 3, 1),
         "check_repeated_number": with_id_repeated(menu_room()),
         "check_terrain_misfit": with_misfit_terrain(menu_room()),
+        "check_terrain_corners": with_corners_misfit(menu_room()),
         "check_menu_frame_first": menu_room(frame_first=True),
         "check_played_ok": played_room(),
         "check_played_no_checkpoint": played_room(checkpoint=False),

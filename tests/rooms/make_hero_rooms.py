@@ -45,7 +45,8 @@ class Room:
     def _autotile(self):
         """Each painted cell's tile from its neighbours: a side is open where no terrain is
         (the room's edges count as terrain running on), so that rectangles which meet, such
-        as a wall standing on the ground, join without an edge between them."""
+        as a wall standing on the ground, join without an edge between them and with the
+        inner corner where they turn."""
         for (c, r), style in self.cells.items():
             def open_at(dc, dr):
                 nc, nr = c + dc, r + dr
@@ -59,7 +60,13 @@ class Room:
                     ("b", "l"): "bl", ("b", "r"): "br", ("b", ""): "b", ("b", "single"): "single_b",
                     ("row", "l"): "single_l", ("row", "r"): "single_r", ("row", ""): "single_h",
                     ("row", "single"): "single"}[(v, hpos)]
-            self.tiles[r * self.map.w + c] = 1 + terrain_styles()[style][role]
+            # where the ground meets a wall rising from it, the tile at the wall's foot has
+            # its inner corner
+            corners = [name for name, dc, dr in (("tl", -1, -1), ("tr", 1, -1), ("bl", -1, 1), ("br", 1, 1))
+                       if not open_at(dc, 0) and not open_at(0, dr) and open_at(dc, dr)]
+            roles = terrain_styles()[style]
+            role = role + "_in_" + "_".join(corners) if corners and role + "_in_" + "_".join(corners) in roles else role
+            self.tiles[r * self.map.w + c] = 1 + roles[role]
 
     def ground(self, x, y, w, h, style="grass", **settings):
         self.paint(x, y, w, h, style)

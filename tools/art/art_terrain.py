@@ -9,6 +9,9 @@ Box styles (grass, stone, wood, grass_night, stone_night) have 16 roles:
   single                      a lone tile
   single_t single_m single_b  a column one tile wide (top, middle, bottom)
   single_l single_h single_r  a row one tile tall (left, middle, right)
+and inner corners, in rows after all the others (see CORNER_ROLES):
+  <role>_in_<corners>         the tile of <role> notched at the named corners (tl tr bl br),
+                              where the terrain turns a concave corner
 Every texture repeats every 32 px and every edge detail every 16 or 32 px, so neighbouring
 tiles join seamlessly. Walkable tops sit at the top edge of the tile (y 0 to 2).
 """
@@ -46,7 +49,10 @@ SHADE_GRASS = ("#4a9a5a", "#347444", "#72bc82")
 SOIL_DOTS = ("#6d4530", "#a8764e")
 
 
-def body_rect(exp, inset=1.6, over=6):
+INSET = 1.6     # how far an open side's face lies inside its tile
+
+
+def body_rect(exp, inset=INSET, over=6):
     top, right, bottom, left = exp
     x0 = inset if left else -over
     y0 = inset if top else -over
@@ -163,10 +169,65 @@ def grass_lip(s, exp, grass):
         s.line(f"M{bx},7.4 l-0.8,-3.2", grass[1], 1.1)
 
 
+def split_corners(role):
+    """("c", ("tl",)) for "c_in_tl": the role a tile is drawn as and its inner corners."""
+    base, _, corners = role.partition("_in_")
+    return base, tuple(corners.split("_")) if corners else ()
+
+
+def notched_box(x0, y0, x1, y1, exp, corners, r=6):
+    """A box like rounded_box with a square notch of air at each inner corner: the two
+    neighbours beside the corner have their faces `inset` into this tile's edge."""
+    if not corners:
+        return rounded_box(x0, y0, x1, y1, exp, r)
+    lo, hi = INSET, T - INSET
+    pts = {"tl": [(x0, lo), (lo, lo), (lo, y0)], "tr": [(hi, y0), (hi, lo), (x1, lo)],
+           "br": [(x1, hi), (hi, hi), (hi, y1)], "bl": [(lo, y1), (lo, hi), (x0, hi)]}
+    plain = {"tl": [(x0, y0)], "tr": [(x1, y0)], "br": [(x1, y1)], "bl": [(x0, y1)]}
+    out = []
+    for c in ("tl", "tr", "br", "bl"):
+        out += pts[c] if c in corners else plain[c]
+    return path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in out) + " Z")
+
+
+def corner_grass(s, corner, grass):
+    """The grass of the ground beside an inner corner running on to the wall that rises from
+    it, and a little way up its foot."""
+    def lower(x):
+        return 9.2 + 1.8 * math.cos(2 * math.pi * x / 16)
+    pts = [(-4, 1.4), (INSET, 1.4), (INSET, -4)]
+    d = [f"M{fmt(x)},{fmt(y)}" if i == 0 else f"L{fmt(x)},{fmt(y)}" for i, (x, y) in enumerate(pts)]
+    d.append(f"Q{fmt(INSET + 4.6)},-1 {fmt(INSET + 5.2)},4.6 Q{fmt(INSET + 5.4)},8.6 {fmt(INSET + 2.4)},{fmt(lower(INSET + 2.4))}")
+    for i in range(12, -1, -1):
+        x = -4 + (INSET + 2.4 + 4) * i / 12
+        d.append(f"L{fmt(x)},{fmt(lower(x))}")
+    d.append("Z")
+    text = " ".join(d)
+    if corner == "tr":
+        text = mirror_path(text)
+    s.part(path(text), grass[0], grass[1], sd=(0, 1.4), sw=1.5)
+    bx = INSET + 1.6
+    s.line(f"M{fmt(T - bx if corner == 'tr' else bx)},7 l{'0.8' if corner == 'tr' else '-0.8'},-3", grass[1], 1.1)
+
+
+def mirror_path(d):
+    """A path of absolute M/L/Q commands mirrored left to right within the tile."""
+    out = []
+    for tok in d.split(" "):
+        head = tok[0] if tok[0].isalpha() else ""
+        body = tok[len(head):]
+        if "," in body:
+            x, y = body.split(",")
+            body = f"{fmt(T - float(x))},{y}"
+        out.append(head + body)
+    return " ".join(out)
+
+
 def box_tile(s, role, style, overlay=()):
+    role, corners = split_corners(role)
     exp = EXPOSED[role]
     x0, y0, x1, y1 = body_rect(exp)
-    shape = rounded_box(x0, y0, x1, y1, exp)
+    shape = notched_box(x0, y0, x1, y1, exp, corners)
     kind = style["kind"]
     c = style["body"]
     tex = []
@@ -192,6 +253,10 @@ def box_tile(s, role, style, overlay=()):
             moss = style.get("moss")
             if moss:
                 s.part([ellipse(9, 2.2, 4.6, 2.4), ellipse(13.6, 2.8, 3.2, 1.9)], moss[0], moss[1], sw=1.3, sd=(0, 0.8))
+    for corner in corners:
+        grass = style.get("corner_grass") or style.get("grass")
+        if corner in ("tl", "tr") and grass:
+            corner_grass(s, corner, grass)
 
 
 # ---------------------------------------------------------------- deep soil
@@ -279,8 +344,12 @@ def pebbles(spots, band):
 
 
 def deep_tile(s, role, style, band):
-    """One tile of a deeper soil band (band 1 or 2 of BANDS)."""
+    """One tile of a deeper soil band (band 1 or 2 of BANDS); the grass of an inner corner is
+    the topsoil's, as on the floor of a pit cut down into the band."""
+    role, corners = split_corners(role)
     shape_role = role.replace("_top", "").replace("_peb2", "").replace("_peb", "").replace("_root2", "").replace("_root", "")
+    if corners:
+        shape_role += "_in_" + "_".join(corners)
     if role.startswith("c_root"):
         col, hi = ROOT_COLORS[style]
         spots = ((15, -3, 24),) if role == "c_root2" else ((9, 3, 27), (23, -4, 20))
@@ -294,7 +363,7 @@ def deep_tile(s, role, style, band):
         overlay = pebbles(PEBBLES, band)
     elif role == "c_peb2":
         overlay = pebbles(PEBBLES2, band)
-    box_tile(s, shape_role, band_style(style, band), overlay=overlay)
+    box_tile(s, shape_role, dict(band_style(style, band), corner_grass=STYLES_BOX_ALL[style]["grass"]), overlay=overlay)
 
 
 # ---------------------------------------------------------------- special styles
@@ -400,6 +469,15 @@ STYLES_BOX_LATER = {
     "grass_dusk": dict(kind="soil", body=DUSK_SOIL, dots=DUSK_SOIL[1], dots_light=DUSK_SOIL[2], grass=DUSK_GRASS),
     "grass_shade": dict(kind="soil", body=SHADE_SOIL, dots=SHADE_SOIL[1], dots_light=SHADE_SOIL[2], grass=SHADE_GRASS),
 }
+STYLES_BOX_ALL = {**STYLES_BOX, **STYLES_BOX_LATER}
+# Inner corners, where terrain turns a concave corner (the ground meeting a wall that rises
+# from it, a ledge under an overhang): "<role>_in_<corners>" is the tile of <role> whose
+# named corners are notched, their grass running on to the wall. Their rows come after all
+# the others: one row for each box style, then the deep soil bands'.
+CORNER_ROLES = ["c_in_tl", "c_in_tr", "c_in_bl", "c_in_br", "c_in_tl_tr", "c_in_bl_br", "c_in_tl_bl", "c_in_tr_br",
+                "l_in_tr", "r_in_tl", "t_in_bl", "t_in_br", "t_in_bl_br", "b_in_tl", "b_in_tr", "b_in_tl_tr"]
+DEEP_CORNER_ROLES = ["c_in_tl", "c_in_tr", "c_in_bl", "c_in_br", "c_in_tl_tr", "c_top_in_tl", "c_top_in_tr",
+                     "c_top_in_bl", "c_top_in_br"]
 STEM_ROLES = ["t", "c", "b", "c_leaf_l", "c_leaf_r", "c_node", "single"]
 MUSHROOM_ROLES = ["tl", "t", "tr", "bl", "b", "br", "single_l", "single_h", "single_r", "stalk_t", "stalk", "stalk_b"]
 LEAF_ROLES = ["l", "m", "r", "single"]
@@ -415,7 +493,7 @@ def open_sides(style, role):
     are no box (stems, mushrooms, leaves)."""
     if style in ROW_STYLES:
         return None
-    base = role
+    base = split_corners(role)[0]
     for suffix in ("_top", "_peb2", "_peb", "_root2", "_root"):
         base = base.replace(suffix, "")
     if base not in EXPOSED:
@@ -436,6 +514,13 @@ def layout():
             rows.append((name + suffix, DEEP_ROLES, lambda s, r, n=name, b=band: deep_tile(s, r, n, b)))
     for name in STYLES_BOX_LATER:
         rows.append((name, BOX_ROLES, lambda s, r, st=STYLES_BOX_LATER[name]: box_tile(s, r, st)))
+    for name, st in STYLES_BOX_ALL.items():
+        rows.append((name, CORNER_ROLES, lambda s, r, st=st: box_tile(s, r, st)))
+    # the deep bands' corners run on from row to row
+    deep = [(name + suffix, role, lambda s, r, n=name, b=band: deep_tile(s, r, n, b))
+            for name in BANDS for band, suffix in ((1, "_deep"), (2, "_deeper")) for role in DEEP_CORNER_ROLES]
+    for i in range(0, len(deep), COLS):
+        rows.append([(name, [role], fn) for name, role, fn in deep[i:i + COLS]])
     return rows
 
 
@@ -445,22 +530,27 @@ def write():
     s = Svg(W, H)
     styles = {}
     tiles = []
-    for r, (name, roles, fn) in enumerate(rows):
-        styles[name] = {}
-        for col, role in enumerate(roles):
-            idx = r * COLS + col
-            styles[name][role] = idx
-            cid = s.uid("tile")
-            s.defs.append(f'<clipPath id="{cid}"><rect x="0" y="0" width="{T}" height="{T}"/></clipPath>')
-            s.raw(f'<g transform="translate({col * T},{r * T})"><g clip-path="url(#{cid})">')
-            fn(s, role)
-            s.raw("</g></g>")
-            props = [{"name": "role", "type": "string", "value": role},
-                     {"name": "style", "type": "string", "value": name}]
-            sides = open_sides(name, role)
-            if sides is not None:
-                props.append({"name": "open", "type": "string", "value": sides})
-            tiles.append({"id": idx, "properties": props})
+    for r, row in enumerate(rows):
+        col = 0
+        for name, roles, fn in (row if isinstance(row, list) else [row]):
+            for role in roles:
+                idx = r * COLS + col
+                col += 1
+                styles.setdefault(name, {})[role] = idx
+                cid = s.uid("tile")
+                s.defs.append(f'<clipPath id="{cid}"><rect x="0" y="0" width="{T}" height="{T}"/></clipPath>')
+                s.raw(f'<g transform="translate({(col - 1) * T},{r * T})"><g clip-path="url(#{cid})">')
+                fn(s, role)
+                s.raw("</g></g>")
+                props = [{"name": "role", "type": "string", "value": role},
+                         {"name": "style", "type": "string", "value": name}]
+                sides = open_sides(name, role)
+                if sides is not None:
+                    props.append({"name": "open", "type": "string", "value": sides})
+                    corners = split_corners(role)[1]
+                    if corners:
+                        props.append({"name": "corners", "type": "string", "value": " ".join(corners)})
+                tiles.append({"id": idx, "properties": props})
     src = os.path.join(ROOT, "content", "sprites", "src_terrain")
     os.makedirs(src, exist_ok=True)
     with open(os.path.join(src, "terrain.svg"), "w", encoding="utf-8") as f:

@@ -118,6 +118,7 @@ class Terrain:
         tsj = os.path.join(SPRITES, "terrain.tsj")
         self.styles = {}
         self.tile_count = 0
+        self.role_of = None
         self.present = os.path.exists(path) and os.path.exists(tsj)
         if self.present:
             self.styles = load_json(path)["styles"]
@@ -147,6 +148,18 @@ class Terrain:
             return roles["c_peb" if h % 2 else "c_peb2"]
         return roles.get(role)
 
+    def corner_tile(self, tile, corners):
+        """The tile drawn like `tile` with its inner corners notched (tools/art/art_terrain.py:
+        role "<role>_in_<corners>"), or `tile` where the tileset has none. Roots and pebbles
+        give way to the corner."""
+        if self.role_of is None:
+            self.role_of = {idx: (st, role) for st, roles in self.styles.items() for role, idx in roles.items()}
+        st, role = self.role_of[tile]
+        if role.startswith("c_root"):
+            st, role = ROOT_STYLE[st], "c"
+        role = re.sub(r"_(peb2?|root2?)$", "", role)
+        return self.styles[st].get(role + "_in_" + "_".join(corners), tile)
+
     def role_tile(self, style, candidates, cx, cy):
         base, rename = STYLE_ALIASES.get(style, (style, {}))
         roles = self.styles.get(base, {})
@@ -170,6 +183,7 @@ DEPTH_STYLES = {"grass": ("grass_deep", "grass_deeper"),
                 "grass_shade": ("grass_shade_deep", "grass_shade_deeper"),
                 "grass_night": ("grass_night_deep", "grass_night_deeper")}
 SOIL_STYLES = tuple(DEPTH_STYLES)
+ROOT_STYLE = {deep[0]: style for style, deep in DEPTH_STYLES.items()}   # roots hang in the top band
 # The soil style and the water sprite of each scheme of backdrops (the tiles share the soil
 # backdrop's colour in each depth band; see tools/art/art_terrain.py).
 SCHEME_SOIL = {"day": "grass", "night": "grass_night", "dusk": "grass_dusk", "shade": "grass_shade"}
@@ -217,6 +231,11 @@ STYLE_ALIASES = {
 }
 # Extra looks a role may take now and then, with how often (1 in n cells).
 VARIANTS = {"stem": {"c": (["c_node", "c_leaf_l", "c_leaf_r"], 3)}}
+
+
+# The inner corners of a cell and the cell across each: where its two neighbours beside the
+# corner are terrain and that cell is open, the terrain turns a concave corner there.
+INNER_CORNERS = [("tl", -1, -1), ("tr", 1, -1), ("bl", -1, 1), ("br", 1, 1)]
 
 
 def role_candidates(up, down, left, right, diag=None):
@@ -339,6 +358,9 @@ class Level:
                 up, down = open_at(0, -1, "t"), open_at(0, 1, "b")
                 left, right = open_at(-1, 0, "l"), open_at(1, 0, "r")
                 candidates = role_candidates(up, down, left, right)
+                # inner corners: both sides next to a corner closed, the cell across it open
+                corners = [name for name, dx, dy in INNER_CORNERS
+                           if is_box(style) and not open_at(dx, 0) and not open_at(0, dy) and open_at(dx, dy)]
                 tile = None
                 if style in DEPTH_STYLES and base_row is not None:
                     depth = 0
@@ -348,6 +370,8 @@ class Level:
                                                        band_starts(base_row, cy - depth), cx, cy)
                 if tile is None:
                     tile = self.terrain_info.role_tile(style, candidates, cx, cy)
+                if tile is not None and corners:
+                    tile = self.terrain_info.corner_tile(tile, corners)
                 if tile is not None:
                     data[cy * self.cols + cx] = first + tile
             layers.append({"key": key, "data": data, "offset": self.layer_offset[key],
