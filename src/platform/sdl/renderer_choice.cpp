@@ -51,8 +51,15 @@ bool no_gpu_device() {
 // puts on the screen as it is (framebuffer acceleration off: not through a GL texture). Null
 // when the window has no surface to draw into.
 bool cpu_surface(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    // The browser's page takes the frames from the game's own surface (WebWindow::present):
+    // SDL's surface for the window would be a second copy of the frame.
+    (void)window;
+    return true;
+#else
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_GetWindowSurface(window) != nullptr;
+#endif
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ SdlWindow::SdlWindow(const std::string& title, int w, int h) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     renderer_ = make_window_renderer(window_);
+#ifndef __EMSCRIPTEN__  // (the page puts the frames drawn on the CPU on its canvas: WebWindow)
     if (!renderer_ && !SDL_GetWindowSurface(window_))
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+#endif
     fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     read_size();
 }

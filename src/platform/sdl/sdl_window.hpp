@@ -31,9 +31,9 @@ public:
     // The GPU's renderer; null when the window is drawn on the CPU.
     SDL_Renderer* sdl_renderer() const { return renderer_; }
     // Drawn on the CPU: the 32-bit ARGB surface this frame goes into (null with a renderer).
-    SDL_Surface* frame_surface();
+    virtual SDL_Surface* frame_surface();
     // Puts the frame drawn on the screen.
-    void present();
+    virtual void present();
     // Minimised or hidden: nothing drawn can be seen.
     bool unseen() const;
     void set_icon(const std::string& png_path);

@@ -257,12 +257,7 @@
   }
   Module.preRun = [function () {
     var asked = rendererAsked();
-    if (asked || softwareWebgl) {
-      ENV.QUILLMOOR_RENDERER = asked || 'software';
-      // The frames drawn on the CPU go to the canvas's 2D context, made here opaque: the
-      // browser then composites it without blending it over the page, for half the CPU.
-      if (asked !== 'gl') el('canvas').getContext('2d', { alpha: false });
-    }
+    if (asked || softwareWebgl) ENV.QUILLMOOR_RENDERER = asked || 'software';
     addRunDependency('quillmoor-content');
     whenContent();
   }];
@@ -532,6 +527,28 @@
     window.addEventListener(type, function () { if (started) resumeAudio(); }, true);
   });
   page.playing = function () { return started; };
+
+  // ---- frames drawn on the CPU -----------------------------------------------------------
+  // The game's ARGB frame (w x h pixels, pitch bytes a row, at ptr in its memory) into the
+  // canvas's 2D context, made opaque: the browser then composites it without blending it over
+  // the page, for half the CPU.
+  var frameCtx = null, frameImage = null, frame32 = null;
+  page.present = function (ptr, w, h, pitch) {
+    if (!frameCtx) frameCtx = canvas.getContext('2d', { alpha: false });
+    if (!frameCtx) return;
+    if (!frameImage || frameImage.width !== w || frameImage.height !== h) {
+      frameImage = frameCtx.createImageData(w, h);
+      frame32 = new Uint32Array(frameImage.data.buffer);
+    }
+    var px = HEAPU32, step = pitch >> 2, o = 0;
+    for (var y = 0, row = ptr >> 2; y < h; ++y, row += step) {
+      for (var x = row, end = row + w; x < end; ++x) {
+        var p = px[x];
+        frame32[o++] = 0xff000000 | (p & 0xff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
+      }
+    }
+    frameCtx.putImageData(frameImage, 0, 0);
+  };
 
   // ---- the end ---------------------------------------------------------------------------
   page.fail = function (message) {

@@ -10,6 +10,32 @@ WebWindow::WebWindow() : SdlWindow("Quillmoor", 1366, 768) {
     SDL_StopTextInput();
 }
 
+WebWindow::~WebWindow() {
+    if (frame_) SDL_FreeSurface(frame_);
+}
+
+SDL_Surface* WebWindow::frame_surface() {
+    if (sdl_renderer()) return nullptr;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdl_window(), &w, &h);  // the canvas's pixels
+    if (w <= 0 || h <= 0) return nullptr;
+    if (!frame_ || frame_->w != w || frame_->h != h) {
+        if (frame_) SDL_FreeSurface(frame_);
+        frame_ = nullptr;  // (a failed allocation leaves none rather than a stale one)
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return frame_;
+}
+
+void WebWindow::present() {
+    if (sdl_renderer()) {
+        SdlWindow::present();
+        return;
+    }
+    if (!frame_) return;
+    EM_ASM({ Module.quillmoor.present($0, $1, $2, $3); }, frame_->pixels, frame_->w, frame_->h, frame_->pitch);
+}
+
 double WebWindow::dpi() const {
     // A CSS pixel is 1/96 inch on a desktop screen; phones and tablets make it one of their
     // density-independent pixels, 1/160 inch, so that a phone measures as the phone it is.

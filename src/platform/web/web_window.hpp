@@ -10,6 +10,12 @@ namespace qm {
 class WebWindow final : public SdlWindow {
 public:
     WebWindow();
+    ~WebWindow() override;
+
+    // Drawn on the CPU: the frame goes into one ARGB surface of the canvas's size, which the
+    // page copies into the canvas (no second copy of it in SDL's surface for the window).
+    SDL_Surface* frame_surface() override;
+    void present() override;
 
     // The device pixels of a CSS pixel (the device pixel ratio) over its size in inches.
     double dpi() const override;
@@ -20,6 +26,9 @@ public:
     void set_fullscreen(bool on) override;
     // The browser window's size is the player's.
     void set_min_size(int, int) override {}
+
+private:
+    SDL_Surface* frame_ = nullptr;
 };
 
 }  // namespace qm
