@@ -8,7 +8,7 @@ cold      ready to play from the navigation, the browser's cache emptied each ti
 transfer  bytes over the wire on a first visit (the intro and the rest of the content) and a second
 memory    the wasm memory in the main menu and in the garden, drawing on the CPU
 cpu       the browser's CPU (every process of it) idling in the main menu for 5 s, in cores
-4g        ready to play with DevTools' "Fast 4G" throttling, cache emptied (median of 3)
+4g        ready to play with DevTools' "Fast 4G" throttling, each in a new browser (median of 3)
 """
 import os
 import statistics
@@ -119,11 +119,19 @@ def main():
                 b.wait("the game ready", f"{MORE_IN} && Module.quillmoor.readyAt > 0")
                 print(f"transfer: first visit {first / 1e6:.2f} MB, second {transferred(b) / 1e6:.3f} MB")
         if "4g" in wanted:
-            b.send("Network.enable")
-            b.send("Network.emulateNetworkConditions", FAST_4G)
-            runs = [fresh_start(b, url) for _ in range(3)]
-            b.send("Network.emulateNetworkConditions", {"offline": False, "latency": 0, "downloadThroughput": -1,
-                                                        "uploadThroughput": -1})
+            # Each in a browser of its own, as a first visit is: in one browser, what the page
+            # before was still downloading would share the throttled line.
+            runs = []
+            for n in range(3):
+                with tempfile.TemporaryDirectory(prefix="quillmoor-4g-") as own:
+                    b4 = bt.Browser(own)
+                    try:
+                        b4.open_page()
+                        b4.send("Network.enable")
+                        b4.send("Network.emulateNetworkConditions", FAST_4G)
+                        runs.append(fresh_start(b4, url))
+                    finally:
+                        b4.close()
             print(f"fast 4G: ready in {statistics.median(runs) / 1000:.2f} s "
                   f"({', '.join(f'{r / 1000:.2f}' for r in runs)})")
     finally:
