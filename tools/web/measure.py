@@ -4,7 +4,8 @@ with software WebGL (the browser test's driver, tests/web/browser_test.py):
 
     measure.py BUILD_WEB_DIR [cold|transfer|memory|cpu|4g ...]   (all of them unless named)
 
-cold      ready to play from the navigation, the browser's cache emptied each time (median of 6)
+cold      ready to play from the navigation, the browser's cache emptied each time (median of 6),
+          and each in a new browser (median of 6)
 transfer  bytes over the wire on a first visit (the intro and the rest of the content) and a second
 memory    the wasm memory in the main menu and in the garden, drawing on the CPU
 cpu       the browser's CPU (every process of it) idling in the main menu for 5 s, in cores
@@ -34,6 +35,24 @@ def fresh_start(b, url):
     b.send("Page.navigate", {"url": url})
     b.wait("the game ready", "typeof Module !== 'undefined' && Module.quillmoor && Module.quillmoor.readyAt > 0")
     return b.js("Module.quillmoor.readyAt")
+
+
+def first_visits(url, n, network=None):
+    """Ready to play in ms, each time in a browser of its own, as a first visit is (in one browser
+    the page before's downloads would still share a throttled line)."""
+    runs = []
+    for _ in range(n):
+        with tempfile.TemporaryDirectory(prefix="quillmoor-visit-") as own:
+            b = bt.Browser(own)
+            try:
+                b.open_page()
+                if network:
+                    b.send("Network.enable")
+                    b.send("Network.emulateNetworkConditions", network)
+                runs.append(fresh_start(b, url))
+            finally:
+                b.close()
+    return runs
 
 
 def to_menu(b, url):
@@ -118,20 +137,12 @@ def main():
                 b.wait("the page again", "document.readyState === 'complete' && typeof Module !== 'undefined'")
                 b.wait("the game ready", f"{MORE_IN} && Module.quillmoor.readyAt > 0")
                 print(f"transfer: first visit {first / 1e6:.2f} MB, second {transferred(b) / 1e6:.3f} MB")
+        if "cold" in wanted:
+            runs = first_visits(url, 6)
+            print(f"cold start, each in a new browser: median {statistics.median(runs):.0f} ms "
+                  f"({', '.join(f'{r:.0f}' for r in runs)})")
         if "4g" in wanted:
-            # Each in a browser of its own, as a first visit is: in one browser, what the page
-            # before was still downloading would share the throttled line.
-            runs = []
-            for n in range(3):
-                with tempfile.TemporaryDirectory(prefix="quillmoor-4g-") as own:
-                    b4 = bt.Browser(own)
-                    try:
-                        b4.open_page()
-                        b4.send("Network.enable")
-                        b4.send("Network.emulateNetworkConditions", FAST_4G)
-                        runs.append(fresh_start(b4, url))
-                    finally:
-                        b4.close()
+            runs = first_visits(url, 3, FAST_4G)
             print(f"fast 4G: ready in {statistics.median(runs) / 1000:.2f} s "
                   f"({', '.join(f'{r / 1000:.2f}' for r in runs)})")
     finally:
