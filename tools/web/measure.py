@@ -5,11 +5,11 @@ with software WebGL (the browser test's driver, tests/web/browser_test.py):
     measure.py BUILD_WEB_DIR [cold|transfer|memory|cpu|4g ...]   (all of them unless named)
 
 cold      ready to play from the navigation, the browser's cache emptied each time (median of 6),
-          and each in a new browser (median of 6)
+          and each in a new browser open for 3 s (median of 6)
 transfer  bytes over the wire on a first visit (the intro and the rest of the content) and a second
 memory    the wasm memory in the main menu and in the garden, drawing on the CPU
 cpu       the browser's CPU (every process of it) idling in the main menu for 5 s, in cores
-4g        ready to play with DevTools' "Fast 4G" throttling, each in a new browser (median of 3)
+4g        ready to play with DevTools' "Fast 4G" throttling, each in a new browser open for 3 s (median of 3)
 """
 import os
 import statistics
@@ -39,13 +39,16 @@ def fresh_start(b, url):
 
 def first_visits(url, n, network=None):
     """Ready to play in ms, each time in a browser of its own, as a first visit is (in one browser
-    the page before's downloads would still share a throttled line)."""
+    the page before's downloads would still share a throttled line). The browser has been open
+    a moment, as a player's is: just started, it is still starting its GPU process (with
+    SwiftShader, 300 ms more for the page's first WebGL context)."""
     runs = []
     for _ in range(n):
         with tempfile.TemporaryDirectory(prefix="quillmoor-visit-") as own:
             b = bt.Browser(own)
             try:
                 b.open_page()
+                time.sleep(3)
                 if network:
                     b.send("Network.enable")
                     b.send("Network.emulateNetworkConditions", network)
@@ -139,7 +142,7 @@ def main():
                 print(f"transfer: first visit {first / 1e6:.2f} MB, second {transferred(b) / 1e6:.3f} MB")
         if "cold" in wanted:
             runs = first_visits(url, 6)
-            print(f"cold start, each in a new browser: median {statistics.median(runs):.0f} ms "
+            print(f"cold start, each in a new browser open for 3 s: median {statistics.median(runs):.0f} ms "
                   f"({', '.join(f'{r:.0f}' for r in runs)})")
         if "4g" in wanted:
             runs = first_visits(url, 3, FAST_4G)
