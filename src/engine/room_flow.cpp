@@ -42,6 +42,8 @@ void Engine::build_room(RoomId id, bool first) {
             }
     }
     if (services_.renderer) announce_images(*room_data_);
+    fine_held_ = true;  // announced: the copies where a layer has one
+    fine_other_frames_ = 0;
     retired_maps_.clear();
     grid_.reset(room_data_->width, room_data_->height);
     for (auto& inst : all_) {

@@ -86,6 +86,7 @@ void Engine::draw_frame() {
     if (services_.renderer) {
         FramePlan plan = frame_plan();
         plan.sharp_views = fine_frame_ = draws_fine_layers();
+        settle_backdrops();
         renderer().begin_frame(plan);
     }
     bool saved_blend = draw.blend;
@@ -293,6 +294,25 @@ bool Engine::draws_fine_layers() {
         }
     }
     return any;
+}
+
+// A room with fine copies shows either them or its backdrops' own images (a larger window, the
+// hidden hero's level of a menu played in view 0): once the other has been drawn for a second,
+// what is no longer drawn is let go, so that the room holds one of the two.
+void Engine::settle_backdrops() {
+    constexpr int kSettleFrames = 60;
+    if (!room_data_ || fine_frame_ == fine_held_) {
+        fine_other_frames_ = 0;
+        return;
+    }
+    if (++fine_other_frames_ < kSettleFrames) return;
+    fine_held_ = fine_frame_;
+    fine_other_frames_ = 0;
+    for (const ImageLayer& l : room_data_->image_layers) {
+        if (l.fine_path.empty()) continue;
+        auto it = images_.find(fine_held_ ? l.image_path : l.fine_path);
+        if (it != images_.end() && it->second >= 0) renderer().release_image(it->second);
+    }
 }
 
 void Engine::draw_image_layer(const ImageLayer& layer, int v) {

@@ -1,6 +1,7 @@
 // The menus' camera (2x) and the intro's (4x) show their backdrops from fine copies drawn at
 // the camera's scale, so they look as sharp as the levels'; the backdrops' own images, many
-// times larger, are never read while a copy covers the view.
+// times larger, are never read while a copy covers the view, and the copies are let go when
+// the view no longer shows them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,6 +39,8 @@ public:
         return true;
     }
     void begin_frame(const FramePlan& plan) override { sharp = plan.sharp_views; }
+    std::set<std::string> released;
+    void release_image(int id) override { released.insert(paths[id]); }
     void image(const ImagePart& part, double, double, double, double, double xscale, double, double, Color, double,
                bool) override {
         scales[paths[part.image]].insert(xscale);
@@ -79,6 +82,21 @@ TEST(FineBackdrops, TheIntroAndTheMenusDrawTheirCopiesAndNeverReadTheBackdrops) 
     for (const auto& [id, path] : watch.paths)
         EXPECT_EQ(path.find("/fine/") == std::string::npos && path.find("/backgrounds/") != std::string::npos, false)
             << "read " << path;
+    // The hidden hero pressed: the menu's level is played in view 0, at 1x, from the backdrops'
+    // own images; a second later the copies are let go.
+    t.eng().views[1].visible = false;
+    watch.scales.clear();
+    for (int n = 0; n < 61; ++n) {
+        t.eng().step_frame();
+        t.eng().draw_frame();
+        t.eng().finish_frame();
+    }
+    EXPECT_FALSE(watch.sharp);
+    for (const ImageLayer& l : t.eng().room_map(t.eng().room()).image_layers) {
+        EXPECT_EQ(watch.scales[l.image_path], std::set<double>{1}) << l.image_path;
+        EXPECT_TRUE(watch.released.count(l.fine_path)) << l.fine_path;
+        EXPECT_FALSE(watch.released.count(l.image_path)) << l.image_path;
+    }
     t.eng().set_renderer(t.platform.renderer.get());
 }
 
