@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(ev.frame >= 0, "an event before the first frame");
             FUZZ_CHECK(!ev.verb.empty(), "an event without a verb");
             for (double n : ev.numbers) FUZZ_CHECK(std::isfinite(n), "a number that is not finite");
+            // A slot 0 to 39, or with "slots" the count of them, 0 to 40.
             if (ev.verb == "pad")
-                FUZZ_CHECK(!ev.numbers.empty() && ev.numbers[0] >= 0 && ev.numbers[0] < 40, "a pad slot out of range");
+                FUZZ_CHECK(!ev.numbers.empty() && ev.numbers[0] >= 0 &&
+                               ev.numbers[0] < (ev.action == "slots" ? 41 : 40),
+                           "a pad slot out of range");
             if (ev.verb == "touch")
                 FUZZ_CHECK(!ev.numbers.empty() && ev.numbers[0] >= 0 && ev.numbers[0] <= 2, "a finger out of range");
             if (ev.verb == "pad" && (ev.action == "button" || ev.action == "axis"))

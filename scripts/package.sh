@@ -14,8 +14,13 @@ scripts/deps.sh package
 
 jobs=${QUILLMOOR_JOBS:-$(nproc)}
 out=$root/build-package
-# Debian keeps games in /usr/games.
+# Debian keeps games in /usr/games. The program is hardened as Debian's own packages are
+# (dpkg-buildflags: stack protector, fortified functions, read-only relocations bound at start),
+# at the Release build's optimisation and without debug information.
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1" | tr ' ' '\n' | grep -v '^-g$\|^-O' | tr '\n' ' '; }
 cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    "-DCMAKE_CXX_FLAGS=$(flags CPPFLAGS) $(flags CXXFLAGS)" "-DCMAKE_C_FLAGS=$(flags CPPFLAGS) $(flags CFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(flags LDFLAGS)" \
     -DCMAKE_INSTALL_BINDIR=games -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
 if ! log=$(cmake --build "$out/cmake" -j "$jobs" --target quillmoor 2>&1); then
     echo "$log" >&2
@@ -27,6 +32,7 @@ name=quillmoor
 stage=$out/stage
 rm -rf "$stage"
 DESTDIR=$stage cmake --install "$out/cmake" --strip > /dev/null
+objcopy --remove-section=.comment --remove-section=.note "$stage/usr/games/quillmoor"
 
 # Debian's documentation folder: the copyright file in Debian's machine-readable form and a
 # compressed changelog, in place of the plain licence and README that cmake installs.
@@ -98,6 +104,8 @@ EOF
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage/usr" -type f -exec chmod 644 {} +
 chmod 755 "$stage/usr/games/quillmoor"
+(cd "$stage" && find usr -type f -exec md5sum {} + | sort -k 2) > "$stage/DEBIAN/md5sums"
+chmod 644 "$stage/DEBIAN/md5sums"
 mkdir -p dist
 deb=dist/${name}_${version}_${arch}.deb
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" > /dev/null

@@ -7,7 +7,7 @@
 #                                    resource limits, FIFOs, devices and permissions
 #   input/sdl_gamepads_test.cpp      attaches virtual pads with SDL_JoystickAttachVirtualEx, which
 #                                    came with SDL 2.24; the Windows build's SDL is 2.0.20
-#   unit/content_names_test.cpp      builds its content folders from symbolic links, which a
+#   content/content_names_test.cpp   builds its content folders from symbolic links, which a
 #                                    Windows user may not make, and reads /dev/zero
 set(QM_GTEST_SOURCES /usr/src/googletest)
 if(NOT EXISTS "${QM_GTEST_SOURCES}/CMakeLists.txt")
@@ -17,7 +17,7 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory("${QM_GTEST_SOURCES}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS *.cpp)
-list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/(audio/openal_audio_test|hostile/[^/]*|input/sdl_gamepads_test|unit/content_names_test)\\.cpp$")
+list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/(audio/openal_audio_test|hostile/[^/]*|input/sdl_gamepads_test|content/content_names_test)\\.cpp$")
 add_executable(quillmoor_tests ${TEST_SOURCES})
 target_link_libraries(quillmoor_tests PRIVATE qm_runner gtest gtest_main)
 target_include_directories(quillmoor_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

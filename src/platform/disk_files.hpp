@@ -31,6 +31,12 @@ public:
 private:
     std::string path(const std::string& name) const;
     bool write_temp(const std::string& name, std::string_view text, std::string& temp_path);
+    // The system's own steps (platform/posix/, platform/win/): put a written temporary file in
+    // the place of the named one in one step, drop a temporary file, and make the folder's new
+    // entries last after files were replaced.
+    bool replace(const std::string& temp_path, const std::string& name);
+    void discard(const std::string& temp_path);
+    void settle();
     std::string folder_;
 };
 

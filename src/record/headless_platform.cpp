@@ -10,6 +10,7 @@
 
 #include "engine/files.hpp"
 #include "platform/disk_files.hpp"
+#include "platform/sdl/sdl_host.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/headless/shot_renderer.hpp"
 
@@ -27,6 +28,14 @@ std::filesystem::path temp_folder() {
         std::fprintf(stderr, "quillmoor: TMPDIR (%s) is no folder; temporary files go to /tmp\n", named ? named : "");
     }
     return "/tmp";
+}
+
+std::string default_content_dir() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file_path(QUILLMOOR_CONTENT_DIR "/rooms"), ec)) return QUILLMOOR_CONTENT_DIR;
+    const std::string beside = program_folder() + "content";
+    if (std::filesystem::is_directory(file_path(beside + "/rooms"), ec)) return beside;
+    return QUILLMOOR_CONTENT_DIR;
 }
 
 std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix) {

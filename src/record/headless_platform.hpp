@@ -13,6 +13,10 @@
 
 namespace qm {
 
+// The content of the source tree the program was built from; where that is missing (a runner or
+// a checker unpacked with the Windows game), the content/ folder beside the program.
+std::string default_content_dir();
+
 struct HeadlessOptions {
     Os os = Os::linux;
     double os_version = 0;
@@ -25,7 +29,7 @@ struct HeadlessOptions {
     bool fullscreen = false;
     std::uint64_t seed = 1;
     std::string data_dir;  // empty: a fresh temporary folder, removed afterwards
-    std::string content_dir = QUILLMOOR_CONTENT_DIR;
+    std::string content_dir = default_content_dir();
     bool strict_content = true;
     // Check every content file at start-up as the game does (the runner); the scenario
     // tests, which start hundreds of games over content checked by its own tests, skip it.

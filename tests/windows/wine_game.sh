@@ -36,6 +36,12 @@ done
 grep -q 'PerMonitorV2' "$game/quillmoor.exe" || broken "quillmoor.exe's manifest does not declare it DPI-aware"
 strings -el "$game/quillmoor.exe" | grep -qx "$(basename "$game" | sed 's/^Quillmoor-//')" ||
     broken "quillmoor.exe's version resource does not hold the game's version"
+
+# The unzipped folder stands alone: Wine's drive Z: (the Linux root, the source tree with it)
+# goes, and the checker beside the game checks the content beside it.
+rm -f "$WINEPREFIX/dosdevices/z:"
+(cd "$game" && wine quillmoor-check.exe 2>&1 | tr -d '\r' > "$home/check.log")
+grep -q '^[1-9][0-9]* rooms, .* 0 problems$' "$home/check.log" || { cat "$home/check.log"; broken "quillmoor-check.exe does not check the content beside it"; }
 cat > "$home/play.sh" <<PLAY
 #!/usr/bin/env bash
 source "$here/../support/screen.sh"

@@ -106,34 +106,12 @@ static void sync_folder(const std::string& folder) {
     }
 }
 
-bool DiskFileStore::write(const std::string& name, std::string_view text) {
-    if (!valid_name(name)) return false;
-    std::string temp;
-    if (!write_temp(name, text, temp)) return false;
-    if (std::rename(temp.c_str(), path(name).c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    sync_folder(folder_);
-    return true;
+bool DiskFileStore::replace(const std::string& temp_path, const std::string& name) {
+    return std::rename(temp_path.c_str(), path(name).c_str()) == 0;
 }
 
-bool DiskFileStore::write_all(const std::vector<std::pair<std::string, std::string>>& files) {
-    std::vector<std::string> temps;
-    for (const auto& [name, text] : files) {
-        std::string temp;
-        if (!valid_name(name) || !write_temp(name, text, temp)) {
-            for (const auto& t : temps) ::unlink(t.c_str());
-            return false;
-        }
-        temps.push_back(temp);
-    }
-    bool ok = true;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (std::rename(temps[i].c_str(), path(files[i].first).c_str()) != 0) ok = false;
-    }
-    sync_folder(folder_);
-    return ok;
-}
+void DiskFileStore::discard(const std::string& temp_path) { ::unlink(temp_path.c_str()); }
+
+void DiskFileStore::settle() { sync_folder(folder_); }
 
 }  // namespace qm

@@ -20,4 +20,12 @@ Os build_os() {
 #endif
 }
 
+std::string program_folder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+}
+
 }  // namespace qm

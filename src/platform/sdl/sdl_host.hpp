@@ -2,6 +2,8 @@
 // called on the desktop; they answer as a device without them would.
 #pragma once
 
+#include <string>
+
 #include "engine/host.hpp"
 
 namespace qm {
@@ -42,5 +44,8 @@ private:
 
 // The system this program was built for.
 Os build_os();
+
+// The folder of the running program, ending in its separator; empty when the system cannot say.
+std::string program_folder();
 
 }  // namespace qm

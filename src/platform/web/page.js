@@ -257,7 +257,12 @@
   }
   Module.preRun = [function () {
     var asked = rendererAsked();
-    if (asked || softwareWebgl) ENV.QUILLMOOR_RENDERER = asked || 'software';
+    if (asked || softwareWebgl) {
+      ENV.QUILLMOOR_RENDERER = asked || 'software';
+      // The frames drawn on the CPU go to the canvas's 2D context, made here opaque: the
+      // browser then composites it without blending it over the page, for half the CPU.
+      if (asked !== 'gl') el('canvas').getContext('2d', { alpha: false });
+    }
     addRunDependency('quillmoor-content');
     whenContent();
   }];

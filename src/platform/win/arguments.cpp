@@ -1,7 +1,9 @@
 // The command line on Windows, read again from its wide form and turned into UTF-8.
+// shellapi.h stands on what windows.h declares, so it must come after it.
+// clang-format off
 #include <windows.h>
-
 #include <shellapi.h>
+// clang-format on
 
 #include "platform/arguments.hpp"
 

@@ -131,32 +131,13 @@ bool DiskFileStore::write_temp(const std::string& name, std::string_view text, s
     return ok;
 }
 
-bool DiskFileStore::write(const std::string& name, std::string_view text) {
-    if (!valid_name(name)) return false;
-    std::string temp;
-    if (!write_temp(name, text, temp)) return false;
-    if (!move_over(temp, path(name))) {
-        DeleteFileW(wide(temp).c_str());
-        return false;
-    }
-    return true;
+bool DiskFileStore::replace(const std::string& temp_path, const std::string& name) {
+    return move_over(temp_path, path(name));
 }
 
-bool DiskFileStore::write_all(const std::vector<std::pair<std::string, std::string>>& files) {
-    std::vector<std::string> temps;
-    for (const auto& [name, text] : files) {
-        std::string temp;
-        if (!valid_name(name) || !write_temp(name, text, temp)) {
-            for (const auto& t : temps) DeleteFileW(wide(t).c_str());
-            return false;
-        }
-        temps.push_back(temp);
-    }
-    bool ok = true;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!move_over(temps[i], path(files[i].first))) ok = false;
-    }
-    return ok;
-}
+void DiskFileStore::discard(const std::string& temp_path) { DeleteFileW(wide(temp_path).c_str()); }
+
+// Each move is written through to the disk already.
+void DiskFileStore::settle() {}
 
 }  // namespace qm
