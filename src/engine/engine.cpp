@@ -1,6 +1,7 @@
 // The engine: its services and the content it loads (rooms, images, sprites).
 #include "engine/engine.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -101,8 +102,15 @@ void Engine::prefetch_room_images(RoomId id) {
 
 void Engine::announce_images(const RoomData& room) {
     if (!services_.renderer) return;
-    for (const ImageLayer& l : room.image_layers)
-        if (!l.image_path.empty()) image_for(l.image_path);
+    // A layer with a fine copy reads its own image only for a view the copy does not cover.
+    // The farthest backdrops, the tallest images, are decoded first: while one is decoded it
+    // is held whole before what it does not show is let go, best while little else is held.
+    std::vector<const ImageLayer*> layers;
+    for (const ImageLayer& l : room.image_layers) layers.push_back(&l);
+    std::stable_sort(layers.begin(), layers.end(), [](const ImageLayer* a, const ImageLayer* b) { return a->depth > b->depth; });
+    for (const ImageLayer* l : layers)
+        if (!l->fine_path.empty()) image_for(l->fine_path);
+        else if (!l->image_path.empty()) image_for(l->image_path);
     for (const auto& [gid, src] : room.tiles) image_for(src.image_path);
 }
 

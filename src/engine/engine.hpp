@@ -277,6 +277,23 @@ private:
     void draw_world(int view);
     void draw_tiles(const TileLayer& layer, int view);
     void draw_image_layer(const ImageLayer& layer, int view);
+    // What a view draws of an image layer: its image, where, at what size.
+    struct LayerSource {
+        int image = -1;  // -1: nothing
+        double x = 0, y = 0, w = 0, h = 0;  // room units
+        double k = 1;                       // room pixels an image pixel
+        bool repeat_x = false, repeat_y = false;
+    };
+    LayerSource layer_source(const ImageLayer& layer, int view);
+    bool fine_covers(const ImageLayer& layer, int view, LayerSource& out);
+    bool fine_fits(const ImageLayer& layer, int view, LayerSource& out);
+    bool draws_fine_layers();
+    bool fine_frame_ = false;  // this frame draws the fine copies (draws_fine_layers)
+    // Which of the two a room with fine copies holds: the copies or the backdrops' own images,
+    // and for how many frames the other has been drawn (then what is not drawn is let go).
+    void settle_backdrops();
+    bool fine_held_ = true;
+    int fine_other_frames_ = 0;
     // The bands of the view's world an image layer covers opaque from edge to edge.
     void opaque_bands(const ImageLayer& layer, int view, std::vector<std::pair<double, double>>& out);
     void draw_particles(const ParticleSystem& sys);

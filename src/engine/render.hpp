@@ -45,6 +45,9 @@ struct FramePlan {
     bool frame_image = false;  // draw into an image of image_w × image_h, then scale it in
     int image_w = 0, image_h = 0;
     int views = 1;  // how many views the frame draws (each over the whole target, in order)
+    // A magnified view shows fine copies of its backdrops: views are drawn straight at the
+    // target's size rather than at their world's size and stretched.
+    bool sharp_views = false;
 };
 
 class FontMetrics {

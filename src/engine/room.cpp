@@ -329,6 +329,16 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             il.opacity = layer_number(layer, "opacity", 1.0, path);
             il.visible = layer.value("visible", true);
             il.depth = number_property(layer, "depth", 10000);
+            if (const json* f = property(layer, "fine_image"); f && f->is_string() && !f->get<std::string>().empty()) {
+                il.fine_path = folder_of(path) + f->get<std::string>();
+                il.fine_x = number_property(layer, "fine_x", 0);
+                il.fine_y = number_property(layer, "fine_y", 0);
+                il.fine_scale = number_property(layer, "fine_scale", 2);
+                il.image_h = std::max(0.0, number_property(layer, "image_height", 0));
+                il.fine_repeat_x = il.repeat_x && number_property(layer, "fine_repeat_x", 0) > 0.5;
+                if (!(il.fine_scale >= 1 && il.fine_scale <= 8) || !std::isfinite(il.fine_x) || !std::isfinite(il.fine_y))
+                    throw ContentError(path, "image layer \"" + lname + "\" has a fine copy out of place or scale (1 to 8)");
+            }
             room.image_layers.push_back(std::move(il));
         } else if (type == "objectgroup") {
             if (!layer.contains("objects")) continue;

@@ -73,6 +73,14 @@ struct ImageLayer {
     bool repeat_x = false, repeat_y = false;
     double opacity = 1;
     bool visible = true;
+    // A sharper copy of the part of the image a magnified view sees (the menus' camera):
+    // fine_scale pixels a room pixel, its corner at (fine_x, fine_y) from the layer's origin.
+    // Empty when the layer has none. image_h: the height of the layer's own image (0 if not
+    // given): the copy need not reach above or below it. fine_repeat_x: the copy is as wide as
+    // the image and repeats sideways as it does.
+    std::string fine_path;
+    double fine_x = 0, fine_y = 0, fine_scale = 2, image_h = 0;
+    bool fine_repeat_x = false;
 };
 
 struct RoomData {

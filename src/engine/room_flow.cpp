@@ -28,14 +28,22 @@ void Engine::build_room(RoomId id, bool first) {
     // The backdrops of the room left that this one does not show are let go: a backdrop is
     // megabytes, and each colour scheme has its own.
     if (left && services_.renderer) {
-        for (const ImageLayer& old : left->image_layers) {
-            auto it = images_.find(old.image_path);
-            if (it == images_.end() || it->second < 0) continue;
-            bool kept = std::any_of(room_data_->image_layers.begin(), room_data_->image_layers.end(),
-                                    [&](const ImageLayer& l) { return l.image_path == old.image_path; });
-            if (!kept) renderer().release_image(it->second);
-        }
+        // (a layer with a fine copy reads its own image only when a view needs it)
+        auto used = [&](const std::string& path) {
+            return std::any_of(room_data_->image_layers.begin(), room_data_->image_layers.end(), [&](const ImageLayer& l) {
+                return l.fine_path == path || (l.fine_path.empty() && l.image_path == path);
+            });
+        };
+        for (const ImageLayer& old : left->image_layers)
+            for (const std::string* path : {&old.image_path, &old.fine_path}) {
+                auto it = images_.find(*path);
+                if (path->empty() || it == images_.end() || it->second < 0) continue;
+                if (!used(*path)) renderer().release_image(it->second);
+            }
     }
+    if (services_.renderer) announce_images(*room_data_);
+    fine_held_ = true;  // announced: the copies where a layer has one
+    fine_other_frames_ = 0;
     retired_maps_.clear();
     grid_.reset(room_data_->width, room_data_->height);
     for (auto& inst : all_) {

@@ -83,7 +83,12 @@ void Engine::overlay_to_window(double ox, double oy, double& wx, double& wy) con
 }
 
 void Engine::draw_frame() {
-    if (services_.renderer) renderer().begin_frame(frame_plan());
+    if (services_.renderer) {
+        FramePlan plan = frame_plan();
+        plan.sharp_views = fine_frame_ = draws_fine_layers();
+        settle_backdrops();
+        renderer().begin_frame(plan);
+    }
     bool saved_blend = draw.blend;
     for (int v = 0; v < 2; ++v) {
         const View& view = views[static_cast<std::size_t>(v)];
@@ -235,51 +240,123 @@ void Engine::draw_tiles(const TileLayer& layer, int v) {
     }
 }
 
-void Engine::draw_image_layer(const ImageLayer& layer, int v) {
-    if (!draw.enabled || !services_.renderer) return;
+// The fine copy stands in for its layer in a magnified view whose sight of the layer lies
+// inside the copy: the menus' camera then shows the backdrops at the screen's resolution.
+bool Engine::fine_covers(const ImageLayer& layer, int v, LayerSource& out) {
+    return fine_frame_ && fine_fits(layer, v, out);
+}
+
+bool Engine::fine_fits(const ImageLayer& layer, int v, LayerSource& out) {
+    if (layer.fine_path.empty() || view_transform(v).sx < 1.5) return false;
+    int img = image_for(layer.fine_path);
+    int w = 0, h = 0;
+    if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return false;
+    const View& view = views[static_cast<std::size_t>(v)];
+    double top = layer.y + view.y * (1 - layer.parallax_y);
+    double x = layer.x + view.x * (1 - layer.parallax_x) + layer.fine_x, y = top + layer.fine_y;
+    double k = 1 / layer.fine_scale, fw = w * k, fh = h * k;
+    // the rows of the view the layer's own image reaches
+    double y0 = view.y, y1 = view.y + view.h;
+    if (layer.image_h > 0) y0 = std::max(y0, top), y1 = std::min(y1, top + layer.image_h);
+    bool across = layer.fine_repeat_x || (x <= view.x && x + fw >= view.x + view.w);
+    if (!across || (y1 > y0 && (y > y0 || y + fh < y1))) return false;
+    out = LayerSource{img, x, y, fw, fh, k, layer.fine_repeat_x, false};
+    return true;
+}
+
+Engine::LayerSource Engine::layer_source(const ImageLayer& layer, int v) {
+    const View& view = views[static_cast<std::size_t>(v)];
+    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30))) return {};
+    LayerSource src;
+    if (fine_covers(layer, v, src)) return src;
+    // Where the menus' camera (view 1) is drawn over the whole of view 0, a layer with a fine
+    // copy is left out of view 0: its own image need not be read at all.
+    if (!layer.fine_path.empty() && v == 0 && views[1].visible) return {};
     int img = image_for(layer.image_path);
     int w = 0, h = 0;
-    if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return;
+    if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return {};
+    return LayerSource{img, layer.x + view.x * (1 - layer.parallax_x), layer.y + view.y * (1 - layer.parallax_y),
+                       static_cast<double>(w), static_cast<double>(h), 1, layer.repeat_x, layer.repeat_y};
+}
+
+// A frame uses the fine copies only when each covers its view (a window larger than they were
+// made for shows the backdrops' own images, drawn as before).
+bool Engine::draws_fine_layers() {
+    if (!room_data_ || !services_.renderer) return false;
+    LayerSource src;
+    bool any = false;
+    for (int v = 0; v < 2; ++v) {
+        if (!views[static_cast<std::size_t>(v)].visible || view_transform(v).sx < 1.5) continue;
+        for (const ImageLayer& l : room_data_->image_layers) {
+            if (!l.visible || l.fine_path.empty()) continue;
+            if (!fine_fits(l, v, src)) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// A room with fine copies shows either them or its backdrops' own images (a larger window, the
+// hidden hero's level of a menu played in view 0): once the other has been drawn for a second,
+// what is no longer drawn is let go, so that the room holds one of the two.
+void Engine::settle_backdrops() {
+    constexpr int kSettleFrames = 60;
+    if (!room_data_ || fine_frame_ == fine_held_) {
+        fine_other_frames_ = 0;
+        return;
+    }
+    if (++fine_other_frames_ < kSettleFrames) return;
+    fine_held_ = fine_frame_;
+    fine_other_frames_ = 0;
+    for (const ImageLayer& l : room_data_->image_layers) {
+        if (l.fine_path.empty()) continue;
+        auto it = images_.find(fine_held_ ? l.image_path : l.fine_path);
+        if (it != images_.end() && it->second >= 0) renderer().release_image(it->second);
+    }
+}
+
+void Engine::draw_image_layer(const ImageLayer& layer, int v) {
+    if (!draw.enabled || !services_.renderer) return;
+    LayerSource src = layer_source(layer, v);
+    if (src.image < 0) return;
     const View& view = views[static_cast<std::size_t>(v)];
-    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30))) return;
-    double x = layer.x + view.x * (1 - layer.parallax_x);
-    double y = layer.y + view.y * (1 - layer.parallax_y);
-    ImagePart part{img, 0, 0, w, h};
+    int iw = 0, ih = 0;
+    renderer().image_size(src.image, iw, ih);
+    ImagePart part{src.image, 0, 0, iw, ih};
     bool blend = draw.blend || layer.opacity < 1;
-    double x0 = x, x1 = x, y0 = y, y1 = y;
-    if (layer.repeat_x) {
-        x0 = x + std::floor((view.x - x) / w) * w;
+    double x0 = src.x, x1 = src.x, y0 = src.y, y1 = src.y;
+    if (src.repeat_x) {
+        x0 = src.x + std::floor((view.x - src.x) / src.w) * src.w;
         x1 = view.x + view.w;
     }
-    if (layer.repeat_y) {
-        y0 = y + std::floor((view.y - y) / h) * h;
+    if (src.repeat_y) {
+        y0 = src.y + std::floor((view.y - src.y) / src.h) * src.h;
         y1 = view.y + view.h;
     }
-    for (double ty = y0; ty <= y1; ty += h)
-        for (double tx = x0; tx <= x1; tx += w)
-            renderer().image(part, tx, ty, 0, 0, 1, 1, 0, kWhite, layer.opacity, blend);
+    for (double ty = y0; ty <= y1; ty += src.h)
+        for (double tx = x0; tx <= x1; tx += src.w)
+            renderer().image(part, tx, ty, 0, 0, src.k, src.k, 0, kWhite, layer.opacity, blend);
 }
 
 void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<double, double>>& out) {
     if (!(layer.opacity >= 1)) return;
-    int img = image_for(layer.image_path);
-    int w = 0, h = 0;
-    if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return;
-    const std::vector<std::uint8_t>* rows = renderer().opaque_rows(img);
-    if (!rows || rows->size() != static_cast<std::size_t>(h)) return;
+    LayerSource src = layer_source(layer, v);
+    if (src.image < 0) return;
+    int iw = 0, ih = 0;
+    renderer().image_size(src.image, iw, ih);
+    const std::vector<std::uint8_t>* rows = renderer().opaque_rows(src.image);
+    if (!rows || rows->size() != static_cast<std::size_t>(ih)) return;
     const View& view = views[static_cast<std::size_t>(v)];
-    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30))) return;
-    double x = layer.x + view.x * (1 - layer.parallax_x);
-    double y = layer.y + view.y * (1 - layer.parallax_y);
-    if (!layer.repeat_x && (x > view.x || x + w < view.x + view.w)) return;  // not edge to edge
-    double y0 = y, y1 = y;
-    if (layer.repeat_y) {
-        y0 = y + std::floor((view.y - y) / h) * h;
+    if (!src.repeat_x && (src.x > view.x || src.x + src.w < view.x + view.w)) return;  // not edge to edge
+    double y0 = src.y, y1 = src.y;
+    if (src.repeat_y) {
+        y0 = src.y + std::floor((view.y - src.y) / src.h) * src.h;
         y1 = view.y + view.h;
     }
-    for (double ty = y0; ty <= y1; ty += h) {
-        int r0 = std::max(0, cell_of(view.y - ty));
-        int r1 = std::min(h, cell_of(std::ceil(view.y + view.h - ty)));
+    for (double ty = y0; ty <= y1; ty += src.h) {
+        // image rows [r0, r1) lie in the view; a band covers whole image rows
+        int r0 = std::max(0, cell_of((view.y - ty) / src.k));
+        int r1 = std::min(ih, cell_of(std::ceil((view.y + view.h - ty) / src.k)));
         for (int r = r0; r < r1;) {
             if (!(*rows)[static_cast<std::size_t>(r)]) {
                 ++r;
@@ -287,7 +364,7 @@ void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<
             }
             int e = r;
             while (e < r1 && (*rows)[static_cast<std::size_t>(e)]) ++e;
-            out.emplace_back(ty + r, ty + e);
+            out.emplace_back(ty + r * src.k, ty + e * src.k);
             r = e;
         }
     }

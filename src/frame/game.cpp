@@ -39,6 +39,7 @@ void add_room_images(const RoomData& room, std::set<std::string>& images) {
     for (const ImageLayer& layer : room.image_layers) {
         if (layer.image_path.empty()) throw ContentError(room.file, "image layer \"" + layer.name + "\" has no image");
         images.insert(layer.image_path);
+        if (!layer.fine_path.empty()) images.insert(layer.fine_path);
     }
 }
 

@@ -194,7 +194,10 @@ TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
     t.eng().set_renderer(&announced);
     t.start();
     EXPECT_EQ(t.room_name(), "intro");
-    for (const ImageLayer& l : menu.image_layers) EXPECT_TRUE(announced.paths.count(l.image_path)) << l.image_path;
+    for (const ImageLayer& l : menu.image_layers) {
+        const std::string& image = l.fine_path.empty() ? l.image_path : l.fine_path;  // its copy stands in for it
+        EXPECT_TRUE(announced.paths.count(image)) << image;
+    }
     t.eng().set_renderer(t.platform.renderer.get());
 }
 

@@ -7,8 +7,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tiled import (HILLS_DEPTH, OBJECTS_GID, ROOT, SOIL_DEPTH, WOODS_DEPTH, Map, Tiles,  # noqa: E402
-                   object_tiles)
+from tiled import (FINE_WINDOW, HILLS_DEPTH, OBJECTS_GID, ROOT, SOIL_DEPTH, WOODS_DEPTH, Map, Tiles,  # noqa: E402
+                   fine_copies, object_tiles, write_fine_list)
 from ending_rooms import image_layer  # noqa: E402
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
@@ -58,6 +58,10 @@ def intro():
     front = m.object_layer("scenery in front")
     decorate(m, front, tiles, GROUND_Y, 440, 940, ["decor_grass_a", "decor_grass_b", "decor_grass_c",
                                               "decor_pebbles", "decor_moss"], 14, 11, depth=-50)
+    # the backdrops at the camera's 4x, as sharp as the levels'
+    vw, vh = FINE_WINDOW[0] / 4, FINE_WINDOW[1] / 4
+    fine = fine_copies(m, "intro", [(m.w * 32 / 2 - vw / 2, ROWS * 32 / 2 - vh / 2)], (vw, vh), 4)
+    write_fine_list(os.path.join(ROOT, "content", "backgrounds", "src", "fine_intro.json"), fine)
     return m
 
 

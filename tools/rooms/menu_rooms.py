@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels"))
 import menu_levels  # noqa: E402
 from kit import ROOT  # noqa: E402
+from tiled import FINE_WINDOW, fine_copies, write_fine_list  # noqa: E402
 
 ROOMS = os.path.join(ROOT, "content", "rooms")
 PATHS = os.path.join(ROOT, "content", "paths")
@@ -72,7 +73,12 @@ def menu_layer(m, room, start):
 # frame starts) and the counts the level must hold.
 
 
-def build(room):
+# The menus' camera shows its room at 2x: each backdrop gets a fine copy at 2x of what that
+# camera sees along its path (tiled.fine_copies).
+FINE_LIST = os.path.join(ROOT, "content", "backgrounds", "src", "fine_menus.json")
+
+
+def build(room, fine):
     lv, path, expect = menu_levels.BUILDERS[room]()
     lv.check(expect)
     m = lv.to_map()
@@ -82,6 +88,8 @@ def build(room):
     # Its cursor moves before the buttons test it.
     menu_layer(m, room, path[0])
     write_path(PATH_NAMES[room], path)
+    vw, vh = FINE_WINDOW[0] / 2, FINE_WINDOW[1] / 2
+    fine.update(fine_copies(m, room, [(round(x - vw / 2), round(y - vh / 2)) for x, y in path], (vw, vh), 2))
     return m
 
 
@@ -93,8 +101,10 @@ def write_path(name, points):
 
 
 def main():
+    fine = {}
     for room in MENUS:
-        build(room).save(os.path.join(ROOMS, room + ".tmj"))
+        build(room, fine).save(os.path.join(ROOMS, room + ".tmj"))
+    write_fine_list(FINE_LIST, fine)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ Tiled 1.8 and render with tmxrasterizer.
 """
 import functools
 import json
+import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -150,3 +151,55 @@ class Tiles:
         """A flat leaf platform: left tip, middle, right tip."""
         for i in range(length):
             self.put(col + i, row, "leaf", "l" if i == 0 else "r" if i == length - 1 else "m")
+
+
+# Fine copies of backdrops, for a camera that magnifies: the part of each image layer's image
+# the camera sees from the given view corners, in a window of up to FINE_WINDOW with
+# FINE_MARGIN room px to spare, at `scale` pixels a room pixel. tools/art/art_fine.py renders
+# them from the lists written here; the game draws a copy in place of its layer where it
+# covers the view, the layer's own image elsewhere.
+FINE_WINDOW = (1366, 768)
+FINE_MARGIN = 16
+
+
+def fine_copies(m, room, corners, view, scale):
+    """Gives each image layer of map `m` its fine copy; returns their entries for the list."""
+    from PIL import Image
+    vw, vh = view
+    out = {}
+    for layer in m.layers:
+        if layer.get("type") != "imagelayer":
+            continue
+        image = layer["image"]
+        with Image.open(os.path.join(ROOT, "content", "rooms", image)) as im:
+            iw, ih = im.size
+        px, py = layer.get("parallaxx", 1), layer.get("parallaxy", 1)
+        ox, oy = layer.get("offsetx", 0), layer.get("offsety", 0)
+        # what the views see of the image, in its pixels (sideways beyond its width where it repeats)
+        u0 = math.floor(min(px * x for x, _ in corners) - ox) - FINE_MARGIN
+        u1 = math.ceil(max(px * x for x, _ in corners) - ox + vw) + FINE_MARGIN
+        v0 = max(0, math.floor(min(py * y for _, y in corners) - oy) - FINE_MARGIN)
+        v1 = min(ih, math.ceil(max(py * y for _, y in corners) - oy + vh) + FINE_MARGIN)
+        repeat = u1 - u0 >= iw and layer.get("repeatx")
+        if repeat:
+            u1 = u0 + iw     # the whole width: the copy repeats as the image does
+        elif not layer.get("repeatx"):
+            u0, u1 = max(0, u0), min(iw, u1)
+        name = f"{room}_{layer['name']}.png"
+        layer.setdefault("properties", [])
+        layer["properties"] += [
+            {"name": "fine_image", "type": "string", "value": "../backgrounds/fine/" + name},
+            {"name": "fine_x", "type": "float", "value": float(u0)},
+            {"name": "fine_y", "type": "float", "value": float(v0)},
+            {"name": "fine_scale", "type": "float", "value": float(scale)},
+            {"name": "image_height", "type": "float", "value": float(ih)}] + (
+            [{"name": "fine_repeat_x", "type": "bool", "value": True}] if repeat else [])
+        out[name] = {"source": os.path.splitext(os.path.basename(image))[0] + ".svg", "x": u0, "y": v0,
+                     "w": u1 - u0, "h": max(1, v1 - v0), "scale": scale, "period": iw}
+    return out
+
+
+def write_fine_list(path, copies):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(copies, f, indent=1, sort_keys=True)
+        f.write("\n")

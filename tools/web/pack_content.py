@@ -48,6 +48,9 @@ def room_files(folder, room):
         for layer in items:
             if layer.get("type") == "imagelayer" and layer.get("image"):
                 found.add(rel(room, layer["image"]))
+                for p in layer.get("properties", []):
+                    if p.get("name") == "fine_image" and p.get("value"):  # its sharper copy
+                        found.add(rel(room, p["value"]))
             layers(layer.get("layers", []))
 
     data = load(room)

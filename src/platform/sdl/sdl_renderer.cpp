@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/draw_geometry.hpp"
 
@@ -86,6 +89,11 @@ void SdlRenderer::release_image(int id) {
     if (!im || im->path.empty() || im->failed) return;  // an image from memory has no file to come back from
     images_.forget(id);
     drop(id);
+#if defined(__GLIBC__)
+    // A backdrop is megabytes: give them back now, before the next room's are decoded (the
+    // allocator would keep them for itself).
+    malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::wait_for_images() {
@@ -114,6 +122,7 @@ void SdlRenderer::begin_frame(const FramePlan& plan) {
     }
     in_view_image_ = recording_ = false;
     drawing_ = true;
+    sharp_views_ = plan.sharp_views;
     views_planned_ = plan.views;
     view_index_ = 0;
     set_transform(Transform{});
@@ -179,7 +188,7 @@ void SdlRenderer::replay(const ViewCalls& v, bool as_image) {
 void SdlRenderer::begin_view(const Transform& t, double world_w, double world_h) {
     set_transform(t);
     int slot = view_index_++;
-    if (!views_at_world_size_) return;
+    if (!views_at_world_size_ || sharp_views_) return;
     if (views_planned_ == 2 && slot < 2) {
         ViewCalls& v = views_[slot];
         v.t = t;
@@ -200,7 +209,7 @@ void SdlRenderer::begin_view(const Transform& t, double world_w, double world_h)
 }
 
 void SdlRenderer::end_view() {
-    if (!views_at_world_size_) return;
+    if (!views_at_world_size_ || sharp_views_) return;
     if (recording_) {
         recording_ = false;
         drawing_ = true;

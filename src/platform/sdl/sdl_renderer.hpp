@@ -163,6 +163,7 @@ private:
     const bool views_at_world_size_;
     double view_kx_ = 1, view_ky_ = 1;  // the view image's stretch into the target
     int views_planned_ = 1, view_index_ = 0;
+    bool sharp_views_ = false;  // this frame's views are drawn straight (FramePlan::sharp_views)
     bool recording_ = false;  // draw calls go to views_[view_index_]
     bool drawing_ = true;     // ... and are drawn as well
     ViewCalls views_[2];
