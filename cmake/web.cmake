@@ -50,6 +50,7 @@ function(quillmoor_web_game)
             -P "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake"
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py" "${staged}" "${data}" "${more}"
             --later "rooms/*.tmj" "backgrounds/*" "sounds/*" --first "sounds/intro_*" --first-room "rooms/intro.tmj"
+            --drop-fine
     DEPENDS ${content_files} "${CMAKE_SOURCE_DIR}/tools/web/pack_content.py"
             "${CMAKE_SOURCE_DIR}/cmake/copy_content.cmake" "${CMAKE_SOURCE_DIR}/cmake/content_files.cmake"
     COMMENT "Packing the content into quillmoor.data")

@@ -2,6 +2,7 @@
 """Packs a content folder into the files the web page downloads:
 
     pack_content.py FOLDER OUT [LATER_OUT --later GLOB... [--first GLOB...] [--first-room MAP...]]
+                    [--drop-fine]
 
 With LATER_OUT, the files matching a --later glob (relative paths, "/" between names), unless
 they also match a --first glob or are a --first-room map or a file that such a map draws (its
@@ -71,6 +72,40 @@ def room_files(folder, room):
     return found
 
 
+def drop_fine_copies(folder):
+    """Leaves the menus' sharper backdrop copies out of a staged content folder: the page's
+    download is what the web pays for, and a room without them draws its backdrops' own images
+    (as any window larger than the copies were made for does)."""
+    fine = os.path.join(folder, "backgrounds", "fine")
+    if os.path.isdir(fine):
+        for name in os.listdir(fine):
+            os.remove(os.path.join(fine, name))
+        os.rmdir(fine)
+
+    def strip(layers):
+        changed = False
+        for layer in layers:
+            props = layer.get("properties")
+            if layer.get("type") == "imagelayer" and props:
+                kept = [p for p in props if not p.get("name", "").startswith("fine_")]
+                if len(kept) != len(props):
+                    layer["properties"] = kept
+                    changed = True
+            changed = strip(layer.get("layers", [])) or changed
+        return changed
+
+    rooms = os.path.join(folder, "rooms")
+    for name in sorted(os.listdir(rooms)) if os.path.isdir(rooms) else []:
+        if not name.endswith(".tmj"):
+            continue
+        path = os.path.join(rooms, name)
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        if strip(data.get("layers", [])):
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(data, f, separators=(",", ":"))
+
+
 def write_pack(entries, out):
     sizes = [os.path.getsize(p) for _, p in entries]
     index = json.dumps({"files": [[rel, size] for (rel, _), size in zip(entries, sizes)]},
@@ -95,10 +130,14 @@ def main():
     ap.add_argument("--later", nargs="*", default=[])
     ap.add_argument("--first", nargs="*", default=[])
     ap.add_argument("--first-room", nargs="*", default=[])
+    ap.add_argument("--drop-fine", action="store_true",
+                    help="leave out the backdrops' sharper copies (changes the staged folder)")
     a = ap.parse_args()
     if bool(a.later_out) != bool(a.later):
         raise SystemExit("pack_content: a second pack needs --later globs, and --later a second pack")
 
+    if a.drop_fine:
+        drop_fine_copies(a.folder)
     first = set()
     for room in a.first_room:
         first |= room_files(a.folder, room)
