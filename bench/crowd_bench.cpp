@@ -13,9 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "record/headless_platform.hpp"
 #include "strip_level.hpp"
@@ -26,10 +25,13 @@ namespace {
 using Add = std::function<void(const char*, double, double)>;
 
 // A played level of w x h px with a floor, the hero in the middle and what `place` adds.
-std::string write_crowd(const std::string& name, int w, int h, const std::function<void(const Add&)>& place) {
+std::string write_crowd(const std::string& name, int w, int h,
+                        const std::function<void(const Add&)>& place) {
     nlohmann::json objects = nlohmann::json::array();
     int id = 1;
-    auto add = [&](const char* type, double x, double y) { bench::add_object(objects, id, type, x, y); };
+    auto add = [&](const char* type, double x, double y) {
+        bench::add_object(objects, id, type, x, y);
+    };
     bench::add_object(objects, id, "block", 0, h - 60, w, 60);
     add("player", w / 2, h - 80);
     add("hud", w / 2, h - 80);
@@ -37,12 +39,20 @@ std::string write_crowd(const std::string& name, int w, int h, const std::functi
     add("checkpoint", w / 2, h - 80);
     place(add);
     nlohmann::json map = {
-        {"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false},
-        {"width", w / 32}, {"height", h / 32}, {"tilewidth", 32}, {"tileheight", 32},
-        {"layers", {{{"id", 1}, {"name", "objects"}, {"type", "objectgroup"}, {"objects", objects}}}},
+        {"type", "map"},
+        {"orientation", "orthogonal"},
+        {"infinite", false},
+        {"width", w / 32},
+        {"height", h / 32},
+        {"tilewidth", 32},
+        {"tileheight", 32},
+        {"layers",
+         {{{"id", 1}, {"name", "objects"}, {"type", "objectgroup"}, {"objects", objects}}}},
         {"tilesets", nlohmann::json::array()},
     };
-    std::string path = (std::filesystem::temp_directory_path() / ("quillmoor_crowd_bench_" + name + ".tmj")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("quillmoor_crowd_bench_" + name + ".tmj"))
+            .string();
     std::ofstream(path) << map.dump();
     return path;
 }
@@ -71,8 +81,14 @@ void BM_CrowdedBeetles(benchmark::State& state) {
                }));
     state.counters["per_cell"] = beetles / (900.0 * 700.0 / (64 * 64));
 }
-BENCHMARK(BM_CrowdedBeetles)->ArgName("beetles")->Arg(250)->Arg(500)->Arg(1000)->Arg(1500)
-    ->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedBeetles)
+    ->ArgName("beetles")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(1500)
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CrowdAtTheLimit(benchmark::State& state) {
     play_crowd(state, write_crowd("limit", 4096, 1984, [](const Add& add) {

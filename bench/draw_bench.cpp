@@ -4,9 +4,8 @@
 //
 // Software rendering into a surface (what screenshots use), and the accelerated renderer of
 // a hidden window when SDL can make one (run under a display, e.g. xvfb-run, to get it).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
@@ -28,7 +27,8 @@ constexpr int kSprites = 600;
 
 // A sheet of cells with rounded, partly transparent shapes, like the game's art.
 SDL_Surface* make_sheet(int cell, int cols, int rows, std::uint32_t seed) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cell * cols, cell * rows, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, cell * cols, cell * rows, 32, SDL_PIXELFORMAT_ARGB8888);
     std::mt19937 rng(seed);
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -58,7 +58,8 @@ struct Scene {
     std::vector<std::string> hud;
 
     explicit Scene(SDL_Renderer* r) {
-        fonts = std::make_unique<TtfFonts>(std::string(QUILLMOOR_CONTENT_DIR) + "/fonts/fonts.json");
+        fonts =
+            std::make_unique<TtfFonts>(std::string(QUILLMOOR_CONTENT_DIR) + "/fonts/fonts.json");
         out = std::make_unique<GpuRenderer>(r, fonts.get());
         SDL_Surface* t = make_sheet(kTile, 16, 16, 1);
         SDL_Surface* s = make_sheet(48, 8, 8, 2);
@@ -70,7 +71,8 @@ struct Scene {
         std::mt19937 rng(7);
         std::uniform_real_distribution<double> ux(-24, kW + 24), uy(-24, kH + 24), u(0, 1);
         for (int i = 0; i < kSprites; ++i) {
-            Thing k{ux(rng), uy(rng), u(rng) < 0.5 ? -1.0 : 1.0, 1, 0, 1, static_cast<int>(rng() % 64), false};
+            Thing k{ux(rng), uy(rng), u(rng) < 0.5 ? -1.0 : 1.0,    1,
+                    0,       1,       static_cast<int>(rng() % 64), false};
             if (i % 15 == 0) k.angle = u(rng) * 360;
             if (i % 20 == 0) {
                 k.blend = true;
@@ -96,8 +98,8 @@ struct Scene {
                                c * kTile, r * kTile, 0, 0, 1, 1, 0, kWhite, 1, false);
                 }
         for (const Thing& k : things) {
-            out->image(ImagePart{sprites, (k.frame % 8) * 48, (k.frame / 8) * 48, 48, 48}, k.x, k.y, 24, 32,
-                       k.xs, k.ys, k.angle, kWhite, k.alpha, k.blend);
+            out->image(ImagePart{sprites, (k.frame % 8) * 48, (k.frame / 8) * 48, 48, 48}, k.x, k.y,
+                       24, 32, k.xs, k.ys, k.angle, kWhite, k.alpha, k.blend);
         }
         for (int i = 0; i < 20; ++i) {
             out->line(i * 60, 100, i * 60 + 30, 300, 2, Color{200, 200, 255}, 1, false);
@@ -105,7 +107,8 @@ struct Scene {
         }
         TextStyle st;
         st.font = 2;
-        for (std::size_t i = 0; i < hud.size(); ++i) draw.text(20, 20 + 18.0 * static_cast<double>(i), hud[i], st);
+        for (std::size_t i = 0; i < hud.size(); ++i)
+            draw.text(20, 20 + 18.0 * static_cast<double>(i), hud[i], st);
         st.font = 0;
         st.halign = HAlign::center;
         st.wrap = 300;
@@ -132,11 +135,15 @@ void software(benchmark::State& state, bool frame_image) {
     SDL_FreeSurface(surface);
 }
 
-void BM_BusyRoomSoftware(benchmark::State& state) { software(state, false); }
+void BM_BusyRoomSoftware(benchmark::State& state) {
+    software(state, false);
+}
 BENCHMARK(BM_BusyRoomSoftware)->Unit(benchmark::kMillisecond);
 
 // A 2560 × 1080 window: drawn into the 1366 × 719 frame image, then scaled in.
-void BM_BusyRoomSoftwareFrameImage(benchmark::State& state) { software(state, true); }
+void BM_BusyRoomSoftwareFrameImage(benchmark::State& state) {
+    software(state, true);
+}
 BENCHMARK(BM_BusyRoomSoftwareFrameImage)->Unit(benchmark::kMillisecond);
 
 void BM_BusyRoomAccelerated(benchmark::State& state) {
@@ -145,7 +152,9 @@ void BM_BusyRoomAccelerated(benchmark::State& state) {
         return;
     }
     SDL_Window* w = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_Renderer* r =
+        w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+          : nullptr;
     if (!r) {
         state.SkipWithError(("no accelerated renderer: " + std::string(SDL_GetError())).c_str());
         if (w) SDL_DestroyWindow(w);

@@ -16,14 +16,16 @@ namespace {
 constexpr KindId kWall = 0, kWalker = 1;
 
 class Walker final : public Instance {
-public:
+  public:
     double dir = 1;
     int bumps = 0;
     void on_step() override {
         if (!engine().place_free(*this, x + 2 * dir, y)) dir = -dir;
         x += 2 * dir;
-        if (engine().place_free(*this, x, y + 1)) gravity = 0.6;
-        else gravity = 0;
+        if (engine().place_free(*this, x, y + 1))
+            gravity = 0.6;
+        else
+            gravity = 0;
     }
     const std::vector<KindId>& collision_partners() const override {
         static const std::vector<KindId> p{kWall};
@@ -67,14 +69,17 @@ struct World {
         std::string path = "/tmp/qm_bench_room.tmj";
         {
             FILE* f = std::fopen(path.c_str(), "w");
-            std::fprintf(f, "{\"width\":%d,\"height\":%d,\"tilewidth\":32,\"tileheight\":32,"
-                            "\"orientation\":\"orthogonal\",\"layers\":[]}", 40 * 5, rows * 4);
+            std::fprintf(f,
+                         "{\"width\":%d,\"height\":%d,\"tilewidth\":32,\"tileheight\":32,"
+                         "\"orientation\":\"orthogonal\",\"layers\":[]}",
+                         40 * 5, rows * 4);
             std::fclose(f);
         }
         eng->start(eng->add_room("bench", path));
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 200; ++c) eng->create(kWall, c * 32, r * 128 + 96);
-        for (int i = 0; i < walkers; ++i) eng->create(kWalker, (i % 40) * 160 + 16, (i / 40) * 128 + 60);
+        for (int i = 0; i < walkers; ++i)
+            eng->create(kWalker, (i % 40) * 160 + 16, (i / 40) * 128 + 60);
     }
 };
 

@@ -32,16 +32,25 @@ void hazard_frames(benchmark::State& state, int grounded) {
         level.p->frame();
         if (e.overlaps(hero, *t)) ++hazards;
     }
-    if (hazards != static_cast<int>(state.iterations())) state.SkipWithError("the hero left the thorn");
+    if (hazards != static_cast<int>(state.iterations()))
+        state.SkipWithError("the hero left the thorn");
     state.counters["placed"] = static_cast<double>(e.all().size());
     state.counters["active"] = static_cast<double>(e.active_count());
 }
 
-void BM_Table_HazardFrame(benchmark::State& state) { hazard_frames(state, 200); }
+void BM_Table_HazardFrame(benchmark::State& state) {
+    hazard_frames(state, 200);
+}
 BENCHMARK(BM_Table_HazardFrame)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-void BM_HazardFrameAwakeEverywhere(benchmark::State& state) { hazard_frames(state, -1); }
-BENCHMARK(BM_HazardFrameAwakeEverywhere)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+void BM_HazardFrameAwakeEverywhere(benchmark::State& state) {
+    hazard_frames(state, -1);
+}
+BENCHMARK(BM_HazardFrameAwakeEverywhere)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qm

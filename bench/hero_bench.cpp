@@ -20,7 +20,12 @@ void BM_HeroLevelFrame(benchmark::State& state) {
     state.counters["placed"] = static_cast<double>(level.p->engine->all().size());
     state.counters["active"] = static_cast<double>(level.p->engine->active_count());
 }
-BENCHMARK(BM_HeroLevelFrame)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeroLevelFrame)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame in which one instance goes (food eaten, a drop gone): freeing it should not cost the
 // room.
@@ -32,14 +37,23 @@ void BM_HeroLevelFrameWithARemoval(benchmark::State& state) {
         level.p->frame();
     }
 }
-BENCHMARK(BM_HeroLevelFrameWithARemoval)->Arg(2500)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeroLevelFrameWithARemoval)
+    ->Arg(2500)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ActivationRefresh(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
     for (auto _ : state) level.hero().activation_refresh();
     state.counters["active"] = static_cast<double>(level.p->engine->active_count());
 }
-BENCHMARK(BM_ActivationRefresh)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActivationRefresh)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qm

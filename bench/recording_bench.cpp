@@ -43,7 +43,8 @@ void BM_CheckLine(benchmark::State& state) {
         out.check(0, collect_state(*w.p.engine, *w.p.game, *w.p.files, false));
         out.flush();
     }
-    state.counters["items"] = static_cast<double>(collect_state(*w.p.engine, *w.p.game, *w.p.files, false).hashes.size());
+    state.counters["items"] =
+        static_cast<double>(collect_state(*w.p.engine, *w.p.game, *w.p.files, false).hashes.size());
 }
 BENCHMARK(BM_CheckLine)->Unit(benchmark::kMicrosecond);
 

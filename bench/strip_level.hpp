@@ -8,23 +8,22 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "gameplay/player.hpp"
 #include "record/headless_platform.hpp"
 
 namespace qm::bench {
 
-constexpr int kStrip = 96;          // px of level per ten instances
+constexpr int kStrip = 96;  // px of level per ten instances
 constexpr int kGroundTop = 1024;
 
 // Adds a placed object to a map's object list (a point object when it has no width).
-inline void add_object(nlohmann::json& objects, int& id, const char* type, double x, double y, double w = 0,
-                       double h = 0) {
-    nlohmann::json o = {{"id", id++}, {"type", type}, {"name", ""}, {"x", x}, {"y", y},
-                        {"width", w}, {"height", h}, {"rotation", 0}, {"visible", true}};
+inline void add_object(nlohmann::json& objects, int& id, const char* type, double x, double y,
+                       double w = 0, double h = 0) {
+    nlohmann::json o = {{"id", id++}, {"type", type}, {"name", ""},    {"x", x},         {"y", y},
+                        {"width", w}, {"height", h},  {"rotation", 0}, {"visible", true}};
     if (w == 0) o["point"] = true;
     objects.push_back(o);
 }
@@ -40,7 +39,8 @@ inline std::string write_room(int instances, int grounded = -1) {
         add_object(objects, id, type, x, y, w, h);
     };
     // The ground: one wide block per 20 strips, the way levels lay out their floors.
-    for (int s = 0; s < ground_strips; s += 20) add("block", s * kStrip, kGroundTop, 20 * kStrip, 256);
+    for (int s = 0; s < ground_strips; s += 20)
+        add("block", s * kStrip, kGroundTop, 20 * kStrip, 256);
     add("player", 400, kGroundTop - 16);
     add("hud", 0, 0);
     for (int s = 0; s < strips; ++s) {
@@ -56,20 +56,30 @@ inline std::string write_room(int instances, int grounded = -1) {
         // Hazards and walkers keep away from the hero's start: decoration there instead.
         bool near_start = s <= 10;
         add(near_start ? "decor" : "beatle", x + 20, kGroundTop - 12);
-        if (near_start) add("decor", x + 80, kGroundTop);
-        else add("thorn", x + 80, kGroundTop - 32, 32, 32);
+        if (near_start)
+            add("decor", x + 80, kGroundTop);
+        else
+            add("thorn", x + 80, kGroundTop - 32, 32, 32);
         if (s % 20 == 0 && s < ground_strips) add("checkpoint", x + 48, kGroundTop - 16);
     }
     nlohmann::json map = {
-        {"type", "map"},          {"version", "1.8"},    {"orientation", "orthogonal"},
-        {"renderorder", "right-down"}, {"infinite", false},
-        {"width", strips * kStrip / 32}, {"height", 40}, {"tilewidth", 32}, {"tileheight", 32},
-        {"layers", {{{"id", 1}, {"name", "objects"}, {"type", "objectgroup"}, {"objects", objects}}}},
+        {"type", "map"},
+        {"version", "1.8"},
+        {"orientation", "orthogonal"},
+        {"renderorder", "right-down"},
+        {"infinite", false},
+        {"width", strips * kStrip / 32},
+        {"height", 40},
+        {"tilewidth", 32},
+        {"tileheight", 32},
+        {"layers",
+         {{{"id", 1}, {"name", "objects"}, {"type", "objectgroup"}, {"objects", objects}}}},
         {"tilesets", nlohmann::json::array()},
         {"properties", {{{"name", "speed"}, {"type", "int"}, {"value", 60}}}},
     };
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("quillmoor_hero_bench_" + std::to_string(instances) + "_" + std::to_string(grounded) + ".tmj"))
+                        ("quillmoor_hero_bench_" + std::to_string(instances) + "_" +
+                         std::to_string(grounded) + ".tmj"))
                            .string();
     std::ofstream(path) << map.dump();
     return path;

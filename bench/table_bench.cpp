@@ -26,7 +26,8 @@ std::unique_ptr<HeadlessPlatform> game_in(RoomId room, int w, int h) {
     o.window_w = w;
     o.window_h = h;
     auto p = std::make_unique<HeadlessPlatform>(o);
-    p->files->write("Quillmoor_Save_0", "W0dlbmVyYWxdCkxhbmc9MAo=");  // Lang=0: no language question
+    p->files->write("Quillmoor_Save_0",
+                    "W0dlbmVyYWxdCkxhbmc9MAo=");  // Lang=0: no language question
     p->start();
     p->engine->goto_room(room);
     // Long enough for the menu camera to settle and the first activation refreshes to run.
@@ -60,17 +61,23 @@ void BM_Table_SoftwareDraw(benchmark::State& state, RoomId room, int w, int h) {
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_world/1366x768, room_game, 1366, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_menu/1366x768, room_main_menu, 1366, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, tutorial/1366x768, room_tutorial, 1366, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, after_hours/1366x768, room_after_hours, 1366, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_world/2560x1440, room_game, 2560, 1440)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_world / 1366x768, room_game, 1366, 768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_menu / 1366x768, room_main_menu, 1366, 768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, tutorial / 1366x768, room_tutorial, 1366, 768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, after_hours / 1366x768, room_after_hours, 1366, 768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table_SoftwareDraw, main_world / 2560x1440, room_game, 2560, 1440)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Table_RunnerShot(benchmark::State& state) {
     auto p = game_in(room_game, 1366, 768);
     p->capture_next_frame();
     p->frame();
-    std::string path = (std::filesystem::temp_directory_path() / "quillmoor-bench-shot.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / "quillmoor-bench-shot.png").string();
     for (auto _ : state)
         if (!p->save_capture(path)) state.SkipWithError("cannot write the screenshot");
     std::error_code ec;

@@ -23,7 +23,8 @@ using qm::fuzz::MemoryFiles;
 // A folder with a few saves of its own, so that an import visibly replaces them.
 MemoryFiles old_folder() {
     MemoryFiles f;
-    f.files[qm::SaveStore::file_name(0)] = qm::base64_encode("[General]\nTessbrook.Quillmoor=1\nLang=1\n");
+    f.files[qm::SaveStore::file_name(0)] =
+        qm::base64_encode("[General]\nTessbrook.Quillmoor=1\nLang=1\n");
     f.files[qm::SaveStore::file_name(5)] = qm::base64_encode("[Savefile]\nLeaves=12\n");
     f.files["Other_File"] = "kept";
     return f;
@@ -44,7 +45,8 @@ void import(const std::string& bundle, bool full) {
     for (int i = 0; i < qm::kSaveFiles; ++i) {
         const auto& [name, text] = sections[static_cast<std::size_t>(i)];
         FUZZ_CHECK(name == qm::SaveStore::file_name(i), "a save out of order");
-        FUZZ_CHECK(folder.files.count(name) && folder.files[name] == text, "a save was not replaced");
+        FUZZ_CHECK(folder.files.count(name) && folder.files[name] == text,
+                   "a save was not replaced");
     }
     FUZZ_CHECK(folder.files["Other_File"] == "kept", "an import touched a file that is not a save");
 
@@ -59,10 +61,12 @@ void import(const std::string& bundle, bool full) {
         store.close_savefile(1);
         FUZZ_CHECK(store.savefile_exists(i) == 1, "a save the game has written does not exist");
         store.open_savefile(qm::SaveStore::file_name(i));
-        FUZZ_CHECK(store.read_number("Savefile", "Leaves", 0) == leaves + 1, "a written number did not come back");
+        FUZZ_CHECK(store.read_number("Savefile", "Leaves", 0) == leaves + 1,
+                   "a written number did not come back");
         store.close_savefile(0);
     }
-    FUZZ_CHECK(qm::bundle_valid(qm::build_bundle(folder)), "the imported folder exports an invalid bundle");
+    FUZZ_CHECK(qm::bundle_valid(qm::build_bundle(folder)),
+               "the imported folder exports an invalid bundle");
 }
 
 }  // namespace

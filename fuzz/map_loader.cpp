@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const qm::TileLayer& l : room.tile_layers) {
             FUZZ_CHECK(l.columns >= 0 && l.rows >= 0, "a tile layer of negative size");
             FUZZ_CHECK(l.tile_w > 0 && l.tile_h > 0, "a tile layer without a tile size");
-            FUZZ_CHECK(l.gids.size() == static_cast<std::size_t>(l.columns) * static_cast<std::size_t>(l.rows),
+            FUZZ_CHECK(l.gids.size() ==
+                           static_cast<std::size_t>(l.columns) * static_cast<std::size_t>(l.rows),
                        "a tile layer with the wrong number of tiles");
         }
         for (const auto& [gid, src] : room.tiles) {

@@ -14,7 +14,7 @@
 namespace qm::fuzz {
 
 class MemoryFiles final : public FileStore {
-public:
+  public:
     bool exists(const std::string& name) override { return files.count(name) != 0; }
     bool remove(const std::string& name) override {
         files.erase(name);

@@ -33,15 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         rec = qm::parse_recording(text);
     } catch (const qm::ScriptError& e) {
-        FUZZ_CHECK(e.line() >= 0 && e.line() <= lines, "an error naming a line the file does not have");
+        FUZZ_CHECK(e.line() >= 0 && e.line() <= lines,
+                   "an error naming a line the file does not have");
         FUZZ_CHECK(std::string(e.what()).size() < 400, "an error quoting more than an excerpt");
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "parse_recording threw something other than ScriptError: %s\n", e.what());
+        std::fprintf(stderr, "parse_recording threw something other than ScriptError: %s\n",
+                     e.what());
         std::abort();
     }
     long checks_bound = (static_cast<long>(rec.checks.size()) + 1) * qm::kCheckInterval + 1;
-    FUZZ_CHECK(rec.frames() >= 0 && rec.frames() <= checks_bound, "frames past what the checks can tell of");
+    FUZZ_CHECK(rec.frames() >= 0 && rec.frames() <= checks_bound,
+               "frames past what the checks can tell of");
     for (const auto& c : rec.checks)
         FUZZ_CHECK(c.count <= size, "a check of more state items than the file can list");
 

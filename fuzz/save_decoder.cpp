@@ -62,7 +62,8 @@ void check_text(std::string_view text) {
             FUZZ_CHECK(read == *n, "number() disagrees with parse_number()");
             auto back = qm::parse_number(qm::number_text(*n));
             FUZZ_CHECK(back && *back == *n, "a number does not come back exactly");
-            FUZZ_CHECK(again.number(section, key, -1) == read, "a number changed after writing and reading");
+            FUZZ_CHECK(again.number(section, key, -1) == read,
+                       "a number changed after writing and reading");
         } else {
             FUZZ_CHECK(read == -12345.5, "a value that is not a number did not give the default");
         }
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_text(input);
     IniDocument doc = IniDocument::parse(input);
     std::string stored = qm::base64_encode(doc.serialize());
-    FUZZ_CHECK(qm::SaveStore::decode_text(stored) == doc.serialize(), "a stored save decodes differently");
+    FUZZ_CHECK(qm::SaveStore::decode_text(stored) == doc.serialize(),
+               "a stored save decodes differently");
 
     // Base64 of arbitrary bytes comes back exactly, also split into lines.
     std::string encoded = qm::base64_encode(input);
@@ -89,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (encoded.size() > 4) {
         std::string lines = encoded;
         lines.insert(encoded.size() / 2, "\r\n");
-        FUZZ_CHECK(qm::SaveStore::decode_text(lines) == input, "a save split into lines decodes differently");
+        FUZZ_CHECK(qm::SaveStore::decode_text(lines) == input,
+                   "a save split into lines decodes differently");
     }
     return 0;
 }

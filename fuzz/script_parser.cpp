@@ -33,21 +33,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                ev.numbers[0] < (ev.action == "slots" ? 41 : 40),
                            "a pad slot out of range");
             if (ev.verb == "touch")
-                FUZZ_CHECK(!ev.numbers.empty() && ev.numbers[0] >= 0 && ev.numbers[0] <= 2, "a finger out of range");
+                FUZZ_CHECK(!ev.numbers.empty() && ev.numbers[0] >= 0 && ev.numbers[0] <= 2,
+                           "a finger out of range");
             if (ev.verb == "pad" && (ev.action == "button" || ev.action == "axis"))
                 FUZZ_CHECK(ev.numbers.size() == 3 && ev.numbers[1] >= 0 &&
-                               (ev.numbers[1] < 4096 || qm::is_standard_control(static_cast<int>(ev.numbers[1]))),
+                               (ev.numbers[1] < 4096 ||
+                                qm::is_standard_control(static_cast<int>(ev.numbers[1]))),
                            "a pad control out of range");
         }
     } catch (const qm::ScriptError& e) {
-        FUZZ_CHECK(e.line() >= 1 && e.line() <= lines, "an error naming a line the script does not have");
+        FUZZ_CHECK(e.line() >= 1 && e.line() <= lines,
+                   "an error naming a line the script does not have");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "parse_script threw something other than ScriptError: %s\n", e.what());
         std::abort();
     }
     // pad_control on the raw text: a role, a raw index below 4096, or -1.
     int control = qm::pad_control(text);
-    FUZZ_CHECK(control == -1 || (control >= 0 && control < 4096) || qm::is_standard_control(control),
-               "a pad control out of range");
+    FUZZ_CHECK(
+        control == -1 || (control >= 0 && control < 4096) || qm::is_standard_control(control),
+        "a pad control out of range");
     return 0;
 }

@@ -87,7 +87,8 @@ CommandLine parse_command_line(int argc, char** argv) {
             std::string v = value();
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end || n < 0 || n >= qm::kSaveFiles) throw UsageError("--profile takes a save file 0 to 11");
+            if (v.empty() || *end || n < 0 || n >= qm::kSaveFiles)
+                throw UsageError("--profile takes a save file 0 to 11");
             c.profile = static_cast<int>(n);
         } else if (a == "--help" || a == "-h") {
             throw UsageError("");
@@ -108,14 +109,19 @@ std::string find_content() {
     std::error_code ec;
     std::string installed = QUILLMOOR_INSTALLED_CONTENT;
     if (char* base = SDL_GetBasePath()) {
-        installed = qm::path_text((qm::file_path(base) / QUILLMOOR_INSTALLED_CONTENT).lexically_normal());
+        installed =
+            qm::path_text((qm::file_path(base) / QUILLMOOR_INSTALLED_CONTENT).lexically_normal());
         SDL_free(base);
-        while (!installed.empty() && std::string_view(qm::kPathSeparators).find(installed.back()) != std::string_view::npos)
+        while (!installed.empty() && std::string_view(qm::kPathSeparators).find(installed.back()) !=
+                                         std::string_view::npos)
             installed.pop_back();
         if (fs::is_directory(qm::file_path(installed + "/rooms"), ec)) return installed;
     }
-    if (fs::is_directory(qm::file_path(QUILLMOOR_CONTENT_DIR "/rooms"), ec)) return QUILLMOOR_CONTENT_DIR;
-    throw qm::ContentError(installed, "is missing: the game's content is neither installed there nor in " QUILLMOOR_CONTENT_DIR);
+    if (fs::is_directory(qm::file_path(QUILLMOOR_CONTENT_DIR "/rooms"), ec))
+        return QUILLMOOR_CONTENT_DIR;
+    throw qm::ContentError(
+        installed,
+        "is missing: the game's content is neither installed there nor in " QUILLMOOR_CONTENT_DIR);
 }
 
 // The per-user data folder where the save files live.
@@ -137,7 +143,8 @@ void log_first_frame(std::chrono::steady_clock::time_point began) {
     using namespace std::chrono;
     double since_main = duration<double, std::milli>(steady_clock::now() - began).count();
     double epoch = duration<double>(system_clock::now().time_since_epoch()).count();
-    std::fprintf(stderr, "quillmoor: first frame presented at %.6f (%.1f ms after main)\n", epoch, since_main);
+    std::fprintf(stderr, "quillmoor: first frame presented at %.6f (%.1f ms after main)\n", epoch,
+                 since_main);
 }
 
 // "-": recordings/YYYY-MM-DD_HH-MM-SS.qmrec in the data folder.
@@ -161,7 +168,7 @@ void fail(const std::string& message) {
 // Writes the session as it is played: what changed between two frames (window, pads, keys,
 // pointers), a check every kCheckInterval frames and at the end.
 class SessionRecorder {
-public:
+  public:
     SessionRecorder(const std::string& path, const qm::RecordingStart& start) : out_(path) {
         out_.header(start);
         std::fprintf(stderr, "quillmoor: recording to %s\n", path.c_str());
@@ -174,7 +181,8 @@ public:
         fullscreen_ = w.fullscreen();
         suspended_ = w.suspend_pending();
     }
-    void after_pump(const qm::Engine& e, const qm::SdlWindow& w, long frame, std::vector<qm::ScriptEvent> events) {
+    void after_pump(const qm::Engine& e, const qm::SdlWindow& w, long frame,
+                    std::vector<qm::ScriptEvent> events) {
         auto add = [&](const char* verb, std::vector<double> numbers) {
             qm::ScriptEvent ev;
             ev.frame = frame;
@@ -182,7 +190,8 @@ public:
             ev.numbers = std::move(numbers);
             events.push_back(std::move(ev));
         };
-        if (w.width() != w_ || w.height() != h_) add("window", {double(w.width()), double(w.height())});
+        if (w.width() != w_ || w.height() != h_)
+            add("window", {double(w.width()), double(w.height())});
         if (w.dpi() != dpi_) add("dpi", {w.dpi()});
         if (w.fullscreen() != fullscreen_) add("fullscreen", {w.fullscreen() ? 1.0 : 0.0});
         if (w.suspend_pending() && !suspended_) add("suspend", {});
@@ -201,12 +210,15 @@ public:
         out_.flush();
     }
     void finish(qm::Engine& e, qm::Game& g, qm::FileStore& files, long frames) {
-        if (frames > 0 && last_check_ != frames - 1) out_.check(frames - 1, qm::collect_state(e, g, files, false));
+        if (frames > 0 && last_check_ != frames - 1)
+            out_.check(frames - 1, qm::collect_state(e, g, files, false));
         out_.end(frames);
-        if (out_.flush()) std::fprintf(stderr, "quillmoor: recorded %ld frames in %s\n", frames, out_.path().c_str());
+        if (out_.flush())
+            std::fprintf(stderr, "quillmoor: recorded %ld frames in %s\n", frames,
+                         out_.path().c_str());
     }
 
-private:
+  private:
     qm::RecordingWriter out_;
     qm::InputWatch watch_;
     int w_ = 0, h_ = 0;
@@ -218,7 +230,7 @@ private:
 // A map played straight from its file: entered at the end of the first frame, read again on
 // F5. A map that no longer loads leaves the last good one running, its error on screen.
 class RoomSession {
-public:
+  public:
     RoomSession(qm::Game& game, const std::string& room) : game_(game) {
         qm::Engine& e = game.eng;
         room_ = e.room_id(room);
@@ -246,7 +258,7 @@ public:
     }
     const std::string& notice() const { return notice_; }
 
-private:
+  private:
     // Reads and checks the map; its error when it cannot be read.
     std::optional<std::string> load() {
         qm::RoomData map;
@@ -279,7 +291,8 @@ void draw_notice(qm::Renderer& r, qm::FontMetrics& m, int window_w, const std::s
     auto lines = qm::layout_text(m, qm::font_menus, text, (window_w - 2 * kMargin) / kScale);
     double lh = m.line_height(qm::font_menus) * kScale;
     r.set_transform(qm::Transform{});
-    r.rect(0, 0, window_w, 2 * kMargin + lh * static_cast<double>(lines.size()), qm::Color{90, 0, 0}, 0.85, false, true);
+    r.rect(0, 0, window_w, 2 * kMargin + lh * static_cast<double>(lines.size()),
+           qm::Color{90, 0, 0}, 0.85, false, true);
     double y = kMargin;
     for (const auto& l : lines) {
         r.text_line(qm::font_menus, kMargin, y, l.text, kScale, kScale, qm::kWhite, 1, true);
@@ -354,7 +367,7 @@ int main(int argc, char** argv) {
         const std::uint64_t seed = SDL_GetPerformanceCounter();
         engine.rng.seed(seed);
         qm::GameOptions options;
-        options.rooms_in_background = true;  // the intro shows while the other rooms are read
+        options.rooms_in_background = true;       // the intro shows while the other rooms are read
         qm::Game game(engine, content, options);  // checks every content file
         std::optional<RoomSession> room;
         if (!cl.room.empty()) room.emplace(game, cl.room);

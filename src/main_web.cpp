@@ -4,14 +4,12 @@
 // animation callback at the display's rate, with the game's fixed step.
 #include <SDL.h>
 #include <emscripten.h>
-
 #include <malloc.h>
 
 #include <cstdio>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "audio/sounds.hpp"
 #include "engine/content_error.hpp"
@@ -19,9 +17,9 @@
 #include "frame/game.hpp"
 #include "menus/button.hpp"
 #include "platform/openal/openal_audio.hpp"
-#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/cpu_renderer.hpp"
 #include "platform/sdl/gpu_renderer.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/ttf_fonts.hpp"
 #include "platform/web/web_files.hpp"
 #include "platform/web/web_host.hpp"
@@ -47,7 +45,8 @@ struct WebGame {
     qm::CpuRenderer* cpu = nullptr;
     std::unique_ptr<qm::SdlRenderer> renderer = make_renderer();
     qm::SdlGamepads pads{qm::WebFileStore::kFolder};
-    qm::OpenAlAudio audio{qm::OpenAlAudio::kDefaultSources, true};  // each sound decoded when first played
+    qm::OpenAlAudio audio{qm::OpenAlAudio::kDefaultSources,
+                          true};  // each sound decoded when first played
     std::unique_ptr<qm::Engine> engine;
     std::unique_ptr<qm::Game> game;
     double last_ms = -1;
@@ -74,7 +73,8 @@ struct WebGame {
     }
 
     std::unique_ptr<qm::SdlRenderer> make_renderer() {
-        if (window.sdl_renderer()) return std::make_unique<qm::GpuRenderer>(window.sdl_renderer(), &fonts);
+        if (window.sdl_renderer())
+            return std::make_unique<qm::GpuRenderer>(window.sdl_renderer(), &fonts);
         auto on_cpu = std::make_unique<qm::CpuRenderer>(window.frame_surface(), &fonts);
         cpu = on_cpu.get();
         return on_cpu;
@@ -188,8 +188,8 @@ EMSCRIPTEN_KEEPALIVE void quillmoor_begin() {
 }
 
 // The game's state for the page's tests, as JSON: the room, the frames run, the logical
-// screen, the pause, the renderer (gpu or cpu), every menu button with its label, its text and its centre in CSS pixels, and the
-// sounds playing.
+// screen, the pause, the renderer (gpu or cpu), every menu button with its label, its text and its
+// centre in CSS pixels, and the sounds playing.
 EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
     static std::string out;
     nlohmann::json j;
@@ -220,8 +220,10 @@ EMSCRIPTEN_KEEPALIVE const char* quillmoor_state() {
             auto* b = static_cast<qm::Button*>(i);
             double wx = 0, wy = 0;
             e.overlay_to_window(b->centre_x(), b->pos_y, wx, wy);
-            buttons.push_back({{"label", b->button_text}, {"text", b->display_text},
-                               {"x", wx * to_css_x}, {"y", wy * to_css_y}});
+            buttons.push_back({{"label", b->button_text},
+                               {"text", b->display_text},
+                               {"x", wx * to_css_x},
+                               {"y", wy * to_css_y}});
         }
         j["buttons"] = buttons;
         nlohmann::json sounds = nlohmann::json::array();

@@ -19,7 +19,9 @@ constexpr double kVolumeWrap = 0.99;
 // A paused track counts as not playing: a rule that starts a track that is not playing starts
 // it afresh, without the paused one left behind (a pause at the end of a level would otherwise
 // keep the ending and the menus silent).
-bool track_playing(Audio& a, SoundId id) { return a.state(id).playing > 0; }
+bool track_playing(Audio& a, SoundId id) {
+    return a.state(id).playing > 0;
+}
 
 void restart_track(Game& game, SoundId id) {
     game.eng.audio().stop(id);
@@ -29,14 +31,15 @@ void restart_track(Game& game, SoundId id) {
 }  // namespace
 
 const char* sound_name(SoundId id) {
-    static const char* names[] = {"eat",      "land",     "music",     "wind",        "pick_up",
-                                  "bee",      "crickets", "intro_bug", "intro_lauph", "intro_lift_up"};
+    static const char* names[] = {"eat", "land",     "music",     "wind",        "pick_up",
+                                  "bee", "crickets", "intro_bug", "intro_lauph", "intro_lift_up"};
     static_assert(sizeof(names) / sizeof(names[0]) == kSoundCount, "every sound has a name");
     return id >= 0 && id < kSoundCount ? names[id] : "?";
 }
 
 bool is_ambience(SoundId id) {
-    return std::find(std::begin(kAmbientTracks), std::end(kAmbientTracks), id) != std::end(kAmbientTracks);
+    return std::find(std::begin(kAmbientTracks), std::end(kAmbientTracks), id) !=
+           std::end(kAmbientTracks);
 }
 
 void load_sounds(Game& game) {
@@ -53,7 +56,8 @@ void load_sounds(Game& game) {
 
 void set_volume(Game& game) {
     for (SoundId id = 0; id < kSoundCount; ++id)
-        game.eng.audio().set_gain(id, is_ambience(id) ? game.g.ambience_volume : game.g.fx_volume, 0);
+        game.eng.audio().set_gain(id, is_ambience(id) ? game.g.ambience_volume : game.g.fx_volume,
+                                  0);
 }
 
 void play_effect(Game& game, SoundId id, bool loop) {
@@ -78,7 +82,9 @@ void ambience_menu_created(Game& game) {
     a.stop(snd_crickets);
 }
 
-void ambience_menu_background(Game& game) { ambience_menu_background(game, game.room()); }
+void ambience_menu_background(Game& game) {
+    ambience_menu_background(game, game.room());
+}
 
 void ambience_menu_background(Game& game, RoomId room) {
     Audio& a = game.eng.audio();
@@ -101,7 +107,9 @@ void ambience_resume(Game& game) {
     for (SoundId id : kAmbientTracks) game.eng.audio().resume(id);
 }
 
-void ambience_quit_to_menu(Game& game) { game.eng.audio().resume(snd_music); }
+void ambience_quit_to_menu(Game& game) {
+    game.eng.audio().resume(snd_music);
+}
 
 void ambience_ending(Game& game) {
     Audio& a = game.eng.audio();

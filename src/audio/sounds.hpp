@@ -40,13 +40,13 @@ void play_effect_at(Game& game, SoundId id, double x, double y, bool loop = fals
 void start_ambience(Game& game, SoundId id);
 
 // The ambient-track rules.
-void ambience_menu_created(Game& game);         // a menu screen's creation
-void ambience_menu_background(Game& game);      // the idle hero's room start
+void ambience_menu_created(Game& game);                  // a menu screen's creation
+void ambience_menu_background(Game& game);               // the idle hero's room start
 void ambience_menu_background(Game& game, RoomId room);  // the same for a given room
-void ambience_pause(Game& game);                // pause: music, wind, crickets
-void ambience_resume(Game& game);               // resume the three
-void ambience_quit_to_menu(Game& game);         // music resumed before the menu
-void ambience_ending(Game& game);               // the cocoon
+void ambience_pause(Game& game);                         // pause: music, wind, crickets
+void ambience_resume(Game& game);                        // resume the three
+void ambience_quit_to_menu(Game& game);                  // music resumed before the menu
+void ambience_ending(Game& game);                        // the cocoon
 // The settings buttons: cycle the volume 0, 0.1, ... 1, 0, store it and apply it.
 void ambient_button(Game& game);
 void sound_button(Game& game);

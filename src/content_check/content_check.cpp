@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "engine/content_error.hpp"
-#include "engine/instance.hpp"
 #include "engine/files.hpp"
+#include "engine/instance.hpp"
 
 namespace qm {
 
@@ -24,10 +24,17 @@ struct Counted {
     bool keyed_by_type;
 };
 constexpr Counted kCounted[] = {
-    {"collides", "", false},       {"bug_collides", "", false},   {"visible", "", false},
-    {"has_phy", "", true},         {"my_floor", "", true},        {"length", "", true},
-    {"image_index", "character", true}, {"collides_water_drop", "", true},
-    {"can_fall", "", true},        {"stopping", "", true},        {"leave", "", true},
+    {"collides", "", false},
+    {"bug_collides", "", false},
+    {"visible", "", false},
+    {"has_phy", "", true},
+    {"my_floor", "", true},
+    {"length", "", true},
+    {"image_index", "character", true},
+    {"collides_water_drop", "", true},
+    {"can_fall", "", true},
+    {"stopping", "", true},
+    {"leave", "", true},
 };
 
 std::string value_text(const SettingValue& v) {
@@ -45,9 +52,11 @@ void check_required(const PlacedObject& obj, const RoomData& room, ContentReport
     auto it = std::find_if(obj.settings.begin(), obj.settings.end(),
                            [](const auto& s) { return s.first == "length"; });
     if (it == obj.settings.end())
-        report.problems.push_back({room.file, obj.id, "vine_spawn without \"length\" (it has no default)"});
+        report.problems.push_back(
+            {room.file, obj.id, "vine_spawn without \"length\" (it has no default)"});
     else if (!it->second.is_number || it->second.number < 1)
-        report.problems.push_back({room.file, obj.id, "vine_spawn \"length\" must be a number of frames, 1 or more"});
+        report.problems.push_back(
+            {room.file, obj.id, "vine_spawn \"length\" must be a number of frames, 1 or more"});
 }
 
 // The collision box the instance placed by `obj` has at room start, as the room builder
@@ -79,7 +88,8 @@ void check_food_in_ground(Game& game, const RoomData& room, ContentReport& repor
         for (const auto& [id, b] : blocks)
             if (f.overlaps(b)) {
                 report.problems.push_back(
-                    {room.file, o.id, "food inside solid ground (block " + std::to_string(id) + ")"});
+                    {room.file, o.id,
+                     "food inside solid ground (block " + std::to_string(id) + ")"});
                 break;
             }
     }
@@ -94,7 +104,8 @@ void check_terrain_fit(const RoomData& room, ContentReport& report) {
     constexpr int kMostPerLayer = 12;  // then one line for the rest
     auto box_tile = [&](const TileLayer& l, int c, int r) -> const TileSource* {
         if (c < 0 || r < 0 || c >= l.columns || r >= l.rows) return nullptr;
-        std::uint32_t gid = l.gids[static_cast<std::size_t>(r) * l.columns + c] & ~(kTileFlipX | kTileFlipY | kTileFlipD);
+        std::uint32_t gid = l.gids[static_cast<std::size_t>(r) * l.columns + c] &
+                            ~(kTileFlipX | kTileFlipY | kTileFlipD);
         if (gid == 0) return nullptr;
         const TileSource* t = room.tile(gid);
         return t && !t->open_sides.empty() ? t : nullptr;
@@ -104,14 +115,17 @@ void check_terrain_fit(const RoomData& room, ContentReport& report) {
         int dx, dy;
         const char* where;
     };
-    constexpr Side kSides[] = {{'t', 0, -1, "top"}, {'b', 0, 1, "bottom"}, {'l', -1, 0, "left"}, {'r', 1, 0, "right"}};
+    constexpr Side kSides[] = {
+        {'t', 0, -1, "top"}, {'b', 0, 1, "bottom"}, {'l', -1, 0, "left"}, {'r', 1, 0, "right"}};
     struct Corner {
         const char* name;
         int dx, dy;
         const char* where;
     };
-    constexpr Corner kCorners[] = {
-        {"tl", -1, -1, "top left"}, {"tr", 1, -1, "top right"}, {"bl", -1, 1, "bottom left"}, {"br", 1, 1, "bottom right"}};
+    constexpr Corner kCorners[] = {{"tl", -1, -1, "top left"},
+                                   {"tr", 1, -1, "top right"},
+                                   {"bl", -1, 1, "bottom left"},
+                                   {"br", 1, 1, "bottom right"}};
     for (const TileLayer& l : room.tile_layers) {
         if (l.gids.size() < static_cast<std::size_t>(l.columns) * l.rows) continue;
         int found = 0;
@@ -122,29 +136,36 @@ void check_terrain_fit(const RoomData& room, ContentReport& report) {
                 auto misfit = [&](const std::string& what) {
                     if (++found > kMostPerLayer) return;
                     double x = l.offset_x + c * l.tile_w, y = l.offset_y + r * l.tile_h;
-                    report.problems.push_back({room.file, -1,
-                                               "tile layer \"" + l.name + "\": the terrain tile at " +
-                                                   std::to_string(static_cast<int>(x)) + "," +
-                                                   std::to_string(static_cast<int>(y)) + " " + what});
+                    report.problems.push_back(
+                        {room.file, -1,
+                         "tile layer \"" + l.name + "\": the terrain tile at " +
+                             std::to_string(static_cast<int>(x)) + "," +
+                             std::to_string(static_cast<int>(y)) + " " + what});
                 };
                 for (const Side& s : kSides)
-                    if (t->open_sides.find(s.name) != std::string::npos && box_tile(l, c + s.dx, r + s.dy))
-                        misfit(std::string("shows an edge at its ") + s.where + " against the terrain next to it");
+                    if (t->open_sides.find(s.name) != std::string::npos &&
+                        box_tile(l, c + s.dx, r + s.dy))
+                        misfit(std::string("shows an edge at its ") + s.where +
+                               " against the terrain next to it");
                 for (const Corner& k : kCorners) {
                     int dc = c + k.dx, dr = r + k.dy;
                     if (dc < 0 || dr < 0 || dc >= l.columns || dr >= l.rows) continue;
-                    bool drawn = (" " + t->corners + " ").find(std::string(" ") + k.name + " ") != std::string::npos;
+                    bool drawn = (" " + t->corners + " ").find(std::string(" ") + k.name + " ") !=
+                                 std::string::npos;
                     bool turns = box_tile(l, dc, r) && box_tile(l, c, dr) && !box_tile(l, dc, dr);
                     if (drawn && box_tile(l, dc, dr))
-                        misfit(std::string("shows an inner corner at its ") + k.where + " against the terrain next to it");
+                        misfit(std::string("shows an inner corner at its ") + k.where +
+                               " against the terrain next to it");
                     else if (turns && !drawn)
-                        misfit(std::string("has no inner corner at its ") + k.where + " where the terrain turns");
+                        misfit(std::string("has no inner corner at its ") + k.where +
+                               " where the terrain turns");
                 }
             }
         if (found > kMostPerLayer)
-            report.problems.push_back({room.file, -1,
-                                       "tile layer \"" + l.name + "\": " + std::to_string(found - kMostPerLayer) +
-                                           " more terrain tiles whose edges or corners do not fit"});
+            report.problems.push_back(
+                {room.file, -1,
+                 "tile layer \"" + l.name + "\": " + std::to_string(found - kMostPerLayer) +
+                     " more terrain tiles whose edges or corners do not fit"});
     }
 }
 
@@ -152,8 +173,8 @@ void check_numbers(const RoomData& room, ContentReport& report) {
     std::unordered_map<int, int> seen;
     for (const PlacedObject& o : room.objects)
         if (++seen[o.id] == 2)
-            report.problems.push_back({room.file, o.id,
-                                       "instance number " + std::to_string(o.id) + " is used twice"});
+            report.problems.push_back(
+                {room.file, o.id, "instance number " + std::to_string(o.id) + " is used twice"});
 }
 
 int count_type(const RoomData& room, const std::string& type) {
@@ -188,18 +209,21 @@ void check_tiles(const RoomData& room, ContentReport& report) {
             if (gid == 0 || room.tile(gid)) continue;
             if (missing++ == 0)
                 first = "tile " + std::to_string(gid) + " at column " +
-                        std::to_string(i % static_cast<std::size_t>(std::max(layer.columns, 1))) + ", row " +
+                        std::to_string(i % static_cast<std::size_t>(std::max(layer.columns, 1))) +
+                        ", row " +
                         std::to_string(i / static_cast<std::size_t>(std::max(layer.columns, 1)));
         }
         if (missing > 0)
-            report.problems.push_back({room.file, -1, "tile layer \"" + layer.name + "\" has " +
-                                                          counted(static_cast<int>(missing), "tile", "tiles") +
-                                                          " that no tileset has (the first: " + first + ")"});
+            report.problems.push_back({room.file, -1,
+                                       "tile layer \"" + layer.name + "\" has " +
+                                           counted(static_cast<int>(missing), "tile", "tiles") +
+                                           " that no tileset has (the first: " + first + ")"});
     }
     for (const PlacedObject& o : room.objects) {
         if (is_block(o.type) && !o.is_point && !o.is_tile && (o.width <= 0 || o.height <= 0))
-            report.problems.push_back({room.file, o.id, o.type + " of no size (" + number(o.width) + " x " +
-                                                            number(o.height) + "): nothing stands on it"});
+            report.problems.push_back({room.file, o.id,
+                                       o.type + " of no size (" + number(o.width) + " x " +
+                                           number(o.height) + "): nothing stands on it"});
     }
 }
 
@@ -210,8 +234,9 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
     if (rules.total_food >= 0) {
         int food = count_type(room, "food"), bugs = count_type(room, "character");
         if (food + bugs != rules.total_food)
-            problem(-1, "total_food is " + std::to_string(food + bugs) + " (" + std::to_string(food) +
-                            " food + " + counted(bugs, "friendly bug", "friendly bugs") +
+            problem(-1, "total_food is " + std::to_string(food + bugs) + " (" +
+                            std::to_string(food) + " food + " +
+                            counted(bugs, "friendly bug", "friendly bugs") +
                             "), the game counts on " + std::to_string(rules.total_food));
     }
     std::map<std::string, int> have;
@@ -228,14 +253,16 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
         auto w = rules.settings.find(key);
         int n = h == have.end() ? 0 : h->second, want = w == rules.settings.end() ? 0 : w->second;
         if (n != want)
-            problem(-1, key + " on " + counted(n, "instance", "instances") + ", the game counts on " +
-                            std::to_string(want));
+            problem(-1, key + " on " + counted(n, "instance", "instances") +
+                            ", the game counts on " + std::to_string(want));
     }
 
     if (rules.role == RoomRole::played) {
         int players = count_type(room, "player"), huds = count_type(room, "hud");
-        if (players != 1) problem(-1, counted(players, "player", "players") + " (a played room has exactly one)");
-        if (huds != 1) problem(-1, counted(huds, "hud", "huds") + " (a played room has exactly one)");
+        if (players != 1)
+            problem(-1, counted(players, "player", "players") + " (a played room has exactly one)");
+        if (huds != 1)
+            problem(-1, counted(huds, "hud", "huds") + " (a played room has exactly one)");
         if (players == 1 && huds == 1) {
             auto order = [&](const char* type) {
                 return std::find_if(room.objects.begin(), room.objects.end(),
@@ -243,10 +270,13 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
             };
             auto hud = order("hud");
             if (hud < order("player"))
-                problem(hud->id, "the hud comes before the player (it reads the hero when it is created)");
+                problem(hud->id,
+                        "the hud comes before the player (it reads the hero when it is created)");
         }
-        if (count_type(room, "checkpoint") == 0) problem(-1, "no checkpoint (the hero restarts at one)");
-        if (count_type(room, "sky") == 0) problem(-1, "no sky (it draws the background and the weather)");
+        if (count_type(room, "checkpoint") == 0)
+            problem(-1, "no checkpoint (the hero restarts at one)");
+        if (count_type(room, "sky") == 0)
+            problem(-1, "no sky (it draws the background and the weather)");
     } else {
         // The menu frame's creation loads the level's progress: what is placed after it is
         // neither counted nor restored.
@@ -255,15 +285,18 @@ void check_rules(const RoomRules& rules, const RoomData& room, ContentReport& re
         if (frame != room.objects.end())
             for (auto o = frame; o != room.objects.end(); ++o)
                 if (counts_at_load(o->type)) {
-                    problem(frame->id, "the menu_view comes before " + o->type + " " + std::to_string(o->id) +
-                                           " (its creation loads the level's food, bugs and items)");
+                    problem(frame->id,
+                            "the menu_view comes before " + o->type + " " + std::to_string(o->id) +
+                                " (its creation loads the level's food, bugs and items)");
                     break;
                 }
         int props = count_type(room, "player_prop"), players = count_type(room, "player");
         if (props != 1)
-            problem(-1, counted(props, "player_prop", "player_props") + " (a menu room hides exactly one)");
+            problem(-1, counted(props, "player_prop", "player_props") +
+                            " (a menu room hides exactly one)");
         if (players != 0)
-            problem(-1, counted(players, "player", "players") + " (a menu room has none; its player_prop becomes the hero)");
+            problem(-1, counted(players, "player", "players") +
+                            " (a menu room has none; its player_prop becomes the hero)");
     }
 }
 
@@ -286,30 +319,51 @@ std::string setting_key(const std::string& type, const std::string& name, const 
 
 const std::vector<RoomRules>& room_rules() {
     static const std::vector<RoomRules> rules = {
-        {"game", RoomRole::played, 72,
-         {{"bug_collides=1", 34}, {"collides=1", 14},
-          {"water_spawn has_phy=0", 1}, {"water_spawn my_floor=2831", 1},
+        {"game",
+         RoomRole::played,
+         72,
+         {{"bug_collides=1", 34},
+          {"collides=1", 14},
+          {"water_spawn has_phy=0", 1},
+          {"water_spawn my_floor=2831", 1},
           {"vine_spawn length=70", 1},
-          {"character image_index=1", 1}, {"character image_index=2", 1},
-          {"character image_index=3", 1}, {"character image_index=4", 1},
-          {"beatle collides_water_drop=1", 4}, {"beatle can_fall=1", 4},
+          {"character image_index=1", 1},
+          {"character image_index=2", 1},
+          {"character image_index=3", 1},
+          {"character image_index=4", 1},
+          {"beatle collides_water_drop=1", 4},
+          {"beatle can_fall=1", 4},
           {"beatle stopping=1", 6}}},
-        {"tutorial", RoomRole::played, -1,
-         {{"bug_collides=1", 8}, {"collides=1", 2},
+        {"tutorial",
+         RoomRole::played,
+         -1,
+         {{"bug_collides=1", 8},
+          {"collides=1", 2},
           {"vine_spawn length=40", 1},
-          {"water_spawn has_phy=1", 1}, {"water_spawn my_floor=591", 1},
+          {"water_spawn has_phy=1", 1},
+          {"water_spawn my_floor=591", 1},
           {"character image_index=4", 1}}},
-        {"after_hours", RoomRole::played, 80,
-         {{"bug_collides=1", 27}, {"collides=1", 2},
-          {"character image_index=1", 1}, {"character image_index=2", 1},
-          {"character image_index=3", 1}, {"character image_index=4", 1},
-          {"meteorite leave=1", 2}, {"visible=0", 1}}},
+        {"after_hours",
+         RoomRole::played,
+         80,
+         {{"bug_collides=1", 27},
+          {"collides=1", 2},
+          {"character image_index=1", 1},
+          {"character image_index=2", 1},
+          {"character image_index=3", 1},
+          {"character image_index=4", 1},
+          {"meteorite leave=1", 2},
+          {"visible=0", 1}}},
         {"main_menu", RoomRole::menu, 7, {{"bug_collides=1", 4}, {"collides=1", 1}}},
         {"settings", RoomRole::menu, 11, {{"bug_collides=1", 8}}},
-        {"bonus_levels", RoomRole::menu, 25,
-         {{"bug_collides=1", 2}, {"collides=1", 7},
+        {"bonus_levels",
+         RoomRole::menu,
+         25,
+         {{"bug_collides=1", 2},
+          {"collides=1", 7},
           {"beatle collides_water_drop=1", 2},
-          {"water_spawn has_phy=1", 1}, {"water_spawn my_floor=607", 1}}},
+          {"water_spawn has_phy=1", 1},
+          {"water_spawn my_floor=607", 1}}},
         {"credits", RoomRole::menu, 14, {}},
         {"stats", RoomRole::menu, 9, {}},
     };
@@ -350,7 +404,8 @@ void check_room(Game& game, const RoomData& room, ContentReport& report, bool ow
         }
         KindId kind = e.kinds.by_name(obj.type);
         if (kind < 0 || !e.kinds.can_make(kind)) {
-            report.problems.push_back({room.file, obj.id, "unknown object type \"" + obj.type + "\""});
+            report.problems.push_back(
+                {room.file, obj.id, "unknown object type \"" + obj.type + "\""});
             continue;
         }
         // A fresh instance, never entered into the game, names the fields it takes.
@@ -364,8 +419,10 @@ void check_room(Game& game, const RoomData& room, ContentReport& report, bool ow
     check_food_in_ground(game, room, report);
     check_tiles(room, report);
     check_terrain_fit(room, report);
-    if (const RoomRules* rules = rules_for(room.name)) check_rules(*rules, room, report);
-    else if (own_level) check_rules(level_rules(), room, report);
+    if (const RoomRules* rules = rules_for(room.name))
+        check_rules(*rules, room, report);
+    else if (own_level)
+        check_rules(level_rules(), room, report);
 }
 
 ContentReport check_rooms(Game& game, const std::string& folder) {

@@ -13,7 +13,8 @@
 //   - a played room (game, tutorial, after_hours, and any map that is no room of the game)
 //     without exactly one player, one hud after it, a checkpoint and a sky;
 //   - a tile that no tileset has (it would draw nothing);
-//   - a block of no size (the hero would fall through it); a menu room without exactly one player_prop, with a player
+//   - a block of no size (the hero would fall through it); a menu room without exactly one
+//   player_prop, with a player
 //     of its own, or with its menu_view placed before the level's food, friendly bugs or
 //     items (the frame's creation loads the level's progress).
 #pragma once

@@ -1,8 +1,8 @@
 // Activation: switching instances on and off by kind and by region, and the sorted active list.
-#include "engine/engine.hpp"
-
 #include <algorithm>
 #include <iterator>
+
+#include "engine/engine.hpp"
 
 namespace qm {
 
@@ -33,7 +33,8 @@ void Engine::refresh_active() {
     std::sort(add.begin(), add.end(), by_seq);
     std::vector<Instance*> merged;
     merged.reserve(active_.size() + add.size());
-    std::merge(active_.begin(), active_.end(), add.begin(), add.end(), std::back_inserter(merged), by_seq);
+    std::merge(active_.begin(), active_.end(), add.begin(), add.end(), std::back_inserter(merged),
+               by_seq);
     active_.swap(merged);
 }
 

@@ -10,19 +10,19 @@ namespace qm {
 
 struct SoundFile {
     SoundId id = -1;
-    std::string name;   // the catalogue name, for logs and dumps
-    std::string path;   // Ogg Vorbis file
+    std::string name;     // the catalogue name, for logs and dumps
+    std::string path;     // Ogg Vorbis file
     bool stream = false;  // long music streams instead of decoding whole
 };
 
 struct SoundState {
-    int playing = 0;      // instances playing (not counting paused ones)
-    int paused = 0;       // instances paused
+    int playing = 0;  // instances playing (not counting paused ones)
+    int paused = 0;   // instances paused
     double gain = 1.0;
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // Loads one sound; false (with one line on stderr) when the file cannot be used.
     virtual bool load(const SoundFile& file) = 0;

@@ -1,9 +1,9 @@
 // Collisions: the grid of collision boxes and every query on it (free places, overlaps,
 // points, segments, nearest instances, distances, moving down to contact).
-#include "engine/engine.hpp"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/engine.hpp"
 
 namespace qm {
 
@@ -32,7 +32,8 @@ bool segment_hits_box(double x1, double y1, double x2, double y2, const Box& b) 
 
 void Engine::box_changed(Instance& inst) {
     inst.box_valid_ = false;
-    if (!inst.left_start_ && (inst.x != inst.xstart || inst.y != inst.ystart)) mark_left_start(inst);
+    if (!inst.left_start_ && (inst.x != inst.xstart || inst.y != inst.ystart))
+        mark_left_start(inst);
     if (!inst.queued_) {
         inst.queued_ = true;
         dirty_.push_back(&inst);
@@ -110,14 +111,15 @@ void Engine::instances_place(const Instance& self, double x, double y, KindId k,
 }
 
 Instance* Engine::instance_position(double x, double y, KindId k) {
-    return first_candidate(Box{x, y, x, y}, k, nullptr, [&](Instance* i) { return i->bbox().contains(x, y); });
+    return first_candidate(Box{x, y, x, y}, k, nullptr,
+                           [&](Instance* i) { return i->bbox().contains(x, y); });
 }
 
 Instance* Engine::collision_line(double x1, double y1, double x2, double y2, KindId k,
                                  const Instance* notme) {
     Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    return first_candidate(area, k, notme,
-                           [&](Instance* i) { return segment_hits_box(x1, y1, x2, y2, i->bbox()); });
+    return first_candidate(
+        area, k, notme, [&](Instance* i) { return segment_hits_box(x1, y1, x2, y2, i->bbox()); });
 }
 
 Instance* Engine::instance_nearest(double x, double y, KindId k) {
@@ -147,7 +149,9 @@ double Engine::distance_to_point(const Instance& a, double x, double y) {
     return pa.gap(Box{x, y, x, y});
 }
 
-bool Engine::overlaps(const Instance& a, const Instance& b) { return a.bbox().overlaps(b.bbox()); }
+bool Engine::overlaps(const Instance& a, const Instance& b) {
+    return a.bbox().overlaps(b.bbox());
+}
 
 void Engine::move_contact_solid_down(Instance& self, double maxdist) {
     if (maxdist <= 0 || !place_free(self, self.x, self.y)) return;

@@ -34,8 +34,8 @@ void Draw::sprite_stretched(SpriteId id, double frame, double x, double y, doubl
     if (!live()) return;
     const SpriteInfo* s = sprites_.get(id);
     if (!s || s->image < 0 || s->width <= 0 || s->height <= 0) return;
-    renderer_->image(part_of(*s, frame_of(*s, frame)), x, y, 0, 0, w / s->width, h / s->height,
-                     0, c, alpha, blend);
+    renderer_->image(part_of(*s, frame_of(*s, frame)), x, y, 0, 0, w / s->width, h / s->height, 0,
+                     c, alpha, blend);
 }
 
 void Draw::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {

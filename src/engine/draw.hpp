@@ -22,7 +22,7 @@ struct TextStyle {
 };
 
 class Draw {
-public:
+  public:
     Draw(const SpriteBank& sprites) : sprites_(sprites) {}
     void bind(Renderer* r, FontMetrics* m) {
         renderer_ = r;
@@ -33,8 +33,8 @@ public:
     // False in frames nobody sees: the calls are then dropped.
     bool enabled = true;
 
-    void sprite(SpriteId s, double frame, double x, double y, double xscale = 1,
-                double yscale = 1, double angle = 0, Color c = kWhite, double alpha = 1);
+    void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                double angle = 0, Color c = kWhite, double alpha = 1);
     // The frame stretched over w × h with its top-left corner at (x, y).
     void sprite_stretched(SpriteId s, double frame, double x, double y, double w, double h,
                           Color c = kWhite, double alpha = 1);
@@ -52,7 +52,7 @@ public:
     double text_height(FontId font, std::string_view s, double sep = -1) const;
     const FontMetrics* metrics() const { return metrics_; }
 
-private:
+  private:
     bool live() const { return enabled && renderer_; }
     const SpriteBank& sprites_;
     Renderer* renderer_ = nullptr;

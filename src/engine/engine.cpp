@@ -13,7 +13,9 @@ Engine::Engine(Services services) : services_(services) {
     draw.bind(services_.renderer, services_.metrics);
     input.set_pad_layer(services_.pads);
     views[0].visible = true;
-    on_content_problem = [](const std::string& msg) { std::fprintf(stderr, "quillmoor: %s\n", msg.c_str()); };
+    on_content_problem = [](const std::string& msg) {
+        std::fprintf(stderr, "quillmoor: %s\n", msg.c_str());
+    };
 }
 
 Engine::~Engine() = default;
@@ -80,13 +82,16 @@ void Engine::read_rooms_in_background(std::function<void(const RoomData&)> check
             }
         }
     };
-    if constexpr (kHasThreads) room_reader_ = std::async(std::launch::async, std::move(read_all));
-    else read_all();
+    if constexpr (kHasThreads)
+        room_reader_ = std::async(std::launch::async, std::move(read_all));
+    else
+        read_all();
 }
 
 void Engine::take_background_rooms() {
     for (RoomEntry& e : rooms_) {
-        if (e.data || !e.reading.valid() || e.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (e.data || !e.reading.valid() ||
+            e.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             continue;
         e.data = e.reading.get();  // throws what the reading threw
         if (e.images_wanted) announce_images(*e.data);
@@ -96,8 +101,10 @@ void Engine::take_background_rooms() {
 void Engine::prefetch_room_images(RoomId id) {
     if (id < 0 || static_cast<std::size_t>(id) >= rooms_.size()) return;
     RoomEntry& e = rooms_[static_cast<std::size_t>(id)];
-    if (e.data) announce_images(*e.data);
-    else if (e.reading.valid()) e.images_wanted = true;
+    if (e.data)
+        announce_images(*e.data);
+    else if (e.reading.valid())
+        e.images_wanted = true;
 }
 
 void Engine::announce_images(const RoomData& room) {
@@ -107,10 +114,13 @@ void Engine::announce_images(const RoomData& room) {
     // is held whole before what it does not show is let go, best while little else is held.
     std::vector<const ImageLayer*> layers;
     for (const ImageLayer& l : room.image_layers) layers.push_back(&l);
-    std::stable_sort(layers.begin(), layers.end(), [](const ImageLayer* a, const ImageLayer* b) { return a->depth > b->depth; });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const ImageLayer* a, const ImageLayer* b) { return a->depth > b->depth; });
     for (const ImageLayer* l : layers)
-        if (!l->fine_path.empty()) image_for(l->fine_path);
-        else if (!l->image_path.empty()) image_for(l->image_path);
+        if (!l->fine_path.empty())
+            image_for(l->fine_path);
+        else if (!l->image_path.empty())
+            image_for(l->image_path);
     for (const auto& [gid, src] : room.tiles) image_for(src.image_path);
 }
 

@@ -54,7 +54,7 @@ struct Services {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(Services services);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -244,7 +244,7 @@ public:
     // Called by Tracked when an instance's box may have changed.
     void box_changed(Instance& inst);
 
-private:
+  private:
     enum class Pending { none, room, restart_program };
     struct RoomEntry {
         std::string name, path;
@@ -279,7 +279,7 @@ private:
     void draw_image_layer(const ImageLayer& layer, int view);
     // What a view draws of an image layer: its image, where, at what size.
     struct LayerSource {
-        int image = -1;  // -1: nothing
+        int image = -1;                     // -1: nothing
         double x = 0, y = 0, w = 0, h = 0;  // room units
         double k = 1;                       // room pixels an image pixel
         bool repeat_x = false, repeat_y = false;
@@ -295,7 +295,8 @@ private:
     bool fine_held_ = true;
     int fine_other_frames_ = 0;
     // The bands of the view's world an image layer covers opaque from edge to edge.
-    void opaque_bands(const ImageLayer& layer, int view, std::vector<std::pair<double, double>>& out);
+    void opaque_bands(const ImageLayer& layer, int view,
+                      std::vector<std::pair<double, double>>& out);
     void draw_particles(const ParticleSystem& sys);
     int image_for(const std::string& path);
     void compact();
@@ -321,7 +322,7 @@ private:
     std::vector<Instance*> active_;                // creation order
     std::vector<Instance*> newly_active_;
     bool active_dirty_ = false;
-    int passes_ = 0;                               // passes running over active_
+    int passes_ = 0;                                  // passes running over active_
     std::vector<std::vector<Instance*>> left_start_;  // by kind
     std::vector<Instance*> dirty_;
     Grid grid_;

@@ -43,8 +43,10 @@ std::optional<std::string>* ScratchFileStore::find(const std::string& name) {
 }
 
 bool ScratchFileStore::remove(const std::string& name) {
-    if (auto* t = find(name)) *t = std::nullopt;
-    else changed_.emplace_back(name, std::nullopt);
+    if (auto* t = find(name))
+        *t = std::nullopt;
+    else
+        changed_.emplace_back(name, std::nullopt);
     return true;
 }
 
@@ -53,7 +55,8 @@ std::optional<std::string> ScratchFileStore::read(const std::string& name) {
     return base_.read(name);
 }
 
-std::optional<std::string> ScratchFileStore::read_checked(const std::string& name, bool& unreadable) {
+std::optional<std::string> ScratchFileStore::read_checked(const std::string& name,
+                                                          bool& unreadable) {
     unreadable = false;
     if (auto* t = find(name)) return *t;
     return base_.read_checked(name, unreadable);
@@ -61,8 +64,10 @@ std::optional<std::string> ScratchFileStore::read_checked(const std::string& nam
 
 bool ScratchFileStore::write(const std::string& name, std::string_view text) {
     if (!valid_name(name)) return false;
-    if (auto* t = find(name)) *t = std::string(text);
-    else changed_.emplace_back(name, std::string(text));
+    if (auto* t = find(name))
+        *t = std::string(text);
+    else
+        changed_.emplace_back(name, std::string(text));
     return true;
 }
 

@@ -27,7 +27,7 @@ inline constexpr const char* kPathSeparators = "/";
 std::FILE* open_file(const std::string& utf8, const char* mode);
 
 class FileStore {
-public:
+  public:
     virtual ~FileStore() = default;
     virtual bool exists(const std::string& name) = 0;
     // Deletes the file; false when it could not be removed (a missing file counts as removed).
@@ -55,7 +55,7 @@ public:
 
 // A folder read as it is, whose changes stay in memory: a session that writes nothing.
 class ScratchFileStore final : public FileStore {
-public:
+  public:
     explicit ScratchFileStore(FileStore& base) : base_(base) {}
     bool exists(const std::string& name) override { return read(name).has_value(); }
     bool remove(const std::string& name) override;
@@ -65,7 +65,7 @@ public:
     bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string folder() const override { return base_.folder(); }
 
-private:
+  private:
     FileStore& base_;
     // name -> its text, or nothing for a file removed here
     std::vector<std::pair<std::string, std::optional<std::string>>> changed_;

@@ -1,11 +1,11 @@
 // The frame: every phase for all active instances, motion, paths, animation and the
 // removals deferred to the end of the frame.
-#include "engine/engine.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+
+#include "engine/engine.hpp"
 
 namespace qm {
 
@@ -173,7 +173,8 @@ void Engine::animate(Instance& i) {
 
 void Engine::finish_frame() {
     input.end_frame();
-    if (services_.audio) audio().update(1.0 / (room_data_ && room_data_->speed > 0 ? room_data_->speed : 60.0));
+    if (services_.audio)
+        audio().update(1.0 / (room_data_ && room_data_->speed > 0 ? room_data_->speed : 60.0));
     if (pending_ == Pending::room) {
         pending_ = Pending::none;
         leave_room();
@@ -209,7 +210,9 @@ void Engine::compact() {
     } else {
         std::sort(removed_.begin(), removed_.end());
         removed_.erase(std::unique(removed_.begin(), removed_.end()), removed_.end());
-        auto by_seq_of = [](const auto& p, std::uint64_t s) { return std::to_address(p)->seq() < s; };
+        auto by_seq_of = [](const auto& p, std::uint64_t s) {
+            return std::to_address(p)->seq() < s;
+        };
         for (Instance* d : removed_) {
             auto k = static_cast<std::size_t>(d->kind());
             auto& kind = by_kind_[k];

@@ -47,14 +47,15 @@ void Grid::remove(Instance* inst, std::vector<int>& cells) {
 }
 
 void Grid::place(Instance* inst, const Box& box, std::vector<int>& cells) {
-    if (!(box.l <= box.r && box.t <= box.b) || !std::isfinite(box.l) || !std::isfinite(box.t) || !std::isfinite(box.r) ||
-        !std::isfinite(box.b)) {
+    if (!(box.l <= box.r && box.t <= box.b) || !std::isfinite(box.l) || !std::isfinite(box.t) ||
+        !std::isfinite(box.r) || !std::isfinite(box.b)) {
         remove(inst, cells);
         return;
     }
     int c0, c1, r0, r1;
     range(box, c0, c1, r0, r1);
-    std::size_t want = static_cast<std::size_t>(c1 - c0 + 1) * static_cast<std::size_t>(r1 - r0 + 1);
+    std::size_t want =
+        static_cast<std::size_t>(c1 - c0 + 1) * static_cast<std::size_t>(r1 - r0 + 1);
     if (cells.size() == want && !cells.empty() && cells.front() == r0 * cols_ + c0 &&
         cells.back() == r1 * cols_ + c1)
         return;  // same cells as before

@@ -11,7 +11,7 @@ namespace qm {
 class Instance;
 
 class Grid {
-public:
+  public:
     static constexpr double kCell = 64;
     void reset(double room_w, double room_h);
     // (Re)registers an instance under its present box; an empty box removes it.
@@ -28,7 +28,7 @@ public:
                 for (Instance* i : cells_[static_cast<std::size_t>(r * cols_ + c)]) f(i);
     }
 
-private:
+  private:
     void range(const Box& b, int& c0, int& c1, int& r0, int& r1) const;
     int cols_ = 1, rows_ = 1;
     double origin_x_ = 0, origin_y_ = 0;

@@ -8,8 +8,8 @@ struct OsName {
     const char* name;
 };
 constexpr OsName kOsNames[] = {
-    {Os::windows, "windows"}, {Os::macos, "macos"},       {Os::linux, "linux"},
-    {Os::ios, "ios"},         {Os::android, "android"},   {Os::winphone, "winphone"},
+    {Os::windows, "windows"}, {Os::macos, "macos"},           {Os::linux, "linux"},
+    {Os::ios, "ios"},         {Os::android, "android"},       {Os::winphone, "winphone"},
     {Os::tizen, "tizen"},     {Os::win8native, "win8native"}, {Os::uwp, "uwp"},
     {Os::other, "other"},
 };

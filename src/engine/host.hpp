@@ -14,7 +14,7 @@ const char* os_name(Os os);
 std::optional<Os> os_from_name(const std::string& name);
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Size of the window's drawable area in pixels.
     virtual int width() const = 0;
@@ -37,7 +37,7 @@ struct DialogAnswer {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     virtual Os os() const = 0;
     // The system's numeric version code (macOS: major << 24 | minor << 12 | patch).

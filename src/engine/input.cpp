@@ -102,7 +102,9 @@ std::pair<bool, bool> Input::pad_state(int slot, int control) const {
     return {false, false};
 }
 
-bool Input::pad_held(int slot, int control) const { return pad_state(slot, control).first; }
+bool Input::pad_held(int slot, int control) const {
+    return pad_state(slot, control).first;
+}
 
 bool Input::pad_pressed(int slot, int control) const {
     auto [now, prev] = pad_state(slot, control);

@@ -35,11 +35,13 @@ enum PadControl : int {
 };
 inline constexpr int kPadStandardFirst = pad_face1;
 inline constexpr int kPadStandardButtons = pad_padr - pad_face1 + 1;  // 16
-inline bool is_standard_control(int c) { return c >= pad_face1 && c <= pad_axisrv; }
+inline bool is_standard_control(int c) {
+    return c >= pad_face1 && c <= pad_axisrv;
+}
 
 // The machine's gamepads, read live.
 class GamepadLayer {
-public:
+  public:
     virtual ~GamepadLayer() = default;
     virtual bool supported() const = 0;
     virtual int slot_count() const = 0;
@@ -56,7 +58,7 @@ public:
 };
 
 class Input {
-public:
+  public:
     static constexpr int kKeys = 512;
     static constexpr int kPointers = 3;
     static constexpr int kMaxPadSlots = 40;
@@ -101,7 +103,7 @@ public:
     // Ends a frame: pressed and released flags are cleared.
     void end_frame();
 
-private:
+  private:
     struct Button {
         bool held = false, pressed = false, released = false;
         void set(bool down) {

@@ -34,14 +34,18 @@ Box Instance::activation_box() const {
     return Box{x, y, x, y};
 }
 
-int Instance::frame_count() const { return engine_ ? engine_->sprites.frames(sprite_index) : 0; }
+int Instance::frame_count() const {
+    return engine_ ? engine_->sprites.frames(sprite_index) : 0;
+}
 
-void Instance::on_draw() { draw_self(); }
+void Instance::on_draw() {
+    draw_self();
+}
 
 void Instance::draw_self(double dy) {
     if (!engine_ || sprite_index < 0) return;
-    engine_->draw.sprite(sprite_index, image_index, x, y + dy, image_xscale, image_yscale, image_angle,
-                         image_blend, image_alpha);
+    engine_->draw.sprite(sprite_index, image_index, x, y + dy, image_xscale, image_yscale,
+                         image_angle, image_blend, image_alpha);
 }
 
 const std::vector<KindId>& Instance::collision_partners() const {

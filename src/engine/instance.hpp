@@ -24,7 +24,7 @@ struct Ref {
 // A number whose change moves the instance's collision box (position, scale, sprite).
 template <class T>
 class Tracked {
-public:
+  public:
     explicit Tracked(Instance* owner, T v = T{}) : v_(v), owner_(owner) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked& o) { return *this = o.v_; }
@@ -35,7 +35,7 @@ public:
     Tracked& operator-=(T d) { return *this = v_ - d; }
     Tracked& operator*=(T d) { return *this = v_ * d; }
 
-private:
+  private:
     T v_;
     Instance* owner_;
 };
@@ -43,7 +43,7 @@ private:
 // Reads and writes an instance's named fields: the settings a level gives a placed instance,
 // and the runner's state dump.
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void field(const char* name, double& v) = 0;
     virtual void field(const char* name, std::string& v) = 0;
@@ -62,7 +62,7 @@ struct PathFollow {
 };
 
 class Instance {
-public:
+  public:
     Instance();
     virtual ~Instance() = default;
     Instance(const Instance&) = delete;
@@ -144,7 +144,7 @@ public:
 
     void box_changed();
 
-private:
+  private:
     friend class Engine;
     Engine* engine_ = nullptr;
     KindId kind_ = -1;
@@ -174,6 +174,8 @@ Tracked<T>& Tracked<T>::operator=(T v) {
 }
 
 // Creation order, the order in which every phase runs instances.
-inline bool by_seq(const Instance* a, const Instance* b) { return a->seq() < b->seq(); }
+inline bool by_seq(const Instance* a, const Instance* b) {
+    return a->seq() < b->seq();
+}
 
 }  // namespace qm

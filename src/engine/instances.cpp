@@ -1,10 +1,10 @@
 // Instances: creating placed and new instances with their settings, destroying, changing
 // kind, and looking them up by kind.
-#include "engine/engine.hpp"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/engine.hpp"
 
 namespace qm {
 
@@ -12,11 +12,12 @@ namespace {
 
 // Writes settings into an instance's named fields.
 class SettingsWriter final : public FieldVisitor {
-public:
+  public:
     explicit SettingsWriter(const std::vector<std::pair<std::string, SettingValue>>& settings)
         : settings_(settings), used_(settings.size(), false) {}
     void field(const char* name, double& v) override {
-        if (const SettingValue* s = find(name)) v = s->is_number ? s->number : std::atof(s->text.c_str());
+        if (const SettingValue* s = find(name))
+            v = s->is_number ? s->number : std::atof(s->text.c_str());
     }
     void field(const char* name, std::string& v) override {
         if (const SettingValue* s = find(name)) {
@@ -42,7 +43,7 @@ public:
     }
     const std::vector<bool>& used() const { return used_; }
 
-private:
+  private:
     const std::vector<std::pair<std::string, SettingValue>>& settings_;
     std::vector<bool> used_;
 };
@@ -63,7 +64,8 @@ void Engine::attach(std::unique_ptr<Instance> inst, KindId kind, double x, doubl
     i->sprite_index = kinds.sprite(kind);
     all_.push_back(std::move(inst));
     by_id_[i->id_] = i;
-    if (by_kind_.size() <= static_cast<std::size_t>(kind)) by_kind_.resize(static_cast<std::size_t>(kind) + 1);
+    if (by_kind_.size() <= static_cast<std::size_t>(kind))
+        by_kind_.resize(static_cast<std::size_t>(kind) + 1);
     by_kind_[static_cast<std::size_t>(kind)].push_back(i);
     i->active_ = true;
     newly_active_.push_back(i);
@@ -128,8 +130,10 @@ Instance* Engine::create_placed(const PlacedObject& obj) {
 std::vector<std::string> Engine::apply_settings(
     Instance& inst, const std::vector<std::pair<std::string, SettingValue>>& settings) {
     SettingsWriter w(settings);
-    if (const SettingValue* v = w.find("visible")) inst.visible = v->is_number ? truthy(v->number) : v->text == "true";
-    if (const SettingValue* v = w.find("solid")) inst.solid = v->is_number ? truthy(v->number) : v->text == "true";
+    if (const SettingValue* v = w.find("visible"))
+        inst.visible = v->is_number ? truthy(v->number) : v->text == "true";
+    if (const SettingValue* v = w.find("solid"))
+        inst.solid = v->is_number ? truthy(v->number) : v->text == "true";
     if (const SettingValue* v = w.find("depth")) inst.depth = v->number;
     if (const SettingValue* v = w.find("image_index")) inst.image_index = v->number;
     if (const SettingValue* v = w.find("image_speed")) inst.image_speed = v->number;
@@ -204,8 +208,9 @@ std::vector<Instance*> Engine::list_all(KindId k) const {
 
 std::vector<Instance*> Engine::list(KindId k) const {
     std::vector<Instance*> out = list_all(k);
-    out.erase(std::remove_if(out.begin(), out.end(), [](const Instance* i) { return !i->active(); }),
-              out.end());
+    out.erase(
+        std::remove_if(out.begin(), out.end(), [](const Instance* i) { return !i->active(); }),
+        out.end());
     return out;
 }
 
@@ -247,7 +252,8 @@ std::vector<Instance*> Engine::left_start(KindId k) {
         // Those back at their start leave the list here; one that left again since is in it
         // twice.
         auto& v = left_start_[static_cast<std::size_t>(m)];
-        v.erase(std::remove_if(v.begin(), v.end(), [](const Instance* i) { return !i->alive() || !i->left_start_; }),
+        v.erase(std::remove_if(v.begin(), v.end(),
+                               [](const Instance* i) { return !i->alive() || !i->left_start_; }),
                 v.end());
         std::sort(v.begin(), v.end(), by_seq);
         v.erase(std::unique(v.begin(), v.end()), v.end());

@@ -8,7 +8,8 @@ namespace qm {
 
 void KindRegistry::add(KindId id, std::string name, KindId parent, Factory factory) {
     if (id < 0 || id >= kMaxKinds) throw std::out_of_range("kind id out of range");
-    if (kinds_.size() <= static_cast<std::size_t>(id)) kinds_.resize(static_cast<std::size_t>(id) + 1);
+    if (kinds_.size() <= static_cast<std::size_t>(id))
+        kinds_.resize(static_cast<std::size_t>(id) + 1);
     Entry& e = kinds_[static_cast<std::size_t>(id)];
     e.registered = true;
     e.name = std::move(name);
@@ -29,7 +30,9 @@ void KindRegistry::rebuild() {
             ancestors_[k].set(static_cast<std::size_t>(a));
             if (static_cast<std::size_t>(a) < members_.size())
                 members_[static_cast<std::size_t>(a)].push_back(static_cast<KindId>(k));
-            a = static_cast<std::size_t>(a) < kinds_.size() ? kinds_[static_cast<std::size_t>(a)].parent : -1;
+            a = static_cast<std::size_t>(a) < kinds_.size()
+                    ? kinds_[static_cast<std::size_t>(a)].parent
+                    : -1;
         }
     }
 }

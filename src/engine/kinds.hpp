@@ -19,13 +19,16 @@ class Instance;
 inline constexpr KindId kAnyKind = -2;
 
 class KindRegistry {
-public:
+  public:
     static constexpr int kMaxKinds = 128;
     using Factory = std::function<std::unique_ptr<Instance>()>;
 
     // Registers kind `id`; a group is a kind without a factory.
     void add(KindId id, std::string name, KindId parent, Factory factory);
-    bool known(KindId id) const { return id >= 0 && id < static_cast<int>(kinds_.size()) && kinds_[static_cast<std::size_t>(id)].registered; }
+    bool known(KindId id) const {
+        return id >= 0 && id < static_cast<int>(kinds_.size()) &&
+               kinds_[static_cast<std::size_t>(id)].registered;
+    }
     const std::string& name(KindId id) const;
     KindId parent(KindId id) const;
     KindId by_name(const std::string& name) const;  // -1 when unknown
@@ -44,7 +47,7 @@ public:
     void set_sprite(KindId id, SpriteId sprite);
     SpriteId sprite(KindId id) const;
 
-private:
+  private:
     struct Entry {
         bool registered = false;
         std::string name;

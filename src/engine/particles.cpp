@@ -10,25 +10,35 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 }
 
-int Particles::type_create() { return alloc(types_); }
+int Particles::type_create() {
+    return alloc(types_);
+}
 
 void Particles::type_destroy(int id) {
-    if (id >= 0 && static_cast<std::size_t>(id) < types_.size()) types_[static_cast<std::size_t>(id)].reset();
+    if (id >= 0 && static_cast<std::size_t>(id) < types_.size())
+        types_[static_cast<std::size_t>(id)].reset();
 }
 
 ParticleType* Particles::type(int id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= types_.size() || !types_[static_cast<std::size_t>(id)]) return nullptr;
+    if (id < 0 || static_cast<std::size_t>(id) >= types_.size() ||
+        !types_[static_cast<std::size_t>(id)])
+        return nullptr;
     return &*types_[static_cast<std::size_t>(id)];
 }
 
-int Particles::system_create() { return alloc(systems_); }
+int Particles::system_create() {
+    return alloc(systems_);
+}
 
 void Particles::system_destroy(int id) {
-    if (id >= 0 && static_cast<std::size_t>(id) < systems_.size()) systems_[static_cast<std::size_t>(id)].reset();
+    if (id >= 0 && static_cast<std::size_t>(id) < systems_.size())
+        systems_[static_cast<std::size_t>(id)].reset();
 }
 
 ParticleSystem* Particles::system(int id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= systems_.size() || !systems_[static_cast<std::size_t>(id)]) return nullptr;
+    if (id < 0 || static_cast<std::size_t>(id) >= systems_.size() ||
+        !systems_[static_cast<std::size_t>(id)])
+        return nullptr;
     return &*systems_[static_cast<std::size_t>(id)];
 }
 
@@ -39,8 +49,8 @@ int Particles::emitter_create(int sys) {
     return static_cast<int>(s->emitters.size() - 1);
 }
 
-void Particles::emitter_region(int sys, int em, double xmin, double xmax, double ymin,
-                               double ymax, EmitShape shape, EmitDistribution dist) {
+void Particles::emitter_region(int sys, int em, double xmin, double xmax, double ymin, double ymax,
+                               EmitShape shape, EmitDistribution dist) {
     ParticleSystem* s = system(sys);
     if (!s || em < 0 || static_cast<std::size_t>(em) >= s->emitters.size()) return;
     Emitter& e = s->emitters[static_cast<std::size_t>(em)];
@@ -80,7 +90,8 @@ void Particles::create_particle(ParticleSystem& sys, const Emitter& em, int type
     p.vx = speed * std::cos(dir * kDegToRad);
     p.vy = -speed * std::sin(dir * kDegToRad);
     p.size = t->size_min == t->size_max ? t->size_min : rng_.range(t->size_min, t->size_max);
-    p.orient = t->orient_min == t->orient_max ? t->orient_min : rng_.range(t->orient_min, t->orient_max);
+    p.orient =
+        t->orient_min == t->orient_max ? t->orient_min : rng_.range(t->orient_min, t->orient_max);
     double life = t->life_min == t->life_max ? t->life_min : rng_.range(t->life_min, t->life_max);
     p.life = std::max(1, static_cast<int>(std::lround(life)));
     p.frame = 0;
@@ -120,8 +131,9 @@ void Particles::advance(int sys_id) {
         p.y += p.vy;
         if (t->animate) p.frame += 1;
     }
-    ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.age >= p.life; }),
-             ps.end());
+    ps.erase(
+        std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.age >= p.life; }),
+        ps.end());
     for (std::size_t i = 0; i < s->emitters.size(); ++i) {
         Emitter e = s->emitters[i];
         if (e.stream_type < 0 || e.stream_number == 0) continue;

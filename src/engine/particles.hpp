@@ -53,7 +53,7 @@ struct ParticleSystem {
 };
 
 class Particles {
-public:
+  public:
     explicit Particles(Random& rng) : rng_(rng) {}
     int type_create();
     void type_destroy(int id);
@@ -65,8 +65,8 @@ public:
     const std::vector<std::optional<ParticleSystem>>& systems() const { return systems_; }
 
     int emitter_create(int system);  // index within the system, -1 when no such system
-    void emitter_region(int system, int emitter, double xmin, double xmax, double ymin,
-                        double ymax, EmitShape shape, EmitDistribution dist);
+    void emitter_region(int system, int emitter, double xmin, double xmax, double ymin, double ymax,
+                        EmitShape shape, EmitDistribution dist);
     void burst(int system, int emitter, int type, int number);
     void stream(int system, int emitter, int type, double number);
 
@@ -81,7 +81,7 @@ public:
     void clear();
     std::size_t particle_count() const;
 
-private:
+  private:
     void create_particle(ParticleSystem& sys, const Emitter& em, int type);
     double sample(double lo, double hi, EmitDistribution dist);
     template <class T>

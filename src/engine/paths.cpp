@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
@@ -60,7 +59,8 @@ void PathLibrary::load_folder(const std::string& folder) {
     folder_ = folder;
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_directory(file_path(folder), ec)) throw ContentError(folder, "is not a folder of paths");
+    if (!fs::is_directory(file_path(folder), ec))
+        throw ContentError(folder, "is not a folder of paths");
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(file_path(folder), ec))
         if (e.path().extension() == ".json") files.push_back(e.path());
@@ -71,7 +71,8 @@ void PathLibrary::load_folder(const std::string& folder) {
         try {
             in >> j;
             std::vector<std::pair<double, double>> pts;
-            for (auto& pt : j.at("points")) pts.emplace_back(pt.at(0).get<double>(), pt.at(1).get<double>());
+            for (auto& pt : j.at("points"))
+                pts.emplace_back(pt.at(0).get<double>(), pt.at(1).get<double>());
             if (pts.empty()) throw ContentError(path_text(f), "has no points");
             add(path_text(f.stem()), std::move(pts), j.value("closed", false));
         } catch (const nlohmann::json::exception& e) {
@@ -87,7 +88,9 @@ PathId PathLibrary::id(const std::string& name) const {
 
 PathId PathLibrary::require(const std::string& name) const {
     PathId p = id(name);
-    if (p < 0) throw ContentError(folder_.empty() ? std::string("content/paths") : folder_, "has no path \"" + name + "\"");
+    if (p < 0)
+        throw ContentError(folder_.empty() ? std::string("content/paths") : folder_,
+                           "has no path \"" + name + "\"");
     return p;
 }
 

@@ -21,7 +21,7 @@ struct PathData {
 };
 
 class PathLibrary {
-public:
+  public:
     // Reads every *.json file of the folder; throws ContentError on a bad file.
     void load_folder(const std::string& folder);
     PathId add(const std::string& name, std::vector<std::pair<double, double>> points, bool closed);
@@ -33,7 +33,7 @@ public:
                    : nullptr;
     }
 
-private:
+  private:
     std::vector<PathData> paths_;
     std::unordered_map<std::string, PathId> by_name_;
     std::string folder_;

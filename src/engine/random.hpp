@@ -7,7 +7,7 @@
 namespace qm {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
     void seed(std::uint64_t s) { gen_.seed(s); }
     // A real in [0, n).
@@ -23,7 +23,7 @@ public:
         return options[static_cast<std::size_t>(whole(static_cast<int>(N) - 1))];
     }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

@@ -51,7 +51,7 @@ struct FramePlan {
 };
 
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     // Width of one line of text at scale 1.
     virtual double line_width(FontId font, std::string_view line) const = 0;
@@ -60,7 +60,7 @@ public:
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Loads an image file and returns its id, or -1 (with a message) when it cannot.
     virtual int load_image(const std::string& path) = 0;
@@ -71,7 +71,9 @@ public:
     // The world drawing of one view, whose world_w × world_h room pixels the transform t lays
     // over the whole target. A renderer may draw it at the world's own size and stretch it
     // into the target once, at end_view.
-    virtual void begin_view(const Transform& t, double /*world_w*/, double /*world_h*/) { set_transform(t); }
+    virtual void begin_view(const Transform& t, double /*world_w*/, double /*world_h*/) {
+        set_transform(t);
+    }
     virtual void end_view() {}
     // An image part placed with its origin (ox, oy, in part pixels) at (x, y), scaled (negative
     // scales mirror) and turned by angle degrees counter-clockwise about the origin.
@@ -84,9 +86,8 @@ public:
     virtual void line(double x1, double y1, double x2, double y2, double width, Color color,
                       double alpha, bool blend) = 0;
     // One line of text with its top-left at (x, y).
-    virtual void text_line(FontId font, double x, double y, std::string_view line,
-                           double xscale, double yscale, Color color, double alpha,
-                           bool blend) = 0;
+    virtual void text_line(FontId font, double x, double y, std::string_view line, double xscale,
+                           double yscale, Color color, double alpha, bool blend) = 0;
     virtual void end_frame() = 0;
 
     // Bands of the world, [y0, y1) top-down in world units, that a drawing still to come covers
@@ -104,7 +105,7 @@ public:
 
 // The drawing calls of a renderer that draws nothing.
 class DrawsNothing : public Renderer {
-public:
+  public:
     void begin_frame(const FramePlan&) override {}
     void set_transform(const Transform&) override {}
     void image(const ImagePart&, double, double, double, double, double, double, double, Color,
@@ -118,11 +119,11 @@ public:
 
 // A renderer that draws nothing (frames nobody looks at).
 class NullRenderer final : public DrawsNothing {
-public:
+  public:
     int load_image(const std::string&) override { return next_++; }
     bool image_size(int, int&, int&) const override { return false; }
 
-private:
+  private:
     int next_ = 0;
 };
 
@@ -130,13 +131,15 @@ private:
 // so that the frame's logic is the same, but nothing is drawn. Images are still loaded and
 // released through the real renderer, which keeps their ids.
 class UnseenRenderer final : public DrawsNothing {
-public:
+  public:
     explicit UnseenRenderer(Renderer& real) : real_(real) {}
     int load_image(const std::string& path) override { return real_.load_image(path); }
-    bool image_size(int image, int& w, int& h) const override { return real_.image_size(image, w, h); }
+    bool image_size(int image, int& w, int& h) const override {
+        return real_.image_size(image, w, h);
+    }
     void release_image(int image) override { real_.release_image(image); }
 
-private:
+  private:
     Renderer& real_;
 };
 

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/content_error.hpp"
 #include "engine/files.hpp"
@@ -26,11 +25,11 @@ namespace {
 
 // Limits on the sizes a map gives, far above any room of the game; past them a map is refused
 // rather than overflow the arithmetic that places its tiles.
-constexpr long long kMaxTiles = 1 << 16;       // per layer side, and per tileset
-constexpr long long kMaxTilePixels = 1 << 12;  // a map's tile size
-constexpr long long kMaxImagePixels = 1 << 16; // a tileset's tiles, margins and spacing
+constexpr long long kMaxTiles = 1 << 16;        // per layer side, and per tileset
+constexpr long long kMaxTilePixels = 1 << 12;   // a map's tile size
+constexpr long long kMaxImagePixels = 1 << 16;  // a tileset's tiles, margins and spacing
 constexpr long long kMaxInt = std::numeric_limits<int>::max();
-constexpr int kMaxNesting = 100;               // arrays and objects inside each other
+constexpr int kMaxNesting = 100;  // arrays and objects inside each other
 
 // A whole number of the JSON in lo..hi; json::type_error when it is not one, so that the
 // loaders report it with the file like any other malformed field.
@@ -49,9 +48,10 @@ long long whole_number(const json& v, const char* what, long long lo, long long 
         if (ok) n = static_cast<long long>(d);
     }
     if (!ok || n < lo || n > hi)
-        throw json::type_error::create(302, std::string(what) + " must be a whole number from " +
-                                                std::to_string(lo) + " to " + std::to_string(hi) +
-                                                ", not " + v.dump(),
+        throw json::type_error::create(302,
+                                       std::string(what) + " must be a whole number from " +
+                                           std::to_string(lo) + " to " + std::to_string(hi) +
+                                           ", not " + v.dump(),
                                        &v);
     return n;
 }
@@ -85,8 +85,10 @@ JsonShape json_shape(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
@@ -111,17 +113,21 @@ json read_json(const std::string& path) {
     if (!in) throw ContentError(path, "cannot be opened");
     std::string text;
     char chunk[1 << 16];
-    while (static_cast<long long>(text.size()) <= kMaxMapFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+    while (static_cast<long long>(text.size()) <= kMaxMapFileBytes &&
+           in.read(chunk, sizeof chunk).gcount() > 0)
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (static_cast<long long>(text.size()) > kMaxMapFileBytes)
-        throw ContentError(path, "is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB");
+        throw ContentError(path,
+                           "is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB");
     // Copying and walking the values recurse; a map nests a handful of levels. A huge map is
     // refused before it is built.
     const JsonShape shape = json_shape(text);
     if (shape.deepest > kMaxNesting)
-        throw ContentError(path, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) + " levels");
+        throw ContentError(path, "nests arrays and objects deeper than " +
+                                     std::to_string(kMaxNesting) + " levels");
     if (shape.values > kMaxMapValues)
-        throw ContentError(path, "holds more than " + std::to_string(kMaxMapValues) + " values; no level needs so many");
+        throw ContentError(path, "holds more than " + std::to_string(kMaxMapValues) +
+                                     " values; no level needs so many");
     try {
         return json::parse(text);
     } catch (const json::exception& e) {
@@ -189,27 +195,30 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
         std::string align = ts.value("objectalignment", "unspecified");
         bool top_aligned = align == "topleft" || align == "top" || align == "topright";
         std::unordered_map<int, std::pair<std::string, std::string>> props;  // id -> sprite, type
-        std::unordered_map<int, std::string> open_sides;                      // id -> box edges
-        std::unordered_map<int, std::string> corners;                         // id -> inner corners
+        std::unordered_map<int, std::string> open_sides;                     // id -> box edges
+        std::unordered_map<int, std::string> corners;                        // id -> inner corners
         std::unordered_map<int, const json*> tile_entries;
         if (ts.contains("tiles")) {
             for (const auto& t : ts["tiles"]) {
                 int id = whole_field(t, "id", 0, kTileGidMask - firstgid);
                 tile_entries[id] = &t;
                 std::string sprite;
-                if (const json* s = property(t, "sprite"); s && s->is_string()) sprite = s->get<std::string>();
+                if (const json* s = property(t, "sprite"); s && s->is_string())
+                    sprite = s->get<std::string>();
                 std::string type = t.value("type", t.value("class", ""));
                 props[id] = {sprite, type};
                 if (const json* o = property(t, "open"); o && o->is_string())
                     open_sides[id] = o->get<std::string>().empty() ? "-" : o->get<std::string>();
-                if (const json* o = property(t, "corners"); o && o->is_string()) corners[id] = o->get<std::string>();
+                if (const json* o = property(t, "corners"); o && o->is_string())
+                    corners[id] = o->get<std::string>();
             }
         }
         if (ts.contains("image")) {
             // One image cut into a grid.
             std::string image = base + ts["image"].get<std::string>();
             int columns = whole_field(ts, "columns", 1, kMaxTiles);
-            int count = whole_field(ts, "tilecount", 0, std::min<long long>(kMaxTiles, kTileGidMask - firstgid + 1));
+            int count = whole_field(ts, "tilecount", 0,
+                                    std::min<long long>(kMaxTiles, kTileGidMask - firstgid + 1));
             int margin = whole_field(ts, "margin", 0, kMaxImagePixels, 0);
             int spacing = whole_field(ts, "spacing", 0, kMaxImagePixels, 0);
             for (int i = 0; i < count; ++i) {
@@ -219,14 +228,16 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
                 src.sh = th;
                 long long sx = margin + static_cast<long long>(i % columns) * (tw + spacing);
                 long long sy = margin + static_cast<long long>(i / columns) * (th + spacing);
-                if (sx > kMaxInt || sy > kMaxInt) throw ContentError(ts_file, "has tiles too far into its image");
+                if (sx > kMaxInt || sy > kMaxInt)
+                    throw ContentError(ts_file, "has tiles too far into its image");
                 src.sx = static_cast<int>(sx);
                 src.sy = static_cast<int>(sy);
                 if (auto it = props.find(i); it != props.end()) {
                     src.sprite = it->second.first;
                     src.type = it->second.second;
                 }
-                if (auto it = open_sides.find(i); it != open_sides.end()) src.open_sides = it->second;
+                if (auto it = open_sides.find(i); it != open_sides.end())
+                    src.open_sides = it->second;
                 if (auto it = corners.find(i); it != corners.end()) src.corners = it->second;
                 src.top_aligned = top_aligned;
                 place_tile(room, firstgid + i, std::move(src), map_path);
@@ -253,8 +264,9 @@ void add_tileset(RoomData& room, const json& ts_in, const std::string& map_path)
 double object_number(const json& o, const char* key, const std::string& path, int id) {
     double v = o.value(key, 0.0);
     if (!std::isfinite(v) || std::fabs(v) > kMaxObjectReach)
-        throw ContentError(path, "object " + std::to_string(id) + " has " + key + " " + json(v).dump() +
-                                     ", beyond any room (at most " + std::to_string(static_cast<long>(kMaxObjectReach)) +
+        throw ContentError(path, "object " + std::to_string(id) + " has " + key + " " +
+                                     json(v).dump() + ", beyond any room (at most " +
+                                     std::to_string(static_cast<long>(kMaxObjectReach)) +
                                      " either way)");
     return v;
 }
@@ -263,8 +275,8 @@ double object_number(const json& o, const char* key, const std::string& path, in
 double layer_number(const json& layer, const char* key, double def, const std::string& path) {
     double v = layer.value(key, def);
     if (!std::isfinite(v) || std::fabs(v) > kMaxObjectReach)
-        throw ContentError(path, "layer \"" + layer.value("name", "") + "\" has " + key + " " + json(v).dump() +
-                                     ", beyond any room");
+        throw ContentError(path, "layer \"" + layer.value("name", "") + "\" has " + key + " " +
+                                     json(v).dump() + ", beyond any room");
     return v;
 }
 
@@ -274,12 +286,15 @@ long long declared_tiles(const json& layers, const std::string& path) {
     long long tiles = 0;
     for (const auto& layer : layers) {
         std::string type = layer.value("type", "");
-        if (type == "group" && layer.contains("layers")) tiles += declared_tiles(layer["layers"], path);
+        if (type == "group" && layer.contains("layers"))
+            tiles += declared_tiles(layer["layers"], path);
         if (type != "tilelayer") continue;
-        const long long columns = whole_field(layer, "width", 0, kMaxTiles), rows = whole_field(layer, "height", 0, kMaxTiles);
+        const long long columns = whole_field(layer, "width", 0, kMaxTiles),
+                        rows = whole_field(layer, "height", 0, kMaxTiles);
         if (columns * rows > kMaxLayerTiles)
-            throw ContentError(path, "tile layer \"" + layer.value("name", "") + "\" has " + std::to_string(columns) +
-                                         " x " + std::to_string(rows) + " tiles; a layer may have at most " +
+            throw ContentError(path, "tile layer \"" + layer.value("name", "") + "\" has " +
+                                         std::to_string(columns) + " x " + std::to_string(rows) +
+                                         " tiles; a layer may have at most " +
                                          std::to_string(kMaxLayerTiles));
         tiles += columns * rows;
     }
@@ -309,12 +324,17 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             tl.visible = layer.value("visible", true);
             tl.depth = number_property(layer, "depth", 1000);
             if (!layer.contains("data") || !layer["data"].is_array())
-                throw ContentError(path, "tile layer \"" + lname + "\" must store its data as a JSON array");
-            tl.gids.reserve(static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows));
+                throw ContentError(
+                    path, "tile layer \"" + lname + "\" must store its data as a JSON array");
+            tl.gids.reserve(static_cast<std::size_t>(tl.columns) *
+                            static_cast<std::size_t>(tl.rows));
             for (const auto& g : layer["data"])
-                tl.gids.push_back(static_cast<std::uint32_t>(whole_number(g, "a tile", 0, 0xffffffffLL)));
-            if (tl.gids.size() != static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows))
-                throw ContentError(path, "tile layer \"" + lname + "\" has the wrong number of tiles");
+                tl.gids.push_back(
+                    static_cast<std::uint32_t>(whole_number(g, "a tile", 0, 0xffffffffLL)));
+            if (tl.gids.size() !=
+                static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows))
+                throw ContentError(path,
+                                   "tile layer \"" + lname + "\" has the wrong number of tiles");
             room.tile_layers.push_back(std::move(tl));
         } else if (type == "imagelayer") {
             ImageLayer il;
@@ -329,15 +349,19 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
             il.opacity = layer_number(layer, "opacity", 1.0, path);
             il.visible = layer.value("visible", true);
             il.depth = number_property(layer, "depth", 10000);
-            if (const json* f = property(layer, "fine_image"); f && f->is_string() && !f->get<std::string>().empty()) {
+            if (const json* f = property(layer, "fine_image");
+                f && f->is_string() && !f->get<std::string>().empty()) {
                 il.fine_path = folder_of(path) + f->get<std::string>();
                 il.fine_x = number_property(layer, "fine_x", 0);
                 il.fine_y = number_property(layer, "fine_y", 0);
                 il.fine_scale = number_property(layer, "fine_scale", 2);
                 il.image_h = std::max(0.0, number_property(layer, "image_height", 0));
                 il.fine_repeat_x = il.repeat_x && number_property(layer, "fine_repeat_x", 0) > 0.5;
-                if (!(il.fine_scale >= 1 && il.fine_scale <= 8) || !std::isfinite(il.fine_x) || !std::isfinite(il.fine_y))
-                    throw ContentError(path, "image layer \"" + lname + "\" has a fine copy out of place or scale (1 to 8)");
+                if (!(il.fine_scale >= 1 && il.fine_scale <= 8) || !std::isfinite(il.fine_x) ||
+                    !std::isfinite(il.fine_y))
+                    throw ContentError(path,
+                                       "image layer \"" + lname +
+                                           "\" has a fine copy out of place or scale (1 to 8)");
             }
             room.image_layers.push_back(std::move(il));
         } else if (type == "objectgroup") {
@@ -353,7 +377,8 @@ void read_layers(RoomData& room, const json& layers, const std::string& path) {
                 po.height = object_number(o, "height", path, po.id);
                 po.is_point = o.value("point", false);
                 if (o.contains("gid")) {
-                    auto gid = static_cast<std::uint32_t>(whole_number(o["gid"], "gid", 0, 0xffffffffLL));
+                    auto gid =
+                        static_cast<std::uint32_t>(whole_number(o["gid"], "gid", 0, 0xffffffffLL));
                     po.is_tile = true;
                     po.flip_x = (gid & kTileFlipX) != 0;
                     po.flip_y = (gid & kTileFlipY) != 0;
@@ -382,12 +407,13 @@ void check_crowding(const RoomData& room, const std::string& path) {
         long long col = static_cast<long long>(std::floor(o.x / kCrowdSquare));
         long long row = static_cast<long long>(std::floor(o.y / kCrowdSquare));
         if (++in_square[col * (1ll << 32) + row] > kMaxObjectsPerSquare)
-            throw ContentError(path, "object " + std::to_string(o.id) + " is one too many in the " +
-                                         std::to_string(static_cast<int>(kCrowdSquare)) + " px square at (" +
-                                         std::to_string(col * static_cast<long long>(kCrowdSquare)) + ", " +
-                                         std::to_string(row * static_cast<long long>(kCrowdSquare)) +
-                                         "): a map places at most " + std::to_string(kMaxObjectsPerSquare) +
-                                         " objects in one");
+            throw ContentError(
+                path, "object " + std::to_string(o.id) + " is one too many in the " +
+                          std::to_string(static_cast<int>(kCrowdSquare)) + " px square at (" +
+                          std::to_string(col * static_cast<long long>(kCrowdSquare)) + ", " +
+                          std::to_string(row * static_cast<long long>(kCrowdSquare)) +
+                          "): a map places at most " + std::to_string(kMaxObjectsPerSquare) +
+                          " objects in one");
     }
 }
 
@@ -401,22 +427,27 @@ RoomData load_room(const std::string& path, const std::string& name) {
     try {
         if (j.value("orientation", "orthogonal") != "orthogonal")
             throw ContentError(path, "is not an orthogonal map");
-        if (j.value("infinite", false)) throw ContentError(path, "is an infinite map; rooms have a fixed size");
+        if (j.value("infinite", false))
+            throw ContentError(path, "is an infinite map; rooms have a fixed size");
         room.tile_w = whole_field(j, "tilewidth", 1, kMaxTilePixels);
         room.tile_h = whole_field(j, "tileheight", 1, kMaxTilePixels);
-        const long long w = static_cast<long long>(whole_field(j, "width", 0, kMaxTiles)) * room.tile_w;
-        const long long h = static_cast<long long>(whole_field(j, "height", 0, kMaxTiles)) * room.tile_h;
+        const long long w =
+            static_cast<long long>(whole_field(j, "width", 0, kMaxTiles)) * room.tile_w;
+        const long long h =
+            static_cast<long long>(whole_field(j, "height", 0, kMaxTiles)) * room.tile_h;
         if (w > kMaxRoomSide || h > kMaxRoomSide || w * h > kMaxRoomArea)
             throw ContentError(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
-                                         " px; a room may be at most " + std::to_string(kMaxRoomSide) +
-                                         " px either way and " + std::to_string(kMaxRoomArea) + " px in area");
+                                         " px; a room may be at most " +
+                                         std::to_string(kMaxRoomSide) + " px either way and " +
+                                         std::to_string(kMaxRoomArea) + " px in area");
         room.width = static_cast<int>(w);
         room.height = static_cast<int>(h);
         room.speed = number_property(j, "speed", 60);
         if (!(room.speed >= kMinRoomSpeed && room.speed <= kMaxRoomSpeed))
             throw ContentError(path, "has speed " + json(room.speed).dump() + "; a room runs at " +
                                          std::to_string(static_cast<int>(kMinRoomSpeed)) + " to " +
-                                         std::to_string(static_cast<int>(kMaxRoomSpeed)) + " frames per second");
+                                         std::to_string(static_cast<int>(kMaxRoomSpeed)) +
+                                         " frames per second");
         room.view1 = number_property(j, "view1", 0) > 0.5;
         if (const json* a = property(j, "actions"); a && a->is_string()) {
             std::stringstream ss(a->get<std::string>());
@@ -431,7 +462,8 @@ RoomData load_room(const std::string& path, const std::string& name) {
             for (const auto& ts : j["tilesets"]) add_tileset(room, ts, path);
         if (j.contains("layers")) {
             if (declared_tiles(j["layers"], path) > kMaxMapTiles)
-                throw ContentError(path, "has more than " + std::to_string(kMaxMapTiles) + " tiles in all its layers");
+                throw ContentError(path, "has more than " + std::to_string(kMaxMapTiles) +
+                                             " tiles in all its layers");
             read_layers(room, j["layers"], path);
         }
     } catch (const json::exception& e) {

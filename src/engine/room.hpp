@@ -34,15 +34,15 @@ struct PlacedObject {
     bool is_tile = false;
     bool flip_x = false, flip_y = false;
     bool top_aligned = false;  // (x, y) is the tile's top-left corner, not its bottom-left
-    std::string tile_sprite;  // the sprite a tile object shows (its tile's "sprite" property)
+    std::string tile_sprite;   // the sprite a tile object shows (its tile's "sprite" property)
     std::vector<std::pair<std::string, SettingValue>> settings;
 };
 
 struct TileSource {
     std::string image_path;  // full path
     int sx = 0, sy = 0, sw = 0, sh = 0;
-    std::string sprite;      // "sprite" property of the tile, if any
-    std::string type;        // type of the tile, if any
+    std::string sprite;        // "sprite" property of the tile, if any
+    std::string type;          // type of the tile, if any
     bool top_aligned = false;  // the tileset places tile objects by their top-left corner
     // Terrain tiles that join as boxes: the sides ("t", "b", "l", "r") where the tile shows
     // the terrain's edge; "-" for a box tile with none open; empty for any other tile.
@@ -108,18 +108,18 @@ inline constexpr std::uint32_t kTileGidMask = 0x1fffffffu;
 // with 509 objects, at most 12 of them in one 64 px square, and three layers of 40,176
 // tiles); a map past them is refused when it is read, naming the file, instead of taking the
 // game's memory or its frames.
-inline constexpr long long kMaxMapFileBytes = 32ll << 20;    // the .tmj (and a tileset's) file
-inline constexpr long long kMaxMapValues = 8ll << 20;        // JSON values in it
-inline constexpr long long kMaxRoomSide = 1ll << 20;         // px, either way
-inline constexpr long long kMaxRoomArea = 1ll << 31;         // px, width x height
-inline constexpr long long kMaxLayerTiles = 1ll << 20;       // tiles in one layer
-inline constexpr long long kMaxMapTiles = 1ll << 22;         // tiles in all layers
-inline constexpr long long kMaxMapObjects = 1ll << 17;       // placed instances
+inline constexpr long long kMaxMapFileBytes = 32ll << 20;  // the .tmj (and a tileset's) file
+inline constexpr long long kMaxMapValues = 8ll << 20;      // JSON values in it
+inline constexpr long long kMaxRoomSide = 1ll << 20;       // px, either way
+inline constexpr long long kMaxRoomArea = 1ll << 31;       // px, width x height
+inline constexpr long long kMaxLayerTiles = 1ll << 20;     // tiles in one layer
+inline constexpr long long kMaxMapTiles = 1ll << 22;       // tiles in all layers
+inline constexpr long long kMaxMapObjects = 1ll << 17;     // placed instances
 // Placed instances whose origins lie in one square of the collision grid: a crowd costs every
 // query near it what it holds, so a map may not pile its objects up.
 inline constexpr int kMaxObjectsPerSquare = 24;
-inline constexpr double kCrowdSquare = 64;                   // px, the collision grid's cell
-inline constexpr double kMaxObjectReach = 1 << 21;           // px: positions and sizes of objects
+inline constexpr double kCrowdSquare = 64;          // px, the collision grid's cell
+inline constexpr double kMaxObjectReach = 1 << 21;  // px: positions and sizes of objects
 inline constexpr double kMinRoomSpeed = 1, kMaxRoomSpeed = 1000;  // frames per second
 // Images (tilesets, image layers, sprite sheets): either side, and in all.
 inline constexpr long long kMaxImageSide = 8192;

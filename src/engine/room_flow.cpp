@@ -1,7 +1,7 @@
 // Room flow: entering a room from its map, leaving it, and the persistent instances.
-#include "engine/engine.hpp"
-
 #include <algorithm>
+
+#include "engine/engine.hpp"
 
 namespace qm {
 
@@ -17,9 +17,13 @@ void Engine::goto_room(RoomId id) {
     pending_room_ = id;
 }
 
-void Engine::restart_room() { goto_room(room_); }
+void Engine::restart_room() {
+    goto_room(room_);
+}
 
-void Engine::restart_program() { pending_ = Pending::restart_program; }
+void Engine::restart_program() {
+    pending_ = Pending::restart_program;
+}
 
 void Engine::build_room(RoomId id, bool first) {
     const RoomData* left = room_data_;
@@ -30,9 +34,11 @@ void Engine::build_room(RoomId id, bool first) {
     if (left && services_.renderer) {
         // (a layer with a fine copy reads its own image only when a view needs it)
         auto used = [&](const std::string& path) {
-            return std::any_of(room_data_->image_layers.begin(), room_data_->image_layers.end(), [&](const ImageLayer& l) {
-                return l.fine_path == path || (l.fine_path.empty() && l.image_path == path);
-            });
+            return std::any_of(room_data_->image_layers.begin(), room_data_->image_layers.end(),
+                               [&](const ImageLayer& l) {
+                                   return l.fine_path == path ||
+                                          (l.fine_path.empty() && l.image_path == path);
+                               });
         };
         for (const ImageLayer& old : left->image_layers)
             for (const std::string* path : {&old.image_path, &old.fine_path}) {

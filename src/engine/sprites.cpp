@@ -1,7 +1,6 @@
 #include "engine/sprites.hpp"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
@@ -60,8 +59,7 @@ void SpriteBank::load(const std::string& manifest_path) {
                 FrameRect r{pixels(f[0], manifest_path, what), pixels(f[1], manifest_path, what),
                             pixels(f[2], manifest_path, what), pixels(f[3], manifest_path, what)};
                 if (r.w <= 0 || r.h <= 0)
-                    throw ContentError(manifest_path,
-                                       "sprite \"" + name + "\" has an empty frame");
+                    throw ContentError(manifest_path, "sprite \"" + name + "\" has an empty frame");
                 info.frames.push_back(r);
             }
             info.width = info.frames[0].w;
@@ -74,11 +72,13 @@ void SpriteBank::load(const std::string& manifest_path) {
             if (s.contains("bbox")) {
                 auto& b = s["bbox"];
                 std::string what = "sprite \"" + name + "\" bbox";
-                info.bbox = Box{coordinate(b.at(0), manifest_path, what), coordinate(b.at(1), manifest_path, what),
-                                coordinate(b.at(2), manifest_path, what), coordinate(b.at(3), manifest_path, what)};
+                info.bbox = Box{coordinate(b.at(0), manifest_path, what),
+                                coordinate(b.at(1), manifest_path, what),
+                                coordinate(b.at(2), manifest_path, what),
+                                coordinate(b.at(3), manifest_path, what)};
             } else {
-                info.bbox = Box{0, 0, static_cast<double>(info.width),
-                                static_cast<double>(info.height)};
+                info.bbox =
+                    Box{0, 0, static_cast<double>(info.width), static_cast<double>(info.height)};
             }
             add(std::move(info));
         }

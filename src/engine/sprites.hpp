@@ -42,12 +42,12 @@ struct SpriteInfo {
 };
 
 class SpriteBank {
-public:
+  public:
     // Reads the manifest; throws ContentError naming the file and the problem.
     void load(const std::string& manifest_path);
     // Adds a sprite made in code (tests, tools).
     SpriteId add(SpriteInfo info);
-    SpriteId id(const std::string& name) const;  // -1 when missing
+    SpriteId id(const std::string& name) const;       // -1 when missing
     SpriteId require(const std::string& name) const;  // throws ContentError when missing
     const SpriteInfo* get(SpriteId id) const {
         return id >= 0 && static_cast<std::size_t>(id) < sprites_.size()
@@ -67,7 +67,7 @@ public:
     const std::vector<SpriteInfo>& all() const { return sprites_; }
     const std::string& manifest_path() const { return manifest_; }
 
-private:
+  private:
     std::vector<SpriteInfo> sprites_;
     std::unordered_map<std::string, SpriteId> by_name_;
     std::string manifest_;

@@ -14,8 +14,8 @@ std::vector<TextLine> layout_text(const FontMetrics& metrics, FontId font, std::
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find_first_of("#\n", start);
-        std::string_view para =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view para = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (wrap <= 0 || metrics.line_width(font, para) <= wrap) {
             push(std::string(para));
         } else {
@@ -26,8 +26,8 @@ std::vector<TextLine> layout_text(const FontMetrics& metrics, FontId font, std::
                 std::size_t sp = para.find(' ', i);
                 std::string_view word =
                     para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
-                std::string candidate = current.empty() ? std::string(word)
-                                                        : current + " " + std::string(word);
+                std::string candidate =
+                    current.empty() ? std::string(word) : current + " " + std::string(word);
                 if (!current.empty() && metrics.line_width(font, candidate) > wrap) {
                     push(current);
                     current = std::string(word);

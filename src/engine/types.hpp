@@ -9,7 +9,9 @@
 namespace qm {
 
 // Every game number is a double; one tested as a condition is true only above 0.5.
-inline bool truthy(double v) { return v > 0.5; }
+inline bool truthy(double v) {
+    return v > 0.5;
+}
 
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255;

@@ -1,10 +1,10 @@
 // Drawing: the views, the overlay, tile and image layers, particles and the instances by depth.
-#include "engine/engine.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+
+#include "engine/engine.hpp"
 
 namespace qm {
 
@@ -43,7 +43,8 @@ Transform Engine::overlay_transform() const {
 }
 
 Letterbox letterbox(int out_w, int out_h, int image_w, int image_h) {
-    if (out_w <= 0 || out_h <= 0 || image_w <= 0 || image_h <= 0) return Letterbox{0, 0, out_w, out_h};
+    if (out_w <= 0 || out_h <= 0 || image_w <= 0 || image_h <= 0)
+        return Letterbox{0, 0, out_w, out_h};
     double s = std::min(static_cast<double>(out_w) / image_w, static_cast<double>(out_h) / image_h);
     Letterbox b;
     b.w = static_cast<int>(std::lround(image_w * s));
@@ -159,7 +160,8 @@ void Engine::draw_world(int v) {
     if (draw.enabled && services_.renderer) {
         for (std::size_t i = items.size(); i-- > 0;) {
             hidden[i] = bands.size();
-            if (items[i].kind == 1) opaque_bands(*static_cast<const ImageLayer*>(items[i].ptr), v, bands);
+            if (items[i].kind == 1)
+                opaque_bands(*static_cast<const ImageLayer*>(items[i].ptr), v, bands);
         }
     }
     std::size_t hiding = 0;
@@ -167,12 +169,19 @@ void Engine::draw_world(int v) {
         const Item& it = items[n];
         if (hidden[n] != hiding) {
             hiding = hidden[n];
-            renderer().hide_rows(std::vector<std::pair<double, double>>(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(hiding)));
+            renderer().hide_rows(std::vector<std::pair<double, double>>(
+                bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(hiding)));
         }
         switch (it.kind) {
-            case 0: draw_tiles(*static_cast<const TileLayer*>(it.ptr), v); break;
-            case 1: draw_image_layer(*static_cast<const ImageLayer*>(it.ptr), v); break;
-            case 2: draw_particles(*static_cast<const ParticleSystem*>(it.ptr)); break;
+            case 0:
+                draw_tiles(*static_cast<const TileLayer*>(it.ptr), v);
+                break;
+            case 1:
+                draw_image_layer(*static_cast<const ImageLayer*>(it.ptr), v);
+                break;
+            case 2:
+                draw_particles(*static_cast<const ParticleSystem*>(it.ptr));
+                break;
             default: {
                 auto* i = const_cast<Instance*>(static_cast<const Instance*>(it.ptr));
                 if (i->alive() && i->active() && i->visible) i->on_draw();
@@ -183,7 +192,8 @@ void Engine::draw_world(int v) {
     // Draw end in the same order: the instances among the sorted items.
     inst.clear();
     for (const Item& it : items)
-        if (it.kind == 3) inst.push_back(const_cast<Instance*>(static_cast<const Instance*>(it.ptr)));
+        if (it.kind == 3)
+            inst.push_back(const_cast<Instance*>(static_cast<const Instance*>(it.ptr)));
     for (Instance* i : inst)
         if (i->alive() && i->active() && i->visible) i->on_draw_end();
 }
@@ -200,7 +210,9 @@ int cell_of(double v) {
 
 // A view whose corner lies within reach: beyond it, steps of a tile or an image's height are
 // lost in the rounding of the position.
-bool in_reach(const View& v) { return std::fabs(v.x) < (1 << 30) && std::fabs(v.y) < (1 << 30); }
+bool in_reach(const View& v) {
+    return std::fabs(v.x) < (1 << 30) && std::fabs(v.y) < (1 << 30);
+}
 
 }  // namespace
 
@@ -266,7 +278,8 @@ bool Engine::fine_fits(const ImageLayer& layer, int v, LayerSource& out) {
 
 Engine::LayerSource Engine::layer_source(const ImageLayer& layer, int v) {
     const View& view = views[static_cast<std::size_t>(v)];
-    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30))) return {};
+    if (!in_reach(view) || !(std::fabs(layer.x) < (1 << 30)) || !(std::fabs(layer.y) < (1 << 30)))
+        return {};
     LayerSource src;
     if (fine_covers(layer, v, src)) return src;
     // Where the menus' camera (view 1) is drawn over the whole of view 0, a layer with a fine
@@ -275,8 +288,14 @@ Engine::LayerSource Engine::layer_source(const ImageLayer& layer, int v) {
     int img = image_for(layer.image_path);
     int w = 0, h = 0;
     if (img < 0 || !renderer().image_size(img, w, h) || w <= 0 || h <= 0) return {};
-    return LayerSource{img, layer.x + view.x * (1 - layer.parallax_x), layer.y + view.y * (1 - layer.parallax_y),
-                       static_cast<double>(w), static_cast<double>(h), 1, layer.repeat_x, layer.repeat_y};
+    return LayerSource{img,
+                       layer.x + view.x * (1 - layer.parallax_x),
+                       layer.y + view.y * (1 - layer.parallax_y),
+                       static_cast<double>(w),
+                       static_cast<double>(h),
+                       1,
+                       layer.repeat_x,
+                       layer.repeat_y};
 }
 
 // A frame uses the fine copies only when each covers its view (a window larger than they were
@@ -338,7 +357,8 @@ void Engine::draw_image_layer(const ImageLayer& layer, int v) {
             renderer().image(part, tx, ty, 0, 0, src.k, src.k, 0, kWhite, layer.opacity, blend);
 }
 
-void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<double, double>>& out) {
+void Engine::opaque_bands(const ImageLayer& layer, int v,
+                          std::vector<std::pair<double, double>>& out) {
     if (!(layer.opacity >= 1)) return;
     LayerSource src = layer_source(layer, v);
     if (src.image < 0) return;
@@ -347,7 +367,8 @@ void Engine::opaque_bands(const ImageLayer& layer, int v, std::vector<std::pair<
     const std::vector<std::uint8_t>* rows = renderer().opaque_rows(src.image);
     if (!rows || rows->size() != static_cast<std::size_t>(ih)) return;
     const View& view = views[static_cast<std::size_t>(v)];
-    if (!src.repeat_x && (src.x > view.x || src.x + src.w < view.x + view.w)) return;  // not edge to edge
+    if (!src.repeat_x && (src.x > view.x || src.x + src.w < view.x + view.w))
+        return;  // not edge to edge
     double y0 = src.y, y1 = src.y;
     if (src.repeat_y) {
         y0 = src.y + std::floor((view.y - src.y) / src.h) * src.h;

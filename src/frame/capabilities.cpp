@@ -55,7 +55,9 @@ bool device_can_have_custom_cursor(Game& game) {
     }
 }
 
-bool device_has_saf(Game& game) { return game.os() == Os::android && game.eng.host().should_have_SAF(); }
+bool device_has_saf(Game& game) {
+    return game.os() == Os::android && game.eng.host().should_have_SAF();
+}
 
 int device_gamepad_last(Game& game) {
     Input& in = game.eng.input;

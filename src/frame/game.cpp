@@ -6,10 +6,10 @@
 #include "audio/sounds.hpp"
 #include "engine/content_error.hpp"
 #include "engine/content_files.hpp"
+#include "engine/files.hpp"
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "frame/room_flow.hpp"
-#include "engine/files.hpp"
 
 namespace qm {
 
@@ -32,12 +32,14 @@ void add_room_images(const RoomData& room, std::set<std::string>& images) {
             const TileSource* src = room.tile(gid);
             if (!src)
                 throw ContentError(room.file, "tile layer \"" + layer.name + "\" uses tile " +
-                                                  std::to_string(gid & kTileGidMask) + ", which no tileset has");
+                                                  std::to_string(gid & kTileGidMask) +
+                                                  ", which no tileset has");
             images.insert(src->image_path);
         }
     }
     for (const ImageLayer& layer : room.image_layers) {
-        if (layer.image_path.empty()) throw ContentError(room.file, "image layer \"" + layer.name + "\" has no image");
+        if (layer.image_path.empty())
+            throw ContentError(room.file, "image layer \"" + layer.name + "\" has no image");
         images.insert(layer.image_path);
         if (!layer.fine_path.empty()) images.insert(layer.fine_path);
     }
@@ -65,10 +67,11 @@ void Game::load_content() {
     std::string manifest = content_dir + "/sprites/manifest.json";
     bool strict = options.strict_content;
     if (strict || fs::exists(file_path(manifest))) eng.sprites.load(manifest);
-#define QM_SPRITE_LOAD(name, min_frames)                                                        \
-    spr.name = strict ? eng.sprites.require(#name) : eng.sprites.id(#name);                 \
-    if (strict && eng.sprites.frames(spr.name) < (min_frames))                                  \
-        throw ContentError(manifest, "sprite \"" #name "\" needs at least " #min_frames " frames");
+#define QM_SPRITE_LOAD(name, min_frames)                                                         \
+    spr.name = strict ? eng.sprites.require(#name) : eng.sprites.id(#name);                      \
+    if (strict && eng.sprites.frames(spr.name) < (min_frames))                                   \
+        throw ContentError(manifest, "sprite \"" #name "\" needs at least " #min_frames " frame" \
+                                                                                        "s");
     QM_SPRITES(QM_SPRITE_LOAD)
 #undef QM_SPRITE_LOAD
     // Broken content stops the game here rather than in the middle of play: every sheet is
@@ -104,7 +107,8 @@ void Game::load_content() {
         for (const std::string& image : room_images) {
             if (images.count(image)) continue;
             check_png_file(image);
-            if (eng.preload_image(image) < 0) throw ContentError(image, "cannot be read as an image");
+            if (eng.preload_image(image) < 0)
+                throw ContentError(image, "cannot be read as an image");
         }
     }
     load_sounds(*this);
@@ -127,7 +131,8 @@ void Game::room_action(const std::string& action) {
     } else if (action == "alpha_on") {
         allow_alpha(*this, 1);
     } else if (eng.on_content_problem) {
-        eng.on_content_problem(eng.room_data().file + ": unknown creation action \"" + action + "\"");
+        eng.on_content_problem(eng.room_data().file + ": unknown creation action \"" + action +
+                               "\"");
     }
 }
 

@@ -33,7 +33,7 @@ enum RoomName : RoomId {
 #define QM_ROOM_ID(name) room_##name,
     QM_ROOMS(QM_ROOM_ID)
 #undef QM_ROOM_ID
-    kRoomCount
+        kRoomCount
 };
 const char* room_file_name(RoomId id);
 // Checks every image a map draws (its tiles' and its image layers'): throws ContentError
@@ -75,7 +75,7 @@ struct GameOptions {
 };
 
 class Game {
-public:
+  public:
     // Registers every kind and reads the content under content_dir (sprites, paths, rooms).
     // Throws ContentError naming the file when the content is unusable.
     Game(Engine& engine, std::string content_dir, GameOptions options = {});
@@ -108,7 +108,7 @@ public:
     double* (*touch_flag_lookup)(Game&) = nullptr;
     void (*pad_loss_pause)(Game&) = nullptr;
 
-private:
+  private:
     void load_content();
     void room_action(const std::string& action);
 };

@@ -8,7 +8,7 @@
 namespace qm {
 
 class GlobalController final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = global_controller;
     double tutorial_played = 0;
     double save_file_to_start = -1;

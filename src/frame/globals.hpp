@@ -30,8 +30,8 @@ enum Role : int {
     kRoleCount
 };
 
-inline constexpr int kPadSlots = 40;      // slots the role table covers (the scan stops at 32)
-inline constexpr int kTouchKeys = 16;     // touch-key table size; the game uses ids 0 to 6
+inline constexpr int kPadSlots = 40;   // slots the role table covers (the scan stops at 32)
+inline constexpr int kTouchKeys = 16;  // touch-key table size; the game uses ids 0 to 6
 inline constexpr int kTouchFingers = 3;
 
 struct Globals {

@@ -139,7 +139,9 @@ void IntroBug::on_collision(Instance& other) {
     timer[kTimerLaugh] = 30;
 }
 
-void IntroBug::visit_fields(FieldVisitor& v) { v.field("was_fullscreen", was_fullscreen); }
+void IntroBug::visit_fields(FieldVisitor& v) {
+    v.field("was_fullscreen", was_fullscreen);
+}
 
 void IntroFigure::on_step() {
     Instance* bug = eng().first(intro_bug);

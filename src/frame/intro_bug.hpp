@@ -7,12 +7,14 @@
 namespace qm {
 
 class IntroBug final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = intro_bug;
     // Its timers.
-    static constexpr int kTimerLeave = 0;  // to the main menu: at the end of the walk, or one frame after a skip
+    static constexpr int kTimerLeave =
+        0;  // to the main menu: at the end of the walk, or one frame after a skip
     static constexpr int kTimerLaugh = 1;  // the laugh, 30 frames after the lift
-    static constexpr int kTimerFullscreen = 2;  // the window back to its saved mode, one frame after the start
+    static constexpr int kTimerFullscreen =
+        2;  // the window back to its saved mode, one frame after the start
     double was_fullscreen = 0;
 
     void on_create() override;
@@ -26,7 +28,7 @@ public:
 };
 
 class IntroFigure final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = intro;
     void on_step() override;
 };

@@ -10,7 +10,7 @@
 namespace qm {
 
 class GameObject : public Instance {
-public:
+  public:
     Game& game() const { return Game::of(engine()); }
     Globals& g() const { return game().g; }
     Engine& eng() const { return engine(); }

@@ -7,7 +7,9 @@
 
 namespace qm {
 
-void quit_game(Game& game) { game.eng.end_program(); }
+void quit_game(Game& game) {
+    game.eng.end_program();
+}
 
 void navigate_back(Game& game) {
     if (message_is_open(game)) {
@@ -26,7 +28,9 @@ void destroy_particles(Game& game) {
     p.destroy_range(0, std::max(99, p.highest_id()));
 }
 
-void allow_alpha(Game& game, double on) { game.eng.draw.blend = on > 0.5; }
+void allow_alpha(Game& game, double on) {
+    game.eng.draw.blend = on > 0.5;
+}
 
 void end_alpha(Game& game) {
     if (!game.in_room(room_after_hours)) allow_alpha(game, 0);

@@ -97,7 +97,9 @@ std::string say(const Game& game, Text id, std::initializer_list<std::string> va
 // their label.
 std::string say_unless_english(const Game& game, Text id);
 // A number that differs by language (a text's scale).
-inline double pick(const Game& game, double en, double es) { return language(game) == 1 ? es : en; }
+inline double pick(const Game& game, double en, double es) {
+    return language(game) == 1 ? es : en;
+}
 // A tutorial sign in the running language (the level gives its English text; a text the table
 // does not know stays as it is).
 std::string sign_text(const Game& game, const std::string& english);

@@ -20,7 +20,7 @@ inline constexpr double kLandReach = 5;        // px it may sink onto a landing 
 }  // namespace beatle_tuning
 
 class Beatle final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = beatle;
     double stopping = 0;
     double collides_water_drop = 0;

@@ -28,6 +28,8 @@ void Bee::on_create() {
     image_speed = kAnimation;
 }
 
-void Bee::on_step() { patrol_step(*this, kLeash); }
+void Bee::on_step() {
+    patrol_step(*this, kLeash);
+}
 
 }  // namespace qm

@@ -16,7 +16,7 @@ inline constexpr double kSpeed = 1;        // px per frame
 }  // namespace bee_tuning
 
 class Bee final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = bee;
     void on_create() override;
     void on_step() override;

@@ -13,10 +13,14 @@ void make_block(Instance& b) {
 }
 }  // namespace
 
-void Block::on_create() { make_block(*this); }
+void Block::on_create() {
+    make_block(*this);
+}
 
 void Block::on_room_start() {
-    KindId becomes = truthy(collides) ? block_collide : truthy(bug_collides) ? block_bug_collide : -1;
+    KindId becomes = truthy(collides)       ? block_collide
+                     : truthy(bug_collides) ? block_bug_collide
+                                            : -1;
     if (becomes < 0) return;
     Engine& e = eng();
     if (Instance* b = e.create(becomes, x, y)) {
@@ -31,8 +35,12 @@ void Block::visit_fields(FieldVisitor& v) {
     v.field("bug_collides", bug_collides);
 }
 
-void BlockCollide::on_create() { make_block(*this); }
+void BlockCollide::on_create() {
+    make_block(*this);
+}
 
-void BlockBugCollide::on_create() { make_block(*this); }
+void BlockBugCollide::on_create() {
+    make_block(*this);
+}
 
 }  // namespace qm

@@ -15,7 +15,7 @@ inline constexpr double kDepth = 900;
 }  // namespace block_tuning
 
 class Block final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = block;
     double collides = 0;
     double bug_collides = 0;
@@ -26,13 +26,13 @@ public:
 };
 
 class BlockCollide final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = block_collide;
     void on_create() override;
 };
 
 class BlockBugCollide final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = block_bug_collide;
     void on_create() override;
 };

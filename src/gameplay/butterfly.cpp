@@ -16,7 +16,8 @@ void Butterfly::on_create() {
         e.path_start(*this, p, kSpeed, PathEnd::continue_on, false);
     } else {
         // Without its path the butterfly cannot leave; the credits come at once.
-        if (e.on_content_problem) e.on_content_problem("path \"butterfly\" is missing: the ending skips to the credits");
+        if (e.on_content_problem)
+            e.on_content_problem("path \"butterfly\" is missing: the ending skips to the credits");
         game().goto_room(room_credits);
     }
     path_y_prev = 0;
@@ -49,9 +50,13 @@ void Butterfly::on_end_step() {
     place_ending_camera(game(), e.room_width() / 2 - view_w / 2, e.room_height() - view_h);
 }
 
-void Butterfly::on_draw_overlay() { draw_the_end(game(), str_the_end, g().height / 4); }
+void Butterfly::on_draw_overlay() {
+    draw_the_end(game(), str_the_end, g().height / 4);
+}
 
-void Butterfly::on_room_end() { keep_screen_on(game(), 0); }
+void Butterfly::on_room_end() {
+    keep_screen_on(game(), 0);
+}
 
 void Butterfly::visit_fields(FieldVisitor& v) {
     v.field("str_the_end", str_the_end);

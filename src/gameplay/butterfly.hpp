@@ -19,7 +19,7 @@ inline constexpr double kStartScale = 1.2;  // minus the path position: it shrin
 }  // namespace butterfly_tuning
 
 class Butterfly final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = butterfly;
 
     std::string str_the_end;
@@ -32,7 +32,7 @@ public:
     void on_room_end() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     double path_y() const;
 };
 

@@ -29,8 +29,12 @@ constexpr ItemRow kItems[kItemKinds] = {
 };
 }  // namespace
 
-KindId item_object(int k) { return k >= 0 && k < kItemKinds ? kItems[k].object : -1; }
-const char* item_key_prefix(int k) { return k >= 0 && k < kItemKinds ? kItems[k].prefix : ""; }
+KindId item_object(int k) {
+    return k >= 0 && k < kItemKinds ? kItems[k].object : -1;
+}
+const char* item_key_prefix(int k) {
+    return k >= 0 && k < kItemKinds ? kItems[k].prefix : "";
+}
 
 void Character::on_create() {
     depth = kCharacterDepth;
@@ -48,7 +52,9 @@ void Character::on_timer(int n) {
     thought = std::fmod(thought + 1, 3);
 }
 
-int Character::wants() const { return static_cast<int>(std::floor(image_index + 1e-9)); }
+int Character::wants() const {
+    return static_cast<int>(std::floor(image_index + 1e-9));
+}
 
 void Character::on_collision(Instance& other) {
     for (int k = 0; k < kItemKinds; ++k)

@@ -21,13 +21,20 @@ inline constexpr double kCounterDy = -38;
 }  // namespace character_tuning
 
 // Item kinds: what a friendly bug wants, by its frame.
-enum ItemKind : int { item_banana, item_apple, item_meteorite, item_dry_leaf, item_dung, kItemKinds };
+enum ItemKind : int {
+    item_banana,
+    item_apple,
+    item_meteorite,
+    item_dry_leaf,
+    item_dung,
+    kItemKinds
+};
 // The object of an item kind, and the prefix of its delivery keys in the save.
 KindId item_object(int item_kind);
 const char* item_key_prefix(int item_kind);
 
 class Character final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = character;
     static constexpr int kTimerBubble = 0;
     static constexpr double kWanted = 5;  // items until the reward

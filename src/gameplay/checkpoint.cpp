@@ -10,7 +10,9 @@ void Checkpoint::on_create() {
     image_speed = 1;
 }
 
-void Checkpoint::visit_fields(FieldVisitor& v) { v.field("mark", mark); }
+void Checkpoint::visit_fields(FieldVisitor& v) {
+    v.field("mark", mark);
+}
 
 Checkpoint* marked_checkpoint(Game& game) {
     for (Instance* i : game.eng.list(checkpoint)) {

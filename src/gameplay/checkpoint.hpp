@@ -12,7 +12,7 @@ inline constexpr double kCheckpointDepth = 200;
 }  // namespace checkpoint_tuning
 
 class Checkpoint final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = checkpoint;
     // 1 for the marked checkpoint; at most one of the room is marked.
     double mark = 0;

@@ -10,18 +10,18 @@ namespace qm {
 
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace cloud_tuning {
-inline constexpr double kDepth = 9999998;        // just in front of the sky
-inline constexpr double kNearDepth = 9999997;    // the small, faster cloud
-inline constexpr double kFade = 0.01;            // opacity per frame
-inline constexpr double kFadeOutBefore = 612;    // px before the room's right edge
+inline constexpr double kDepth = 9999998;      // just in front of the sky
+inline constexpr double kNearDepth = 9999997;  // the small, faster cloud
+inline constexpr double kFade = 0.01;          // opacity per frame
+inline constexpr double kFadeOutBefore = 612;  // px before the room's right edge
 }  // namespace cloud_tuning
 
 class Cloud final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = cloud;
-    double image = 0;        // 0 the big cloud, 1 the small one
-    double old_hspeed = 1;   // its speed, kept for the pause
-    double alpha = 0;        // opacity, 0 to 1
+    double image = 0;       // 0 the big cloud, 1 the small one
+    double old_hspeed = 1;  // its speed, kept for the pause
+    double alpha = 0;       // opacity, 0 to 1
 
     void on_create() override;
     void on_step() override;

@@ -10,7 +10,9 @@ namespace qm {
 
 using namespace cocoon_tuning;
 
-std::string the_end_text(const Game& game) { return say(game, Text::the_end); }
+std::string the_end_text(const Game& game) {
+    return say(game, Text::the_end);
+}
 
 void place_ending_camera(Game& game, double left, double top) {
     View& v = game.eng.views[0];
@@ -40,7 +42,9 @@ void Cocoon::on_create() {
     str_the_end = the_end_text(game());
 }
 
-void Cocoon::on_room_start() { keep_screen_on(game(), 1); }
+void Cocoon::on_room_start() {
+    keep_screen_on(game(), 1);
+}
 
 void Cocoon::on_timer(int n) {
     if (n == kTimerFinish) game().goto_room(room_animation_2);
@@ -62,9 +66,12 @@ void Cocoon::on_end_step() {
 }
 
 void Cocoon::on_draw_overlay() {
-    if (std::floor(image_index) == kFinishedImage) draw_the_end(game(), str_the_end, g().height * 3 / 4);
+    if (std::floor(image_index) == kFinishedImage)
+        draw_the_end(game(), str_the_end, g().height * 3 / 4);
 }
 
-void Cocoon::visit_fields(FieldVisitor& v) { v.field("str_the_end", str_the_end); }
+void Cocoon::visit_fields(FieldVisitor& v) {
+    v.field("str_the_end", str_the_end);
+}
 
 }  // namespace qm

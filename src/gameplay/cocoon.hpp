@@ -11,18 +11,18 @@ namespace qm {
 
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace cocoon_tuning {
-inline constexpr double kFinishFrames = 200;     // then the butterfly's room
-inline constexpr double kStartSpeed = 1.0 / 15;  // images per frame at creation
-inline constexpr double kWrapSpeed = 1.0 / 75;   // images 0 and 1: the caterpillar wraps itself
-inline constexpr double kChangeSpeed = 2.0 / 15; // images 2 to 4
-inline constexpr double kFinishedImage = 5;      // the finished cocoon: the animation stops
-inline constexpr double kCameraAbove = 64;       // px of the view above the cocoon's origin
+inline constexpr double kFinishFrames = 200;      // then the butterfly's room
+inline constexpr double kStartSpeed = 1.0 / 15;   // images per frame at creation
+inline constexpr double kWrapSpeed = 1.0 / 75;    // images 0 and 1: the caterpillar wraps itself
+inline constexpr double kChangeSpeed = 2.0 / 15;  // images 2 to 4
+inline constexpr double kFinishedImage = 5;       // the finished cocoon: the animation stops
+inline constexpr double kCameraAbove = 64;        // px of the view above the cocoon's origin
 inline constexpr double kTextScale = 4;
 inline constexpr double kTextSep = 8;
 }  // namespace cocoon_tuning
 
 class Cocoon final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = cocoon;
     // Its timers.
     static constexpr int kTimerFinish = 0;  // to the butterfly's room when the cocoon has opened

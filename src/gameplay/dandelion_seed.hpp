@@ -14,7 +14,7 @@ inline constexpr double kAnimation = 0.1;  // frames per frame: the fluff sways 
 }  // namespace dandelion_seed_tuning
 
 class DandelionSeed final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = dandelion_seed;
     void on_create() override;
     void on_path_end() override;

@@ -9,11 +9,12 @@ namespace qm {
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace decor_tuning {
 inline constexpr double kDepth = 500;
-inline constexpr double kSway = 0.05;  // frames per frame: a slow sway for pieces with several frames
+inline constexpr double kSway =
+    0.05;  // frames per frame: a slow sway for pieces with several frames
 }  // namespace decor_tuning
 
 class Decor final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = decor;
     void on_create() override;
 };

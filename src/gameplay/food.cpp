@@ -18,9 +18,13 @@ void Food::on_step() {
     image_index = hero && eng().distance_to_object(*this, *hero) < kHighlightGap ? 1 : 0;
 }
 
-void Food::on_draw() { draw_translucent_self(*this); }
+void Food::on_draw() {
+    draw_translucent_self(*this);
+}
 
-void Food::visit_fields(FieldVisitor& v) { v.field("leaf_id", leaf_id); }
+void Food::visit_fields(FieldVisitor& v) {
+    v.field("leaf_id", leaf_id);
+}
 
 void draw_translucent_self(Instance& inst, double dy) {
     Game& game = Game::of(inst.engine());

@@ -13,7 +13,7 @@ inline constexpr double kHighlightGap = 16;  // px between the boxes of food and
 }  // namespace food_tuning
 
 class Food final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = food;
     // Names the food in the save key "leaf_id" + leaf_id.
     double leaf_id = 0;

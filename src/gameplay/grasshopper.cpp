@@ -9,9 +9,9 @@ void start_creature_path(GameObject& inst, const char* path, double speed, PathE
     PathId p = e.paths.id(path);
     if (p < 0) {
         if (e.on_content_problem)
-            e.on_content_problem(std::string("path \"") + path + "\" is missing: " +
-                                 e.kinds.name(inst.kind()) + " " + std::to_string(inst.number) +
-                                 " stays where it is");
+            e.on_content_problem(std::string("path \"") + path +
+                                 "\" is missing: " + e.kinds.name(inst.kind()) + " " +
+                                 std::to_string(inst.number) + " stays where it is");
         return;
     }
     e.path_start(inst, p, speed, end, false);

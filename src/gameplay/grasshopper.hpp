@@ -9,12 +9,12 @@ namespace qm {
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace grasshopper_tuning {
 inline constexpr double kDepth = 20;
-inline constexpr double kPathSpeed = 9;   // px per frame
+inline constexpr double kPathSpeed = 9;    // px per frame
 inline constexpr double kRestEnds = 0.15;  // share of the path at each end where it sits
 }  // namespace grasshopper_tuning
 
 class Grasshopper final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = grasshopper;
     void on_create() override;
     void on_step() override;

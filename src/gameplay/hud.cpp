@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/sounds.hpp"
 #include "frame/room_flow.hpp"
 #include "frame/screen.hpp"
 #include "frame/texts.hpp"
@@ -11,7 +12,6 @@
 #include "gameplay/pause.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_hooks.hpp"
-#include "audio/sounds.hpp"
 #include "input/actions.hpp"
 #include "input/input_modes.hpp"
 #include "persistence/ini.hpp"
@@ -28,8 +28,18 @@ constexpr Color kXboxAmber = rgb(221, 155, 34);
 constexpr Color kPauseShade = rgb(30, 22, 26);
 
 // Images of touch_cons.
-enum TouchConsImage { tc_walk_left, tc_walk_right, tc_crawl, tc_jump, tc_plate, tc_pick_up,
-                      tc_pause, tc_zoom, tc_resume, tc_quit };
+enum TouchConsImage {
+    tc_walk_left,
+    tc_walk_right,
+    tc_crawl,
+    tc_jump,
+    tc_plate,
+    tc_pick_up,
+    tc_pause,
+    tc_zoom,
+    tc_resume,
+    tc_quit
+};
 }  // namespace
 
 double hud_zoom(Game& game) {
@@ -73,7 +83,9 @@ void Hud::on_end_step() {
     if (zoomed && hero) hero->activation_refresh();
 }
 
-void Hud::on_room_end() { eng().audio().stop(snd_bee); }
+void Hud::on_room_end() {
+    eng().audio().stop(snd_bee);
+}
 
 // Black beyond the room's edges and on its outermost pixel line.
 void Hud::on_draw_end() {
@@ -101,7 +113,9 @@ void Hud::draw_touch_controls(double w, double h) {
     SpriteId tc = gm.spr.touch_cons;
     // The keys let the level show through them a little, so they never hide a creature.
     allow_alpha(gm, 1);
-    auto key = [&](double frame, double x, double y) { d.sprite(tc, frame, x, y, 1, 1, 0, kWhite, kTouchKeyAlpha); };
+    auto key = [&](double frame, double x, double y) {
+        d.sprite(tc, frame, x, y, 1, 1, 0, kWhite, kTouchKeyAlpha);
+    };
     struct Key {
         double x, y, glyph;
     };
@@ -116,7 +130,8 @@ void Hud::draw_touch_controls(double w, double h) {
     key(tc_plate, w - 192, 80);
     key(tc_zoom, w - 192, 80);
     Player* hero = the_player(gm);
-    if (hero && (truthy(hero->holding) || eng().place_meeting(*hero, hero->x, hero->y, par_holdable))) {
+    if (hero &&
+        (truthy(hero->holding) || eng().place_meeting(*hero, hero->x, hero->y, par_holdable))) {
         key(tc_plate, w - 192, h - 320);
         key(tc_pick_up, w - 192, h - 320);
     }
@@ -150,7 +165,8 @@ void Hud::draw_pause_screen(double w, double h) {
 
     if (!(gl.mouse_mode == 1 || gl.gp != -1)) return;
     double rx = w / 2 + 128, lx = w / 2 - 128, hy = h / 2 + 264;
-    bool pad_hints = (gl.gp != -1 && gl.input_mode == 1) || (gm.os() == Os::android && !truthy(gl.has_kb));
+    bool pad_hints =
+        (gl.gp != -1 && gl.input_mode == 1) || (gm.os() == Os::android && !truthy(gl.has_kb));
     if (pad_hints) {
         d.sprite(spr.menu_button, kPadPlate, rx, hy);
         d.sprite(spr.menu_button, kPadPlate, lx, hy);
@@ -192,7 +208,9 @@ void Hud::draw_band(double w) {
         double right = w - checkpoint_icon_x - 10;
         d.rect(kBarLeft, kBarTop, right, kBarBottom, kBlack);
         double part = std::clamp(gl.oxygen / 100, 0.0, 1.0);
-        if (part > 0) d.rect(kBarLeft, kBarTop, kBarLeft + (right - kBarLeft) * part, kBarBottom, kOxygenBlue);
+        if (part > 0)
+            d.rect(kBarLeft, kBarTop, kBarLeft + (right - kBarLeft) * part, kBarBottom,
+                   kOxygenBlue);
     }
 }
 

@@ -28,7 +28,7 @@ inline constexpr double kGlyphCross = 0, kGlyphTriangle = 3;
 }  // namespace hud_tuning
 
 class Hud final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = hud;
 
     double view_zoom = 1;  // 1 wide view, 2 close view
@@ -45,7 +45,7 @@ public:
     void on_draw_overlay() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void draw_touch_controls(double w, double h);
     void draw_pause_screen(double w, double h);
     void draw_band(double w);

@@ -7,7 +7,9 @@ namespace qm {
 
 using namespace items_tuning;
 
-HoldableItem* as_holdable(Instance* inst) { return dynamic_cast<HoldableItem*>(inst); }
+HoldableItem* as_holdable(Instance* inst) {
+    return dynamic_cast<HoldableItem*>(inst);
+}
 
 void HoldableItem::on_create() {
     depth = kItemDepth;
@@ -40,20 +42,22 @@ void HoldableItem::on_step() {
     after_fall();
 }
 
-void HoldableItem::on_end_step() { update_holdable(); }
+void HoldableItem::on_end_step() {
+    update_holdable();
+}
 
 void HoldableItem::update_holdable() {
     Instance* h = eng().first(player);
     if (truthy(pickup) && h) {
         const SpriteIds& s = game().spr;
         double dx = h->sprite_index == s.player_left ? kCarryLeft
-                    : h->sprite_index == s.player ? kCarryRight
-                                                   : kCarryOther;
+                    : h->sprite_index == s.player    ? kCarryRight
+                                                     : kCarryOther;
         x = h->x + dx;
         y = h->y + kCarryAbove;
     } else if (!truthy(pickup)) {
-        bool falls = eng().place_free(*this, x, y + 1) &&
-                     !eng().place_meeting(*this, x, y, dandelion_seed);
+        bool falls =
+            eng().place_free(*this, x, y + 1) && !eng().place_meeting(*this, x, y, dandelion_seed);
         gravity = falls ? kGravity : 0;
     }
     image_index = !truthy(pickup) && eng().place_meeting(*this, x, y, player) ? 1 : 0;
@@ -72,7 +76,9 @@ const std::vector<KindId>& HoldableItem::collision_partners() const {
     return partners;
 }
 
-void HoldableItem::on_draw() { draw_translucent_self(*this, carried_lift()); }
+void HoldableItem::on_draw() {
+    draw_translucent_self(*this, carried_lift());
+}
 
 double HoldableItem::carried_lift() {
     Instance* h = eng().first(player);
@@ -82,7 +88,9 @@ double HoldableItem::carried_lift() {
     return h->y + (crawls ? kBackTop : kHeadTop) - bbox().b;
 }
 
-void HoldableItem::visit_fields(FieldVisitor& v) { v.field("pickup", pickup); }
+void HoldableItem::visit_fields(FieldVisitor& v) {
+    v.field("pickup", pickup);
+}
 
 void HoldableItem::put_back() {
     x = xstart;
@@ -115,8 +123,10 @@ void Meteorite::visit_fields(FieldVisitor& v) {
 void Meteorite::reset_to_start() {
     double y_now = y;
     put_back();
-    if (!truthy(leave)) eng().back_at_start(*this);
-    else if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf)) x = raft->x.get();
+    if (!truthy(leave))
+        eng().back_at_start(*this);
+    else if (Instance* raft = eng().instance_nearest(xstart, y_now, leaf))
+        x = raft->x.get();
 }
 
 // Lying on a leaf raft it travels with it.

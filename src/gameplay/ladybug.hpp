@@ -10,13 +10,13 @@ namespace qm {
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace ladybug_tuning {
 inline constexpr double kDepth = 20;
-inline constexpr double kAnimation = 0.5;      // frames per frame at first
+inline constexpr double kAnimation = 0.5;       // frames per frame at first
 inline constexpr double kResumedAnimation = 1;  // frames per frame after a pause
-inline constexpr double kPathSpeed = 3;        // px per frame
+inline constexpr double kPathSpeed = 3;         // px per frame
 }  // namespace ladybug_tuning
 
 class Ladybug final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = ladybug;
     double old_speed = 3;  // the path speed it resumes with after a pause
     double collides = 0;

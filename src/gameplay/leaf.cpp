@@ -28,6 +28,8 @@ void Leaf::on_step() {
     }
 }
 
-void Leaf::visit_fields(FieldVisitor& v) { v.field("old_speed", old_speed); }
+void Leaf::visit_fields(FieldVisitor& v) {
+    v.field("old_speed", old_speed);
+}
 
 }  // namespace qm

@@ -10,12 +10,12 @@ namespace qm {
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace leaf_tuning {
 inline constexpr double kDepth = 20;
-inline constexpr double kSpeed = 2;       // px per frame, rightwards at first
+inline constexpr double kSpeed = 2;        // px per frame, rightwards at first
 inline constexpr double kAnimation = 0.1;  // frames per frame: a slow rocking on the water
 }  // namespace leaf_tuning
 
 class Leaf final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = leaf;
     double old_speed = 2;  // the velocity it resumes with after a pause
 

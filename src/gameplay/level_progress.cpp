@@ -27,13 +27,16 @@ void load_profile(Game& game) {
         auto* f = static_cast<Food*>(i);
         f->leaf_id = g.leafies;
         if (truthy(s.read_number("Savefile", numbered_key("leaf_id", f->leaf_id), 0))) {
-            if (!finished) e.destroy(*f);
-            else f->image_alpha = kDimmed;
+            if (!finished)
+                e.destroy(*f);
+            else
+                f->image_alpha = kDimmed;
             g.leaves += 1;
         }
         g.leafies += 1;
     }
-    for (int k = 0; k < kItemKinds; ++k) check_char_food(game, item_object(k), item_key_prefix(k), k);
+    for (int k = 0; k < kItemKinds; ++k)
+        check_char_food(game, item_object(k), item_key_prefix(k), k);
     s.save_write_number("Savefile", "TotalLeaves", g.leaves);
     s.close_savefile(1);
 }
@@ -42,7 +45,8 @@ void check_char_food(Game& game, KindId item, const std::string& prefix, int ite
     Engine& e = game.eng;
     Globals& g = game.g;
     for (Instance* i : e.list(item)) {
-        if (!truthy(game.saves.read_number("Savefile", numbered_key(prefix, i->number), 0))) continue;
+        if (!truthy(game.saves.read_number("Savefile", numbered_key(prefix, i->number), 0)))
+            continue;
         for (Instance* c : e.list(character)) {
             auto* bug = static_cast<Character*>(c);
             if (bug->wants() != item_kind) continue;
@@ -53,8 +57,10 @@ void check_char_food(Game& game, KindId item, const std::string& prefix, int ite
             }
             break;
         }
-        if (!truthy(g.level_already_finished)) e.destroy(*i);
-        else i->image_alpha = kDimmed;
+        if (!truthy(g.level_already_finished))
+            e.destroy(*i);
+        else
+            i->image_alpha = kDimmed;
     }
 }
 

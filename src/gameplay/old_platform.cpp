@@ -64,8 +64,8 @@ void CrumblingPlatform::on_timer(int n) {
         Engine& e = eng();
         Box mine = bbox();
         Instance* hero = e.first(player);
-        double gap = hero ? hero->activation_box().gap(mine)
-                          : std::numeric_limits<double>::infinity();
+        double gap =
+            hero ? hero->activation_box().gap(mine) : std::numeric_limits<double>::infinity();
         std::vector<Instance*> threads;
         e.instances_in(mine, thread, this, threads);
         if (gap > kHeroClearance && threads.empty())
@@ -75,7 +75,9 @@ void CrumblingPlatform::on_timer(int n) {
     }
 }
 
-void CrumblingPlatform::on_animation_end() { vanish(); }
+void CrumblingPlatform::on_animation_end() {
+    vanish();
+}
 
 void CrumblingPlatform::vanish() {
     visible = false;
@@ -99,8 +101,12 @@ void CrumblingPlatform::release_crumbs() {
     crumb_system = crumb_type = crumb_emitter = -1;
 }
 
-void CrumblingPlatform::on_room_end() { release_crumbs(); }
+void CrumblingPlatform::on_room_end() {
+    release_crumbs();
+}
 
-void CrumblingPlatform::on_destroy() { release_crumbs(); }
+void CrumblingPlatform::on_destroy() {
+    release_crumbs();
+}
 
 }  // namespace qm

@@ -19,16 +19,18 @@ inline constexpr double kCrumbleAnimation = 0.2;  // frames per frame
 inline constexpr int kCrumbTick = 5;              // frames between crumb bursts while crumbling
 inline constexpr int kCrumbsPerTick = 4;
 inline constexpr int kCrumbsWhenGone = 8;
-inline constexpr int kAbsence = 150;              // frames it stays away at least
-inline constexpr int kRecheck = 2;                // frames between return checks after that
-inline constexpr double kHeroClearance = 48;      // px between the hero's box and its own
+inline constexpr int kAbsence = 150;          // frames it stays away at least
+inline constexpr int kRecheck = 2;            // frames between return checks after that
+inline constexpr double kHeroClearance = 48;  // px between the hero's box and its own
 }  // namespace old_platform_tuning
 
 class CrumblingPlatform : public GameObject {
-public:
+  public:
     // Its timers.
-    static constexpr int kTimerCrumbs = 0;  // crumbs fall while it crumbles, every kCrumbTick frames
-    static constexpr int kTimerReturn = 1;  // gone: back when the hero is clear of it, checked every kRecheck frames
+    static constexpr int kTimerCrumbs =
+        0;  // crumbs fall while it crumbles, every kCrumbTick frames
+    static constexpr int kTimerReturn =
+        1;  // gone: back when the hero is clear of it, checked every kRecheck frames
     // Its own crumb particles (ids in the engine's particle tables, -1 when none).
     int crumb_system = -1;
     int crumb_type = -1;
@@ -45,24 +47,24 @@ public:
     void on_room_end() override;
     void on_destroy() override;
 
-protected:
+  protected:
     explicit CrumblingPlatform(double crumb_area) : crumb_area_(crumb_area) {}
 
-private:
+  private:
     void release_crumbs();
     void vanish();
     void come_back();
-    double crumb_area_;             // side of the square the crumbs fall from, px
+    double crumb_area_;  // side of the square the crumbs fall from, px
 };
 
 class OldPlatform final : public CrumblingPlatform {
-public:
+  public:
     static constexpr KindId kKind = old_platform;
     OldPlatform() : CrumblingPlatform(16) {}
 };
 
 class BigOldPlatform final : public CrumblingPlatform {
-public:
+  public:
     static constexpr KindId kKind = big_old_platform;
     BigOldPlatform() : CrumblingPlatform(32) {}
 };

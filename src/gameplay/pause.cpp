@@ -106,7 +106,7 @@ void Player::keyboard_watch() {
 void Player::quit_to_menu() {
     Game& gm = game();
     gm.goto_room(gm.in_room(room_game) || gm.in_room(room_tutorial) ? room_main_menu
-                                                                     : room_bonus_levels);
+                                                                    : room_bonus_levels);
     g().playing_bonus = 0;
     ambience_quit_to_menu(gm);
 }

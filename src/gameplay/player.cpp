@@ -20,13 +20,14 @@ namespace {
 // The kinds the activation refresh never switches off. The blocks' two forms belong with
 // the rafts and meteorites that stay awake: a raft far from the hero turns at its
 // turning blocks and a meteorite rests on a block, so those must not sleep under them.
-constexpr KindId kAlwaysActive[] = {block,      block_collide, block_bug_collide, checkpoint,
-                                    sky,        cloud,         hud,               thread,
-                                    mouse,      global_controller, leaf,          meteorite,
-                                    input_mode};
+constexpr KindId kAlwaysActive[] = {
+    block,  block_collide, block_bug_collide, checkpoint, sky,       cloud,     hud,
+    thread, mouse,         global_controller, leaf,       meteorite, input_mode};
 }  // namespace
 
-Player* the_player(Game& game) { return static_cast<Player*>(game.eng.first(player)); }
+Player* the_player(Game& game) {
+    return static_cast<Player*>(game.eng.first(player));
+}
 
 void Player::on_create() {
     image_speed = 0;
@@ -62,7 +63,8 @@ void Player::restore_start_position() {
         double rw = eng().room_width(), rh = eng().room_height();
         x = std::round(std::clamp(sx, 1.0, std::max(1.0, rw - 1)));
         y = std::round(std::clamp(s.read_number("Savefile", "Y", 0), 1.0, std::max(1.0, rh - 1)));
-        if (eng().place_meeting(*this, x, y, par_solid) || eng().place_meeting(*this, x, y, par_hazerd)) {
+        if (eng().place_meeting(*this, x, y, par_solid) ||
+            eng().place_meeting(*this, x, y, par_hazerd)) {
             x = xstart;
             y = ystart;
         }
@@ -82,19 +84,30 @@ void Player::on_room_end() {
 
 void Player::on_timer(int n) {
     switch (n) {
-        case kTimerEnding: game().goto_room(room_animation_1); break;
+        case kTimerEnding:
+            game().goto_room(room_animation_1);
+            break;
         case kTimerRefresh:
             activation_refresh();
             timer[kTimerRefresh] = kRefreshEvery;
             break;
-        case kTimerQuit: quit_to_menu(); break;
-        case kTimerKeyboard: keyboard_watch(); break;
-        case kTimerPause:
-            if (!truthy(g().paused)) pause_game(game());
-            else unpause_game(game());
+        case kTimerQuit:
+            quit_to_menu();
             break;
-        case kTimerPickUp: pick_up_toggle(); break;
-        default: break;
+        case kTimerKeyboard:
+            keyboard_watch();
+            break;
+        case kTimerPause:
+            if (!truthy(g().paused))
+                pause_game(game());
+            else
+                unpause_game(game());
+            break;
+        case kTimerPickUp:
+            pick_up_toggle();
+            break;
+        default:
+            break;
     }
 }
 
@@ -117,8 +130,9 @@ void Player::activation_refresh() {
 }
 
 const std::vector<KindId>& Player::collision_partners() const {
-    static const std::vector<KindId> partners{par_solid, par_hazerd,       par_holdable, dandelion_seed,
-                                              ladybug,   old_platform,     big_old_platform, food};
+    static const std::vector<KindId> partners{par_solid,        par_hazerd, par_holdable,
+                                              dandelion_seed,   ladybug,    old_platform,
+                                              big_old_platform, food};
     return partners;
 }
 

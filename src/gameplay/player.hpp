@@ -24,47 +24,47 @@ namespace qm {
 // under kGravity, at most kMaxFall per frame before the motion step.
 namespace hero_tuning {
 // Walking and jumping.
-inline constexpr double kWalkStep = 5;            // px per frame
-inline constexpr double kWalkAnimation = 1.0 / 3; // images per frame while walking or climbing
-inline constexpr double kJumpSpeed = -12;         // px per frame at take-off, ground or ladybug
-inline constexpr double kRiseGravity = 0.305;     // while jump or move up is held and the hero rises
+inline constexpr double kWalkStep = 5;             // px per frame
+inline constexpr double kWalkAnimation = 1.0 / 3;  // images per frame while walking or climbing
+inline constexpr double kJumpSpeed = -12;          // px per frame at take-off, ground or ladybug
+inline constexpr double kRiseGravity = 0.305;  // while jump or move up is held and the hero rises
 // kGravity (gameplay/gravity.hpp) pulls otherwise.
-inline constexpr double kFriction = 0.3;          // taken off the speed in every motion step
-inline constexpr double kMaxFall = 12;            // px per frame before the motion step
+inline constexpr double kFriction = 0.3;  // taken off the speed in every motion step
+inline constexpr double kMaxFall = 12;    // px per frame before the motion step
 // Threads, crawling, climbing.
-inline constexpr double kThreadReach = 960;       // px above the hero a block must lie for a thread
-inline constexpr double kThreadWaterProbe = 15;   // no thread with water this far above
-inline constexpr double kCrawlGround = 5;         // crawling needs solid ground this close below
-inline constexpr double kStandRoom = 16;          // standing up needs this much room above
-inline constexpr double kClimbSpeed = -5;         // px per frame
-inline constexpr double kClimbReach = 2;          // a climbable this far to the left
-inline constexpr double kClimbRoom = 5;           // climbing needs this much room above
+inline constexpr double kThreadReach = 960;      // px above the hero a block must lie for a thread
+inline constexpr double kThreadWaterProbe = 15;  // no thread with water this far above
+inline constexpr double kCrawlGround = 5;        // crawling needs solid ground this close below
+inline constexpr double kStandRoom = 16;         // standing up needs this much room above
+inline constexpr double kClimbSpeed = -5;        // px per frame
+inline constexpr double kClimbReach = 2;         // a climbable this far to the left
+inline constexpr double kClimbRoom = 5;          // climbing needs this much room above
 // Water.
-inline constexpr double kHead = 16;               // the head is this far above the hero's position
-inline constexpr double kBreathLoss = 0.05;       // of 100 per frame with the head under water
-inline constexpr double kSwimUp = -4;             // px per frame, head under water
-inline constexpr double kLeapOut = -6;            // px per frame, head out of the water
+inline constexpr double kHead = 16;          // the head is this far above the hero's position
+inline constexpr double kBreathLoss = 0.05;  // of 100 per frame with the head under water
+inline constexpr double kSwimUp = -4;        // px per frame, head under water
+inline constexpr double kLeapOut = -6;       // px per frame, head out of the water
 inline constexpr double kSwimDown = 4;
-inline constexpr double kSwimProbe = 5;           // swimming down needs this much room below
-inline constexpr double kRaftProbe = 5;           // a raft this close below carries the hero
+inline constexpr double kSwimProbe = 5;  // swimming down needs this much room below
+inline constexpr double kRaftProbe = 5;  // a raft this close below carries the hero
 // Contacts.
-inline constexpr double kLandGuard = 20;          // frames between two landing sounds
-inline constexpr double kSettle = 5;              // px the hero moves down onto the ground
-inline constexpr double kUnstick = 6;             // px per frame out of a solid it is inside
-inline constexpr double kRideAbove = -30;         // the hero's y on a ladybug, from the bug's y
-inline constexpr double kRideTop = -37;           // the window of y in which the bug carries the hero
+inline constexpr double kLandGuard = 20;   // frames between two landing sounds
+inline constexpr double kSettle = 5;       // px the hero moves down onto the ground
+inline constexpr double kUnstick = 6;      // px per frame out of a solid it is inside
+inline constexpr double kRideAbove = -30;  // the hero's y on a ladybug, from the bug's y
+inline constexpr double kRideTop = -37;    // the window of y in which the bug carries the hero
 inline constexpr double kRideBottom = -20;
-inline constexpr double kSeedSlide = 3;           // px per frame up or down along a seed
+inline constexpr double kSeedSlide = 3;  // px per frame up or down along a seed
 // Around it.
-inline constexpr double kBuzzRange = 300;         // px between the boxes of hero and bee
-inline constexpr double kEndingDelay = 90;        // frames from the last food to the ending
-inline constexpr double kRefreshEvery = 5;        // frames between activation refreshes
-inline constexpr double kActiveMargin = 96;       // px the active square reaches beyond the view
-inline constexpr double kKeyboardEvery = 15;      // frames between Android keyboard checks
+inline constexpr double kBuzzRange = 300;     // px between the boxes of hero and bee
+inline constexpr double kEndingDelay = 90;    // frames from the last food to the ending
+inline constexpr double kRefreshEvery = 5;    // frames between activation refreshes
+inline constexpr double kActiveMargin = 96;   // px the active square reaches beyond the view
+inline constexpr double kKeyboardEvery = 15;  // frames between Android keyboard checks
 }  // namespace hero_tuning
 
 class Player final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = player;
 
     // The hero's timers.
@@ -76,9 +76,9 @@ public:
     static constexpr int kTimerPickUp = 8;    // pick-up toggle, one frame after the press
 
     // What the input asks for in this frame.
-    double left = 0, right = 0;        // walking; never both 1
-    double up = 0, down = 0;           // jump or move up / crawl or move down held
-    double jump_up = 0, jump_down = 0; // jump held (ground jump) / crawl held (crawl pose)
+    double left = 0, right = 0;         // walking; never both 1
+    double up = 0, down = 0;            // jump or move up / crawl or move down held
+    double jump_up = 0, jump_down = 0;  // jump held (ground jump) / crawl held (crawl pose)
     // 1 after a jump, 0 again after climbing: a thread needs it.
     double jump = 0;
     // The carried item.
@@ -110,7 +110,7 @@ public:
     // Something switched instances on beyond the hero's neighbourhood (the end of a pause).
     void active_set_widened() { narrowed_ = false; }
 
-private:
+  private:
     // Since the last activation refresh nothing outside its square has been switched on: the
     // nearest active bee is then found among the instances of the square.
     bool narrowed_ = false;

@@ -22,15 +22,30 @@ constexpr KindId kItemsInResetOrder[] = {rock, banana, apple, dry_leaf, dung, me
 
 void Player::on_collision(Instance& other) {
     switch (collision_partner()) {
-        case par_solid: land(other); break;
-        case par_hazerd: hazard(); break;
-        case par_holdable: touch_item(other); break;
-        case dandelion_seed: ride_seed(other); break;
-        case ladybug: ride_ladybug(other); break;
+        case par_solid:
+            land(other);
+            break;
+        case par_hazerd:
+            hazard();
+            break;
+        case par_holdable:
+            touch_item(other);
+            break;
+        case dandelion_seed:
+            ride_seed(other);
+            break;
+        case ladybug:
+            ride_ladybug(other);
+            break;
         case old_platform:
-        case big_old_platform: step_on_platform(other); break;
-        case food: eat(other); break;
-        default: break;
+        case big_old_platform:
+            step_on_platform(other);
+            break;
+        case food:
+            eat(other);
+            break;
+        default:
+            break;
     }
 }
 
@@ -102,8 +117,10 @@ void Player::ride_seed(Instance& seed) {
     if (eng().place_meeting(*this, x, y, par_solid)) return;
     gravity = 0;
     move_with(seed);
-    if (truthy(up)) y -= kSeedSlide;
-    else if (truthy(down)) y += kSeedSlide;
+    if (truthy(up))
+        y -= kSeedSlide;
+    else if (truthy(down))
+        y += kSeedSlide;
 }
 
 void Player::ride_ladybug(Instance& bug) {

@@ -22,9 +22,12 @@ void Player::on_begin_step() {
     vspeed = 0;
     bool head_under = !truthy(g().paused) && e.place_meeting(*this, x, y - kHead, water);
     if (head_under) g().oxygen -= kBreathLoss;
-    if (truthy(up) && head_under) vspeed = kSwimUp;
-    else if (truthy(up)) vspeed = kLeapOut;
-    else if (truthy(down) && e.place_free(*this, x, y + kSwimProbe)) vspeed = kSwimDown;
+    if (truthy(up) && head_under)
+        vspeed = kSwimUp;
+    else if (truthy(up))
+        vspeed = kLeapOut;
+    else if (truthy(down) && e.place_free(*this, x, y + kSwimProbe))
+        vspeed = kSwimDown;
 }
 
 void Player::on_step() {
@@ -46,8 +49,10 @@ void Player::on_step() {
     breathe();
     if (playing_sound >= 1) playing_sound -= 1;
     pause_request();
-    if (truthy(g().paused)) paused_frame();
-    else visible = true;
+    if (truthy(g().paused))
+        paused_frame();
+    else
+        visible = true;
     host_suspend();
     bee_buzz();
     if (!truthy(g().paused)) enable_touch_buttons(gm, 1);
@@ -78,8 +83,10 @@ void Player::read_input() {
     }
     // Gamepad directions climb, swim and steer, but neither jump nor crawl.
     if (g().gp != -1) {
-        if (!truthy(up) && move_up_held(gm)) up = 1;
-        else if (!truthy(down) && move_down_held(gm)) down = 1;
+        if (!truthy(up) && move_up_held(gm))
+            up = 1;
+        else if (!truthy(down) && move_down_held(gm))
+            down = 1;
     }
 }
 
@@ -114,22 +121,29 @@ void Player::spin_thread() {
 void Player::choose_gravity() {
     Engine& e = eng();
     bool on_seed = e.place_meeting(*this, x, y, dandelion_seed);
-    if (truthy(up) && vspeed < 0 && !on_seed) gravity = kRiseGravity;
-    else if (e.place_free(*this, x, y + 1) && !on_seed) gravity = kGravity;
-    else gravity = 0;
+    if (truthy(up) && vspeed < 0 && !on_seed)
+        gravity = kRiseGravity;
+    else if (e.place_free(*this, x, y + 1) && !on_seed)
+        gravity = kGravity;
+    else
+        gravity = 0;
 }
 
 // Down only with solid ground close below, up only with room above.
 void Player::crawl_pose() {
     Engine& e = eng();
     const SpriteIds& s = game().spr;
-    if (truthy(jump_down) && sprite_index == s.player_left && !e.place_free(*this, x, y + kCrawlGround))
+    if (truthy(jump_down) && sprite_index == s.player_left &&
+        !e.place_free(*this, x, y + kCrawlGround))
         sprite_index = s.player_crawl_l;
-    else if (sprite_index == s.player_crawl_l && !truthy(jump_down) && e.place_free(*this, x, y - kStandRoom))
+    else if (sprite_index == s.player_crawl_l && !truthy(jump_down) &&
+             e.place_free(*this, x, y - kStandRoom))
         sprite_index = s.player_left;
-    else if (truthy(jump_down) && sprite_index == s.player && !e.place_free(*this, x, y + kCrawlGround))
+    else if (truthy(jump_down) && sprite_index == s.player &&
+             !e.place_free(*this, x, y + kCrawlGround))
         sprite_index = s.player_crawl_r;
-    else if (sprite_index == s.player_crawl_r && !truthy(jump_down) && e.place_free(*this, x, y - kStandRoom))
+    else if (sprite_index == s.player_crawl_r && !truthy(jump_down) &&
+             e.place_free(*this, x, y - kStandRoom))
         sprite_index = s.player;
 }
 
@@ -157,7 +171,8 @@ void Player::bee_buzz() {
         bee = now;
         a.stop(snd_bee);
     }
-    double d = nearest ? e.distance_to_object(*this, *nearest) : std::numeric_limits<double>::infinity();
+    double d =
+        nearest ? e.distance_to_object(*this, *nearest) : std::numeric_limits<double>::infinity();
     if (d < kBuzzRange) {
         if (!a.is_playing(snd_bee)) play_effect_at(game(), snd_bee, nearest->x, nearest->y, true);
     } else {
@@ -190,7 +205,9 @@ Instance* Player::nearest_active_bee() {
 }
 
 // Up held with a vine or thread just to the left climbs; releasing it lets go.
-void Player::on_end_step() { climb(); }
+void Player::on_end_step() {
+    climb();
+}
 
 void Player::climb() {
     Engine& e = eng();

@@ -29,13 +29,20 @@ RainReach rain_reach(double room_height) {
 
 SkyColors sky_colors(RoomId room) {
     switch (room) {
-        case room_game: return {rgb(0, 255, 255), rgb(255, 255, 255)};
-        case room_main_menu: return {rgb(32, 208, 173), rgb(192, 192, 192)};
-        case room_settings: return {rgb(41, 52, 80), rgb(64, 64, 64)};
-        case room_stats: return {rgb(179, 109, 47), rgb(152, 91, 73)};
-        case room_after_hours: return {rgb(41, 52, 80), rgb(64, 64, 64)};
-        case room_tutorial: return {rgb(60, 104, 63), rgb(64, 64, 64)};
-        default: return {rgb(0, 255, 255), rgb(255, 255, 255)};
+        case room_game:
+            return {rgb(0, 255, 255), rgb(255, 255, 255)};
+        case room_main_menu:
+            return {rgb(32, 208, 173), rgb(192, 192, 192)};
+        case room_settings:
+            return {rgb(41, 52, 80), rgb(64, 64, 64)};
+        case room_stats:
+            return {rgb(179, 109, 47), rgb(152, 91, 73)};
+        case room_after_hours:
+            return {rgb(41, 52, 80), rgb(64, 64, 64)};
+        case room_tutorial:
+            return {rgb(60, 104, 63), rgb(64, 64, 64)};
+        default:
+            return {rgb(0, 255, 255), rgb(255, 255, 255)};
     }
 }
 
@@ -48,7 +55,8 @@ void Sky::on_create() {
         allow_alpha(game(), 1);
         make_rain();
     }
-    if (!game().in_room(room_tutorial)) timer[kTimerCloud] = kCloudWait + eng().rng.real(kCloudWait);
+    if (!game().in_room(room_tutorial))
+        timer[kTimerCloud] = kCloudWait + eng().rng.real(kCloudWait);
 }
 
 void Sky::make_rain() {
@@ -86,7 +94,9 @@ void Sky::on_timer(int n) {
     timer[kTimerCloud] = kCloudWait + e.rng.real(kCloudWait);
 }
 
-void Sky::on_draw() { eng().draw.rect(0, 0, eng().room_width(), eng().room_height(), sky_color); }
+void Sky::on_draw() {
+    eng().draw.rect(0, 0, eng().room_width(), eng().room_height(), sky_color);
+}
 
 void Sky::release_rain() {
     Particles& parts = eng().particles;
@@ -95,7 +105,9 @@ void Sky::release_rain() {
     rain_system = rain_type = rain_emitter = -1;
 }
 
-void Sky::on_room_end() { release_rain(); }
+void Sky::on_room_end() {
+    release_rain();
+}
 
 void Sky::visit_fields(FieldVisitor& v) {
     std::vector<double> sc{double(sky_color.r), double(sky_color.g), double(sky_color.b)};
@@ -110,7 +122,8 @@ void sky_rain_pause(Game& game, bool paused) {
     for (Instance* i : game.eng.list(sky)) {
         auto* s = dynamic_cast<Sky*>(i);
         if (!s) continue;
-        if (ParticleSystem* sys = game.eng.particles.system(s->rain_system)) sys->auto_update = !paused;
+        if (ParticleSystem* sys = game.eng.particles.system(s->rain_system))
+            sys->auto_update = !paused;
     }
 }
 

@@ -23,14 +23,15 @@ inline constexpr double kRainDirection = 255;  // degrees, 0 right, 90 up
 inline constexpr double kRainTurn = 90;        // drawn turned from its direction of motion
 inline constexpr double kRainLife = 105;       // frames, at the least
 inline constexpr double kRainLineY = -16;
-inline constexpr double kRainOverhang = 200;   // px past the right edge, for a 105-frame life
+inline constexpr double kRainOverhang = 200;  // px past the right edge, for a 105-frame life
 inline constexpr double kRainPerFrame = 2;
-inline constexpr double kRainDropHalf = 8;     // px, half a drop's length: its tail leaves the room too
+inline constexpr double kRainDropHalf =
+    8;  // px, half a drop's length: its tail leaves the room too
 inline constexpr double kPi = 3.14159265358979323846;
 }  // namespace sky_tuning
 
 class Sky final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = sky;
     // Its timers.
     static constexpr int kTimerCloud = 0;  // the next cloud
@@ -47,7 +48,7 @@ public:
     void on_room_end() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void make_rain();
     void release_rain();
 };

@@ -7,7 +7,7 @@
 namespace qm {
 
 class Thorn final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = thorn;
     void on_create() override;
 };

@@ -12,11 +12,11 @@ namespace qm {
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace thread_tuning {
 inline constexpr double kThreadDepth = 250;
-inline constexpr double kGrowth = 16;       // px per frame
+inline constexpr double kGrowth = 16;  // px per frame
 }  // namespace thread_tuning
 
 class Thread final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = thread;
     static constexpr double kMaxThreads = 4;
 

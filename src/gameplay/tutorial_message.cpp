@@ -147,12 +147,15 @@ void TutorialMessage::draw_backing(double scale, double left, bool glyphs) {
             while (end > start && line[end - 1] == ' ') --end;
             double l = x0 + scale * d.text_width(font_hud, line.substr(0, start));
             double r = x0 + scale * d.text_width(font_hud, line.substr(0, end));
-            band_around(d, {l - kBackingPad, top, r + kBackingPad, bottom}, hero, kBacking, kBackingAlpha);
+            band_around(d, {l - kBackingPad, top, r + kBackingPad, bottom}, hero, kBacking,
+                        kBackingAlpha);
             pos = end;
         }
         if (glyphs && i < 4)
-            band_around(d, {w / 2 + kLetterX - kBackingPad, top, w / 2 + kIconX + 8 * kControlsScale + kBackingPad,
-                             bottom}, hero, kBacking, kBackingAlpha);
+            band_around(d,
+                        {w / 2 + kLetterX - kBackingPad, top,
+                         w / 2 + kIconX + 8 * kControlsScale + kBackingPad, bottom},
+                        hero, kBacking, kBackingAlpha);
     }
     end_alpha(gm);
 }

@@ -29,7 +29,7 @@ inline constexpr double kLetterX = 205;
 }  // namespace tutorial_message_tuning
 
 class TutorialMessage final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = Kind::tutorial_message;
 
     std::string tutorial_message;  // the text shown; "#" breaks the line
@@ -45,7 +45,7 @@ public:
     void on_draw_overlay() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void draw_pad_glyphs();
     void draw_backing(double scale, double left, bool glyphs);
 };

@@ -7,7 +7,9 @@ namespace qm {
 
 using namespace vine_tuning;
 
-void Vine::on_create() { depth = kDepth; }
+void Vine::on_create() {
+    depth = kDepth;
+}
 
 void Vine::on_draw() {
     const View& v = eng().views[0];

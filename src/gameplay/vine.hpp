@@ -13,7 +13,7 @@ inline constexpr double kTile = 32;  // px, both ways
 }  // namespace vine_tuning
 
 class Vine final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = vine;
     void on_create() override;
     void on_draw() override;

@@ -4,7 +4,9 @@ namespace qm {
 
 using namespace vine_spawn_tuning;
 
-void VineSpawn::on_create() { depth = kDepth; }
+void VineSpawn::on_create() {
+    depth = kDepth;
+}
 
 void VineSpawn::on_room_start() {
     if (length < 0 && eng().on_content_problem)
@@ -16,7 +18,9 @@ void VineSpawn::on_begin_step() {
     if (active == kIdle && eng().place_meeting(*this, x, y, water_drop)) active = kSetOff;
 }
 
-void VineSpawn::leave_piece() { eng().create(vine, x, y + kPieceBelow); }
+void VineSpawn::leave_piece() {
+    eng().create(vine, x, y + kPieceBelow);
+}
 
 void VineSpawn::on_step() {
     if (active != kSetOff) return;

@@ -12,15 +12,15 @@ namespace qm {
 
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace vine_spawn_tuning {
-inline constexpr double kDepth = 300;     // with the vines
-inline constexpr double kRise = 8;        // px per frame while growing
-inline constexpr int kPieceEvery = 4;     // frames (a 32-px piece per 32 px risen)
+inline constexpr double kDepth = 300;      // with the vines
+inline constexpr double kRise = 8;         // px per frame while growing
+inline constexpr int kPieceEvery = 4;      // frames (a 32-px piece per 32 px risen)
 inline constexpr double kPieceBelow = 16;  // px from the spawn down to the new piece's top
 inline constexpr double kIdle = 0, kSetOff = 1, kGrowing = 2, kGrown = -1;
 }  // namespace vine_spawn_tuning
 
 class VineSpawn final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = vine_spawn;
     // Its timers.
     static constexpr int kTimerPiece = 0;  // the next piece left behind while it grows
@@ -37,7 +37,7 @@ public:
     void on_draw() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void leave_piece();
 };
 

@@ -15,7 +15,7 @@ inline constexpr double kSurfaceFrame = 1;
 }  // namespace water_tuning
 
 class Water final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = water;
 
     void on_create() override;

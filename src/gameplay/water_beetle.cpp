@@ -11,7 +11,9 @@ void WaterBeetle::on_create() {
     image_speed = kAnimation;
 }
 
-void WaterBeetle::on_step() { patrol_step(*this, 0); }
+void WaterBeetle::on_step() {
+    patrol_step(*this, 0);
+}
 
 const std::vector<KindId>& WaterBeetle::collision_partners() const {
     static const std::vector<KindId> partners{rock};

@@ -13,7 +13,7 @@ inline constexpr double kAnimation = 0.5;  // frames per frame
 }  // namespace water_beetle_tuning
 
 class WaterBeetle final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = water_beetle;
     void on_create() override;
     void on_step() override;

@@ -27,8 +27,8 @@ void WaterDrop::on_timer(int n) {
 void WaterDrop::on_step() {
     Engine& e = eng();
     double vs = vspeed;
-    bool lands = truthy(has_phy) ? e.place_meeting(*this, x, y + vs, block_collide)
-                                 : y + vs >= my_floor;
+    bool lands =
+        truthy(has_phy) ? e.place_meeting(*this, x, y + vs, block_collide) : y + vs >= my_floor;
     if (lands) {
         if (!truthy(hit_solid)) {
             if (truthy(has_phy))
@@ -57,7 +57,9 @@ const std::vector<KindId>& WaterDrop::collision_partners() const {
     return partners;
 }
 
-void WaterDrop::on_collision(Instance&) { eng().destroy(*this); }
+void WaterDrop::on_collision(Instance&) {
+    eng().destroy(*this);
+}
 
 void WaterDrop::visit_fields(FieldVisitor& v) {
     v.field("move", move);

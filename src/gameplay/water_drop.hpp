@@ -15,7 +15,7 @@ inline constexpr double kLandReach = 5;  // px it may sink onto a landing block
 }  // namespace water_drop_tuning
 
 class WaterDrop final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = water_drop;
     // Its timers.
     static constexpr int kTimerLife = 0;  // the drop is gone at the end of its life

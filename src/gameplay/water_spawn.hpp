@@ -8,13 +8,13 @@ namespace qm {
 
 // Its tuning: the numbers of how it behaves, in px and frames (60 a second).
 namespace water_spawn_tuning {
-inline constexpr double kDepth = 500;    // with the decoration
-inline constexpr int kFirstDrop = 10;    // frames after creation
-inline constexpr int kDropEvery = 3;     // frames, give or take one
+inline constexpr double kDepth = 500;  // with the decoration
+inline constexpr int kFirstDrop = 10;  // frames after creation
+inline constexpr int kDropEvery = 3;   // frames, give or take one
 }  // namespace water_spawn_tuning
 
 class WaterSpawn final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = water_spawn;
     // Its timers.
     static constexpr int kTimerDrop = 0;  // the next drop

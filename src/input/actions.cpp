@@ -17,11 +17,11 @@ struct Key {
     int desktop, android;
 };
 
-constexpr Key kA{65, 29}, kC{67, 31}, kD{68, 32}, kE{69, 33}, kF{70, 34}, kM{77, 41},
-    kP{80, 44}, kQ{81, 45}, kS{83, 47}, kW{87, 51}, kX{88, 52}, kZ{90, 54};
+constexpr Key kA{65, 29}, kC{67, 31}, kD{68, 32}, kE{69, 33}, kF{70, 34}, kM{77, 41}, kP{80, 44},
+    kQ{81, 45}, kS{83, 47}, kW{87, 51}, kX{88, 52}, kZ{90, 54};
 constexpr Key kLeft{37, 37}, kUp{38, 38}, kRight{39, 39}, kDown{40, 40};  // arrows everywhere
-constexpr Key kNum2{98, 146}, kNum4{100, 148}, kNum6{102, 150}, kNum7{103, 151},
-    kNum8{104, 152}, kNum9{105, 153};
+constexpr Key kNum2{98, 146}, kNum4{100, 148}, kNum6{102, 150}, kNum7{103, 151}, kNum8{104, 152},
+    kNum9{105, 153};
 constexpr Key kSpace{32, 62}, kEnter{13, 66}, kBackspace{8, 67}, kEscape{27, 111},
     kPauseBreak{19, 121};
 // Android only: the keypad's Enter (the desktop reports it as 13), the Menu and Back buttons.
@@ -45,22 +45,26 @@ constexpr Key kCursorLeftKeys[] = {kA, kLeft, kNum4};
 constexpr Key kCursorRightKeys[] = {kD, kRight, kNum6};
 constexpr Key kCursorUpKeys[] = {kW, kUp, kNum8};
 constexpr Key kCursorDownKeys[] = {kS, kDown, kNum2};
-constexpr Key kSkipIntroKeys[] = {kM, kP, kEnter, kKeypadEnter, kBackspace, kSpace, kZ, kX, kMenuButton, kBackButton};
+constexpr Key kSkipIntroKeys[] = {kM,     kP, kEnter, kKeypadEnter, kBackspace,
+                                  kSpace, kZ, kX,     kMenuButton,  kBackButton};
 constexpr Key kQuitGameKeys[] = {kEscape, kBackspace, kCode8};
 // The keys that switch the input mode to the keyboard (Escape only off Android; C, E, F, M, P,
 // Q, Numpad 7, Numpad 9 and Pause/Break do not switch it).
 constexpr Key kEscapeDesktop{27, -1};
-constexpr Key kKeyboardModeKeys[] = {kSpace, kEnter, kKeypadEnter, kA, kLeft, kNum4, kS,
-                                     kDown, kNum2, kD, kRight, kNum6, kW, kUp, kNum8, kZ, kX,
-                                     kBackspace, kEscapeDesktop};
+constexpr Key kKeyboardModeKeys[] = {
+    kSpace, kEnter, kKeypadEnter, kA,  kLeft, kNum4, kS, kDown,      kNum2,         kD,
+    kRight, kNum6,  kW,           kUp, kNum8, kZ,    kX, kBackspace, kEscapeDesktop};
 
 enum class Edge { held, pressed, released };
 
 bool key_is(const Input& in, int code, Edge e) {
     switch (e) {
-        case Edge::held: return in.key_held(code);
-        case Edge::pressed: return in.key_pressed(code);
-        default: return in.key_released(code);
+        case Edge::held:
+            return in.key_held(code);
+        case Edge::pressed:
+            return in.key_pressed(code);
+        default:
+            return in.key_released(code);
     }
 }
 
@@ -74,7 +78,9 @@ bool any_key(Game& game, Keys keys, Edge e) {
 }
 
 // The active pad, or -1.
-int active_pad(const Game& game) { return game.g.gp < 0 ? -1 : static_cast<int>(game.g.gp); }
+int active_pad(const Game& game) {
+    return game.g.gp < 0 ? -1 : static_cast<int>(game.g.gp);
+}
 
 bool pad_any(Game& game, std::initializer_list<Role> roles, Edge e) {
     int gp = active_pad(game);
@@ -136,7 +142,9 @@ double role_axis(Game& game, int slot, Role r) {
     return c >= 0 ? game.eng.input.pad_axis(slot, c) : 0;
 }
 
-bool walk_left_held(Game& game, bool touch) { return walk_left_inputs(game, touch); }
+bool walk_left_held(Game& game, bool touch) {
+    return walk_left_inputs(game, touch);
+}
 
 bool walk_right_held(Game& game, bool touch) {
     if (walk_left_inputs(game, touch)) return false;
@@ -158,7 +166,8 @@ bool jump_pressed(Game& game, bool touch) {
 
 bool crawl_held(Game& game, bool touch) {
     if (jump_held(game, touch)) return false;
-    return (touch && touch_key_check(game.g, touch_crawl)) || any_key(game, kCrawlKeys, Edge::held) ||
+    return (touch && touch_key_check(game.g, touch_crawl)) ||
+           any_key(game, kCrawlKeys, Edge::held) ||
            pad_any(game, {role_button_b, role_trigger_left}, Edge::held);
 }
 
@@ -205,7 +214,8 @@ bool menu_confirm_pressed(Game& game) {
 }
 
 bool menu_confirm_held(Game& game) {
-    return any_key(game, kConfirmKeys, Edge::held) || pad_any(game, {role_button_a, role_start}, Edge::held);
+    return any_key(game, kConfirmKeys, Edge::held) ||
+           pad_any(game, {role_button_a, role_start}, Edge::held);
 }
 
 bool menu_confirm_released(Game& game) {
@@ -218,18 +228,30 @@ bool menu_confirm_hero_released(Game& game) {
            pad_any(game, {role_button_a}, Edge::released);
 }
 
-bool menu_back_keys_released(Game& game) { return any_key(game, kMenuBackKeys, Edge::released); }
+bool menu_back_keys_released(Game& game) {
+    return any_key(game, kMenuBackKeys, Edge::released);
+}
 
 bool menu_back_pad_released(Game& game) {
     return pad_any(game, {role_select, role_button_b}, Edge::released);
 }
 
-bool cursor_left_held(Game& game) { return any_key(game, kCursorLeftKeys, Edge::held); }
-bool cursor_right_held(Game& game) { return any_key(game, kCursorRightKeys, Edge::held); }
-bool cursor_up_held(Game& game) { return any_key(game, kCursorUpKeys, Edge::held); }
-bool cursor_down_held(Game& game) { return any_key(game, kCursorDownKeys, Edge::held); }
+bool cursor_left_held(Game& game) {
+    return any_key(game, kCursorLeftKeys, Edge::held);
+}
+bool cursor_right_held(Game& game) {
+    return any_key(game, kCursorRightKeys, Edge::held);
+}
+bool cursor_up_held(Game& game) {
+    return any_key(game, kCursorUpKeys, Edge::held);
+}
+bool cursor_down_held(Game& game) {
+    return any_key(game, kCursorDownKeys, Edge::held);
+}
 
-bool skip_intro_keys_released(Game& game) { return any_key(game, kSkipIntroKeys, Edge::released); }
+bool skip_intro_keys_released(Game& game) {
+    return any_key(game, kSkipIntroKeys, Edge::released);
+}
 
 bool any_pad_button_released(Game& game) {
     const Input& in = game.eng.input;
@@ -244,9 +266,15 @@ bool quit_game_released(Game& game) {
     return device_can_quit_game(game) && any_key(game, kQuitGameKeys, Edge::released);
 }
 
-bool keyboard_mode_key_held(Game& game) { return any_key(game, kKeyboardModeKeys, Edge::held); }
+bool keyboard_mode_key_held(Game& game) {
+    return any_key(game, kKeyboardModeKeys, Edge::held);
+}
 
-bool left_released(Game& game) { return game.eng.input.pointer_released(0); }
-bool left_held(Game& game) { return game.eng.input.pointer_held(0); }
+bool left_released(Game& game) {
+    return game.eng.input.pointer_released(0);
+}
+bool left_held(Game& game) {
+    return game.eng.input.pointer_held(0);
+}
 
 }  // namespace qm

@@ -44,7 +44,7 @@ bool resume_released(Game& game, bool touch);  // the pause inputs and button_a
 bool quit_to_menu_released(Game& game);
 
 // Menus.
-bool menu_confirm_pressed(Game& game);   // keys and the active pad
+bool menu_confirm_pressed(Game& game);  // keys and the active pad
 bool menu_confirm_held(Game& game);
 bool menu_confirm_released(Game& game);
 bool menu_confirm_hero_released(Game& game);

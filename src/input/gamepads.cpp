@@ -15,7 +15,6 @@ namespace qm {
 
 namespace {
 
-
 // Android pads the platform does not present in the standard layout: the raw layout most of
 // them share, and the pads whose bottom face button is raw 1 instead.
 constexpr const char* kAndroidBottomOnePads[] = {
@@ -31,12 +30,14 @@ constexpr int kAndroidMappedSelect = 27;
 constexpr int kWindowsFirstRawSlot = 4;
 
 constexpr Role kButtonRoles[] = {
-    role_button_a,    role_button_b,     role_button_x,      role_button_y,     role_dpad_up,
-    role_dpad_down,   role_dpad_left,    role_dpad_right,    role_bumper_left,  role_trigger_left,
-    role_bumper_right, role_trigger_right, role_start,       role_select,
+    role_button_a,     role_button_b,      role_button_x,   role_button_y,    role_dpad_up,
+    role_dpad_down,    role_dpad_left,     role_dpad_right, role_bumper_left, role_trigger_left,
+    role_bumper_right, role_trigger_right, role_start,      role_select,
 };
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // Case-insensitive search and comparison, without copies of the text.
 bool icontains(std::string_view text, std::string_view part) {
@@ -49,11 +50,13 @@ bool icontains(std::string_view text, std::string_view part) {
     return false;
 }
 
-bool iequals(std::string_view a, std::string_view b) { return a.size() == b.size() && icontains(a, b); }
+bool iequals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && icontains(a, b);
+}
 
 // A pad's description, read into the tracker's room for it (a new string only without one).
 class PadName {
-public:
+  public:
     explicit PadName(Game& game) : tracker_(the_tracker(game)) {}
     const std::string& of(const Input& in, int slot) {
         std::string& s = tracker_ ? tracker_->pad_name : local_;
@@ -61,7 +64,7 @@ public:
         return s;
     }
 
-private:
+  private:
     InputModeTracker* tracker_;
     std::string local_;
 };
@@ -97,8 +100,8 @@ void android_overrides(Game& game, const std::string& d, std::array<int, kRoleCo
     }
 }
 
-void look_up(Game& game, PadName& name, PadSystem system, int slot, std::array<int, kRoleCount>& roles,
-             double& ready) {
+void look_up(Game& game, PadName& name, PadSystem system, int slot,
+             std::array<int, kRoleCount>& roles, double& ready) {
     const Input& in = game.eng.input;
     int buttons = in.pad_button_count(slot), axes = in.pad_axis_count(slot);
     // Only a pad whose counts some row has is asked for its description.
@@ -119,25 +122,44 @@ bool pad_stick_beyond(Game& game, int slot, double limit) {
 
 int standard_control(Role r) {
     switch (r) {
-        case role_button_a: return pad_face1;
-        case role_button_b: return pad_face2;
-        case role_button_x: return pad_face3;
-        case role_button_y: return pad_face4;
-        case role_dpad_up: return pad_padu;
-        case role_dpad_down: return pad_padd;
-        case role_dpad_left: return pad_padl;
-        case role_dpad_right: return pad_padr;
-        case role_bumper_left: return pad_shoulderl;
-        case role_trigger_left: return pad_shoulderlb;
-        case role_bumper_right: return pad_shoulderr;
-        case role_trigger_right: return pad_shoulderrb;
-        case role_start: return pad_start;
-        case role_select: return pad_select;
-        case role_left_x: return pad_axislh;
-        case role_left_y: return pad_axislv;
-        case role_right_x: return pad_axisrh;
-        case role_right_y: return pad_axisrv;
-        default: return -1;
+        case role_button_a:
+            return pad_face1;
+        case role_button_b:
+            return pad_face2;
+        case role_button_x:
+            return pad_face3;
+        case role_button_y:
+            return pad_face4;
+        case role_dpad_up:
+            return pad_padu;
+        case role_dpad_down:
+            return pad_padd;
+        case role_dpad_left:
+            return pad_padl;
+        case role_dpad_right:
+            return pad_padr;
+        case role_bumper_left:
+            return pad_shoulderl;
+        case role_trigger_left:
+            return pad_shoulderlb;
+        case role_bumper_right:
+            return pad_shoulderr;
+        case role_trigger_right:
+            return pad_shoulderrb;
+        case role_start:
+            return pad_start;
+        case role_select:
+            return pad_select;
+        case role_left_x:
+            return pad_axislh;
+        case role_left_y:
+            return pad_axislv;
+        case role_right_x:
+            return pad_axisrh;
+        case role_right_y:
+            return pad_axisrv;
+        default:
+            return -1;
     }
 }
 
@@ -157,7 +179,8 @@ void remap_gamepads(Game& game) {
 
     // New slots start not ready.
     if (mac_legacy && tracker)
-        for (int i = last; i >= static_cast<int>(tracker->old_gamepad_count) && i >= 0; --i) ready_of(i) = 0;
+        for (int i = last; i >= static_cast<int>(tracker->old_gamepad_count) && i >= 0; --i)
+            ready_of(i) = 0;
 
     for (int i = last; i >= 0; --i) {
         auto& roles = g.gp_roles[static_cast<std::size_t>(i)];
@@ -170,7 +193,8 @@ void remap_gamepads(Game& game) {
                 android_overrides(game, name.of(in, i), roles);
                 break;
             case Os::windows:
-                if (i >= kWindowsFirstRawSlot) look_up(game, name, PadSystem::windows, i, roles, ready_of(i));
+                if (i >= kWindowsFirstRawSlot)
+                    look_up(game, name, PadSystem::windows, i, roles, ready_of(i));
                 break;
             case Os::macos:
                 if (!in.pad_connected(i)) ready_of(i) = 0;
@@ -196,9 +220,10 @@ void gamepad_watch(Game& game) {
         PadName name(game);
         if (gp != -1 && g.input_mode == 1 && gc &&
             (!in.pad_connected(gp) || name.of(in, gp) != gc->old_gpd)) {
-            if (game.pad_loss_pause && game.eng.exists(player) && g.paused <= 0.5) game.pad_loss_pause(game);
+            if (game.pad_loss_pause && game.eng.exists(player) && g.paused <= 0.5)
+                game.pad_loss_pause(game);
         }
-        static constexpr Role kSelectRoles[] = {role_button_a, role_dpad_down, role_dpad_up,
+        static constexpr Role kSelectRoles[] = {role_button_a,   role_dpad_down, role_dpad_up,
                                                 role_dpad_right, role_dpad_left, role_button_b,
                                                 role_start};
         for (int i = last_slot(g); i >= 0; --i) {
@@ -236,16 +261,20 @@ bool using_ps_controller(Game& game, int slot) {
     if (!in.pad_supported() || slot == -1 || game.g.input_mode != 1) return false;
     PadName name(game);
     const std::string& d = name.of(in, slot);
-    for (const char* part : {"PLAYSTATION", "PS1 ", "PS2 ", "PS3 ", "PS4 ", "PS5 ", " PS3", "DUALSHOCK"})
+    for (const char* part :
+         {"PLAYSTATION", "PS1 ", "PS2 ", "PS3 ", "PS4 ", "PS5 ", " PS3", "DUALSHOCK"})
         if (icontains(d, part)) return true;
     if (icontains(d, "SONY") && icontains(d, "WIRELESS CONTROLLER")) return true;
     if (!iequals(d, "WIRELESS CONTROLLER")) return false;
     int buttons = in.pad_button_count(slot), axes = in.pad_axis_count(slot);
     if (game.os() == Os::windows) return buttons == 19 && axes == 6;
-    if (game.os() == Os::macos) return (axes == 64 && buttons == 14) || (axes == 62 && buttons == 16);
+    if (game.os() == Os::macos)
+        return (axes == 64 && buttons == 14) || (axes == 62 && buttons == 16);
     return false;
 }
 
-void set_pad_loss_pause(Game& game, void (*pause)(Game&)) { game.pad_loss_pause = pause; }
+void set_pad_loss_pause(Game& game, void (*pause)(Game&)) {
+    game.pad_loss_pause = pause;
+}
 
 }  // namespace qm

@@ -21,15 +21,16 @@ constexpr int kAndroidMousePress = 2;
 // Characters of a pad description the tracker keeps room for.
 constexpr std::size_t kPadNameRoom = 128;
 
-double stored_mode(double v, double lo, double hi) { return std::clamp(std::round(v), lo, hi); }
+double stored_mode(double v, double lo, double hi) {
+    return std::clamp(std::round(v), lo, hi);
+}
 
 // A pad input that switches to gamepad mode: any face button, d-pad, select or start, or a
 // stick beyond 0.35 (bumpers and triggers do not count).
 bool pad_used(Game& game, int slot) {
-    static constexpr Role kRoles[] = {role_button_a,  role_button_b,   role_button_x,
-                                      role_button_y,  role_dpad_left,  role_dpad_down,
-                                      role_dpad_right, role_dpad_up,   role_select,
-                                      role_start};
+    static constexpr Role kRoles[] = {
+        role_button_a,  role_button_b,   role_button_x, role_button_y, role_dpad_left,
+        role_dpad_down, role_dpad_right, role_dpad_up,  role_select,   role_start};
     for (Role r : kRoles)
         if (role_held(game, slot, r)) return true;
     return pad_stick_beyond(game, slot, kPadStickSelect);
@@ -142,11 +143,13 @@ void InputModeTracker::on_step() {
     // 5. Android's system pointer is shown while the menu cursor follows the pointer.
     if (G.mouse_mode != 1 && eng().exists(mouse)) {
         if (android_custom_cursor_shown == 0) {
-            if (android && host.android_can_change_cursor()) host.android_set_cursor(kAndroidCursorShown);
+            if (android && host.android_can_change_cursor())
+                host.android_set_cursor(kAndroidCursorShown);
             android_custom_cursor_shown = 1;
         }
     } else if (android_custom_cursor_shown == 1) {
-        if (android && host.android_can_change_cursor()) host.android_set_cursor(kAndroidCursorHidden);
+        if (android && host.android_can_change_cursor())
+            host.android_set_cursor(kAndroidCursorHidden);
         android_custom_cursor_shown = 0;
     }
 }

@@ -11,7 +11,7 @@
 namespace qm {
 
 class InputModeTracker final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = input_mode;
     // Its timers.
     static constexpr int kTimerKeyboardPoll = 0;  // the Android hardware keyboard looked at again

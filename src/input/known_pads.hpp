@@ -26,7 +26,7 @@ struct KnownPadKey {
 // (gp_ready) once every axis base .. base + span - 1 reads anything but -1; while ready the
 // roles take axes base + offset, otherwise they take `unready` (kKeepRole: as before).
 struct ReadyRule {
-    int base = -1;  // -1: the row has no such rule
+    int base = -1;                     // -1: the row has no such rule
     int base_alt = -1, alt_axes = -1;  // base_alt instead of base when the pad has alt_axes axes
     int span = 1;
     int count = 0;
@@ -49,7 +49,8 @@ const std::array<KnownPad, 39>& known_pads();
 // Some row of the system has these counts (the description need not be asked otherwise).
 bool known_pad_counts(PadSystem system, int buttons, int axes);
 // The first row of the system whose counts and description (exactly) match, or nullptr.
-const KnownPad* find_known_pad(PadSystem system, int buttons, int axes, std::string_view description);
+const KnownPad* find_known_pad(PadSystem system, int buttons, int axes,
+                               std::string_view description);
 // Applies a row to a slot's role entries, reading its optional axes for the ready rule.
 void apply_known_pad(const KnownPad& pad, const Input& in, int slot, int axes,
                      std::array<int, kRoleCount>& roles, double& ready);

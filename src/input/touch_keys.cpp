@@ -6,13 +6,18 @@ namespace qm {
 
 namespace {
 
-bool in_table(int id) { return id >= 0 && id < kTouchKeys; }
+bool in_table(int id) {
+    return id >= 0 && id < kTouchKeys;
+}
 
 // The highest id the loops look at: touch_key_last, within the table.
-int last_key(const Globals& g) { return std::min(static_cast<int>(g.touch_key_last), kTouchKeys - 1); }
+int last_key(const Globals& g) {
+    return std::min(static_cast<int>(g.touch_key_last), kTouchKeys - 1);
+}
 
 bool present(const Globals& g, int id) {
-    return in_table(id) && id <= g.touch_key_last && g.touch_key_exists[static_cast<std::size_t>(id)];
+    return in_table(id) && id <= g.touch_key_last &&
+           g.touch_key_exists[static_cast<std::size_t>(id)];
 }
 
 template <class Flags>
@@ -27,13 +32,20 @@ struct KeyRect {
 };
 KeyRect hero_key(int id, double w, double h) {
     switch (id) {
-        case touch_walk_left: return {24, h - 232, 168, 208};
-        case touch_walk_right: return {192, h - 232, 168, 208};
-        case touch_crawl: return {w - 192, h - 192, 168, 168};
-        case touch_jump: return {w - 360, h - 192, 168, 168};
-        case touch_pick_up: return {w - 200, h - 360, 176, 168};
-        case touch_pause: return {32, 40, 160, 216};
-        default: return {w - 192, 40, 160, 216};  // zoom view
+        case touch_walk_left:
+            return {24, h - 232, 168, 208};
+        case touch_walk_right:
+            return {192, h - 232, 168, 208};
+        case touch_crawl:
+            return {w - 192, h - 192, 168, 168};
+        case touch_jump:
+            return {w - 360, h - 192, 168, 168};
+        case touch_pick_up:
+            return {w - 200, h - 360, 176, 168};
+        case touch_pause:
+            return {32, 40, 160, 216};
+        default:
+            return {w - 192, 40, 160, 216};  // zoom view
     }
 }
 
@@ -84,7 +96,8 @@ bool touch_key_check_released(const Globals& g, int id) {
 }
 
 void touch_key_delete_all(Globals& g) {
-    for (int id = last_key(g); id >= 0; --id) g.touch_key_exists[static_cast<std::size_t>(id)] = false;
+    for (int id = last_key(g); id >= 0; --id)
+        g.touch_key_exists[static_cast<std::size_t>(id)] = false;
 }
 
 void touch_key_tick(Game& game) {

@@ -7,16 +7,16 @@
 namespace qm {
 
 const BonusUnlock kBonusUnlocks[6] = {
-    {0, room_main_menu, "Unlocked", "1 (Locked)", "Bonus Level 1",
-     Text::button_bonus_level, "1", 0.9, 0.75},
-    {5, room_settings, "Unlocked", "2 (Locked)", "Bonus Level 2",
-     Text::button_bonus_level, "2", 0.9, 0.75},
-    {6, room_bonus_levels, "Unlocked", "3 (Locked)", "Bonus Level 3",
-     Text::button_bonus_level, "3", 0.9, 0.75},
-    {8, room_credits, "Unlocked", "4 (Locked)", "Bonus Level 4",
-     Text::button_bonus_level, "4", 0.9, 0.75},
-    {9, room_stats, "Unlocked", "5 (Locked)", "Bonus Level 5",
-     Text::button_bonus_level, "5", 0.9, 0.75},
+    {0, room_main_menu, "Unlocked", "1 (Locked)", "Bonus Level 1", Text::button_bonus_level, "1",
+     0.9, 0.75},
+    {5, room_settings, "Unlocked", "2 (Locked)", "Bonus Level 2", Text::button_bonus_level, "2",
+     0.9, 0.75},
+    {6, room_bonus_levels, "Unlocked", "3 (Locked)", "Bonus Level 3", Text::button_bonus_level, "3",
+     0.9, 0.75},
+    {8, room_credits, "Unlocked", "4 (Locked)", "Bonus Level 4", Text::button_bonus_level, "4", 0.9,
+     0.75},
+    {9, room_stats, "Unlocked", "5 (Locked)", "Bonus Level 5", Text::button_bonus_level, "5", 0.9,
+     0.75},
     // The ending keeps the scale it has.
     {0, -1, "FinishedOnce", "(Locked)", "Ending", Text::button_ending, "", 1, 1},
 };

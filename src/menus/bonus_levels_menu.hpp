@@ -10,7 +10,7 @@
 namespace qm {
 
 class BonusLevelsMenu final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = bonus_levels_menu;
     void on_room_start() override;
 };
@@ -18,7 +18,7 @@ public:
 // One row of the unlock table.
 struct BonusUnlock {
     int save_file;
-    RoomId room;  // the menu room whose background the level is; -1 for the ending
+    RoomId room;      // the menu room whose background the level is; -1 for the ending
     const char* key;  // in section "General"
     const char* locked_label;
     const char* unlocked_label;

@@ -37,7 +37,8 @@ RoomId bonus_level_room(const std::string& label) {
 // The host's yes/no answers reach every button; the first button of the room takes them.
 void hand_out_dialog_answers(Game& game) {
     while (auto answer = game.eng.host().take_dialog_answer())
-        for (Instance* i : game.eng.list(button)) on_dialog_answer(game, static_cast<Button&>(*i), *answer);
+        for (Instance* i : game.eng.list(button))
+            on_dialog_answer(game, static_cast<Button&>(*i), *answer);
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ void Button::set_button_label(const std::string& text) {
     display_text = text;
 }
 
-double Button::centre_x() const { return g().width / 2 + (h_possition - 0.5) * kButtonColumn; }
+double Button::centre_x() const {
+    return g().width / 2 + (h_possition - 0.5) * kButtonColumn;
+}
 
 bool Button::cursor_over() const {
     const Mouse* m = the_cursor(game());
@@ -148,8 +151,10 @@ void Button::perform_action() {
     } else if (label == "Tutorial" || label == "Yes") {
         gm.goto_room(room_tutorial);
         G.profile = kTutorialProfile;
-        // The tutorial alone leads back to the menu; after "Yes" it opens the save file asked about.
-        if (GlobalController* gc = the_controller(gm); gc && label == "Tutorial") gc->save_file_to_start = -1;
+        // The tutorial alone leads back to the menu; after "Yes" it opens the save file asked
+        // about.
+        if (GlobalController* gc = the_controller(gm); gc && label == "Tutorial")
+            gc->save_file_to_start = -1;
     } else if (label == "No") {
         gm.goto_room(room_game);
         GlobalController* gc = the_controller(gm);

@@ -6,7 +6,9 @@
 
 namespace qm {
 
-bool message_is_open(Game& game) { return game.eng.exists(message); }
+bool message_is_open(Game& game) {
+    return game.eng.exists(message);
+}
 
 void close_message(Game& game) {
     for (Instance* m : game.eng.list(message)) game.eng.destroy(*m);

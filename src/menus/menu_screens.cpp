@@ -116,9 +116,15 @@ void Button::set_up_placed() {
     if (display_text.empty()) display_text = button_text;
     bool keep = true;
     switch (gm.room()) {
-        case room_main_menu: keep = main_menu_button(gm, *this); break;
-        case room_settings: keep = settings_button(gm, *this); break;
-        case room_bonus_levels: bonus_levels_button(gm, *this); break;
+        case room_main_menu:
+            keep = main_menu_button(gm, *this);
+            break;
+        case room_settings:
+            keep = settings_button(gm, *this);
+            break;
+        case room_bonus_levels:
+            bonus_levels_button(gm, *this);
+            break;
         case room_credits:
         case room_stats:
             if (button_text == "Back") {
@@ -126,7 +132,8 @@ void Button::set_up_placed() {
                 if (MenuView* mv = the_menu_view(gm)) mv->on_user_event(0);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (!keep) eng().destroy(*this);
 }

@@ -52,7 +52,8 @@ constexpr double kPanelPad = 14;
 
 void text_panel(Game& gm, double l, double t, double r, double b) {
     allow_alpha(gm, 1);
-    gm.eng.draw.rect(l - kPanelPad, t - kPanelPad, r + kPanelPad, b + kPanelPad, kPanel, kPanelAlpha);
+    gm.eng.draw.rect(l - kPanelPad, t - kPanelPad, r + kPanelPad, b + kPanelPad, kPanel,
+                     kPanelAlpha);
     end_alpha(gm);
 }
 
@@ -71,14 +72,17 @@ const MenuScreen* menu_screen(RoomId room) {
     return nullptr;
 }
 
-MenuView* the_menu_view(Game& game) { return static_cast<MenuView*>(game.eng.first(menu_view)); }
+MenuView* the_menu_view(Game& game) {
+    return static_cast<MenuView*>(game.eng.first(menu_view));
+}
 
 void MenuView::on_create() {
     Game& gm = game();
     Globals& G = g();
     const MenuScreen* screen = menu_screen(gm.room());
     show_hint = 1;
-    if (screen) eng().path_start(*this, eng().paths.id(screen->path), kMenuPathSpeed, screen->end, true);
+    if (screen)
+        eng().path_start(*this, eng().paths.id(screen->path), kMenuPathSpeed, screen->end, true);
     view_zoom = 2;
     screen_size(gm);
     if (screen) G.profile = screen->profile;
@@ -91,7 +95,9 @@ void MenuView::on_create() {
     str_unlock_bonus_levels = say(gm, Text::bonus_levels_hint);
 }
 
-void MenuView::on_room_start() { title_string = title_in_language(game(), title_string); }
+void MenuView::on_room_start() {
+    title_string = title_in_language(game(), title_string);
+}
 
 void MenuView::build_statistics() {
     Game& gm = game();
@@ -101,7 +107,8 @@ void MenuView::build_statistics() {
         stat[static_cast<std::size_t>(i)] =
             whole_text(std::clamp(s.read_number("Savefile", "TotalLeaves", 0), 0.0, 200.0));
         if (i == kTutorialProfile)
-            stat[11] = whole_text(std::clamp(s.read_number("Savefile", "TutorialComplete", 0), 0.0, 1.0));
+            stat[11] =
+                whole_text(std::clamp(s.read_number("Savefile", "TutorialComplete", 0), 0.0, 1.0));
         s.close_savefile(0);
     }
     completed = {say(gm, Text::stats_not_complete), say(gm, Text::stats_complete)};
@@ -138,7 +145,7 @@ void MenuView::on_timer(int n) {
 // The large-screen rows.
 void MenuView::on_user_event(int n) {
     if (n != 0 || g().height <= kTallScreen) return;
-    double row = game().in_room(room_stats) ? kStatsTallRow
+    double row = game().in_room(room_stats)     ? kStatsTallRow
                  : game().in_room(room_credits) ? kCreditsTallRow
                                                 : -1;
     if (row < 0) return;

@@ -11,7 +11,7 @@
 namespace qm {
 
 class MenuView final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = menu_view;
     // Its timers.
     static constexpr int kTimerBack = 0;  // back to the screen before, one frame after the request
@@ -38,7 +38,7 @@ public:
     void on_draw_overlay() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void build_statistics();
 };
 

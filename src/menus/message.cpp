@@ -10,8 +10,8 @@ namespace qm {
 namespace {
 
 Message* open_dialog(Game& game, const std::string& prompt, const std::string& opt0,
-                     const std::string& opt1, const std::string& shown0,
-                     const std::string& shown1, const std::string& profile_delete) {
+                     const std::string& opt1, const std::string& shown0, const std::string& shown1,
+                     const std::string& profile_delete) {
     auto* m = game.eng.create<Message>(0, 0);
     if (!m) return nullptr;
     m->prompt_text = prompt;
@@ -71,8 +71,8 @@ void Message::on_draw_overlay() {
     allow_alpha(gm, 1);
     d.rect(-2, -2, G.width + 2, G.height + 2, kBlack, 0.5);
     end_alpha(gm);
-    d.sprite_stretched(gm.spr.message_back, 0, G.width / 2 - kPanelW / 2, G.height / 2 - kPanelH / 2,
-                       kPanelW, kPanelH);
+    d.sprite_stretched(gm.spr.message_back, 0, G.width / 2 - kPanelW / 2,
+                       G.height / 2 - kPanelH / 2, kPanelW, kPanelH);
     TextStyle st;
     st.font = font_menus;
     st.halign = HAlign::center;
@@ -96,14 +96,16 @@ Message* delete_message(Game& game, const std::string& s) {
         prompt = say(game, Text::question_delete_all);
     else
         prompt = say(game, Text::question_delete_file, {s});
-    return open_dialog(game, prompt, "Delete", "Cancel", say_unless_english(game, Text::answer_delete),
+    return open_dialog(game, prompt, "Delete", "Cancel",
+                       say_unless_english(game, Text::answer_delete),
                        say_unless_english(game, Text::answer_cancel), s);
 }
 
 Message* tutorial_dialog(Game& game, double n) {
     if (GlobalController* gc = the_controller(game)) gc->save_file_to_start = n;
     return open_dialog(game, say(game, Text::question_tutorial), "Yes", "No",
-                       say_unless_english(game, Text::answer_yes), say_unless_english(game, Text::answer_no), "-1");
+                       say_unless_english(game, Text::answer_yes),
+                       say_unless_english(game, Text::answer_no), "-1");
 }
 
 Message* language_question(Game& game) {

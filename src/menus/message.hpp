@@ -11,7 +11,7 @@
 namespace qm {
 
 class Message final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = message;
     // Its timers.
     static constexpr int kTimerShow = 0;  // its options made, one frame after it opens
@@ -31,7 +31,7 @@ public:
 
     bool shown() const { return shown_; }
 
-private:
+  private:
     bool shown_ = false;
 };
 

@@ -22,7 +22,9 @@ bool releases_pad_on_keys(Os os) {
 
 }  // namespace
 
-Mouse* the_cursor(Game& game) { return static_cast<Mouse*>(game.eng.first(mouse)); }
+Mouse* the_cursor(Game& game) {
+    return static_cast<Mouse*>(game.eng.first(mouse));
+}
 
 void Mouse::on_create() {
     depth = kCursorDepth;
@@ -39,7 +41,9 @@ void Mouse::place() {
     str_kb_button = say(game(), Text::cursor_key);
 }
 
-void Mouse::on_room_start() { place(); }
+void Mouse::on_room_start() {
+    place();
+}
 
 void Mouse::on_user_event(int n) {
     if (n == 0) place();

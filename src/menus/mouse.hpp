@@ -10,7 +10,7 @@
 namespace qm {
 
 class Mouse final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = mouse;
     double mousex = 0, mousey = 0;  // the pointer position last seen
     double press_it = 0;            // a button under the cursor asks for the confirm hint
@@ -24,7 +24,7 @@ public:
     void on_draw_overlay() override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void place();
     void move_by(double dx, double dy, double step);
     bool steer_by_pad();

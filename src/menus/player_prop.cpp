@@ -42,7 +42,9 @@ void PlayerProp::on_end_step() {
     any_button_pressed = 0;
 }
 
-void PlayerProp::visit_fields(FieldVisitor& v) { v.field("any_button_pressed", any_button_pressed); }
+void PlayerProp::visit_fields(FieldVisitor& v) {
+    v.field("any_button_pressed", any_button_pressed);
+}
 
 void play_bonus_level(Game& game, PlayerProp& prop) {
     Engine& e = game.eng;

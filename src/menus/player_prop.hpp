@@ -7,7 +7,7 @@
 namespace qm {
 
 class PlayerProp final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = player_prop;
     // A menu button fired in this frame: the same release does not start the level.
     double any_button_pressed = 0;

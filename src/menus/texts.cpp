@@ -45,14 +45,11 @@ constexpr Row kTexts[] = {
     {Text::button_bonus_level, "Bonus Level {}", "Nivel#adicional {}"},
     {Text::button_ending, "Ending", "El fin"},
     // Questions and their answers
-    {Text::question_delete_all,
-     "Are you sure you want#to delete ALL game progress?",
+    {Text::question_delete_all, "Are you sure you want#to delete ALL game progress?",
      "¿Estás seguro de que quieres#eliminar TODO el progreso del juego?"},
-    {Text::question_delete_file,
-     "Delete Save File {}#Are you sure?",
+    {Text::question_delete_file, "Delete Save File {}#Are you sure?",
      "Eliminar Archivo {}#¿Estás seguro?"},
-    {Text::question_tutorial,
-     "Do you want to play the tutorial first?",
+    {Text::question_tutorial, "Do you want to play the tutorial first?",
      "¿Quieres jugar el tutorial primero?"},
     {Text::answer_delete, "Delete", "Eliminar"},
     {Text::answer_cancel, "Cancel", "Cancelar"},
@@ -71,16 +68,19 @@ constexpr Row kTexts[] = {
      "Save File 1: {}/72#Save File 2: {}/72#Save File 3: {}/72#Save File 4: {}/72",
      "Archivo 1: {}/72#Archivo 2: {}/72#Archivo 3: {}/72#Archivo 4: {}/72"},
     {Text::stats_bonus_levels,
-     "Bonus Level 1: {}/7#Bonus Level 2: {}/11#Bonus Level 3: {}/25#Bonus Level 4: {}/14#Bonus Level 5: {}/9#After Hours: {}/80#Tutorial: {}",
-     "Nivel adicional 1: {}/7#Nivel adicional 2: {}/11#Nivel adicional 3: {}/25#Nivel adicional 4: {}/14#Nivel adicional 5: {}/9#Fuera de horas: {}/80#Tutorial: {}"},
+     "Bonus Level 1: {}/7#Bonus Level 2: {}/11#Bonus Level 3: {}/25#Bonus Level 4: {}/14#Bonus "
+     "Level 5: {}/9#After Hours: {}/80#Tutorial: {}",
+     "Nivel adicional 1: {}/7#Nivel adicional 2: {}/11#Nivel adicional 3: {}/25#Nivel adicional 4: "
+     "{}/14#Nivel adicional 5: {}/9#Fuera de horas: {}/80#Tutorial: {}"},
     {Text::save_location, "Save Location:#", "Ubicación de los archivos:#"},
     // Export and import (the host shows them)
     {Text::transfer_file_name, "Quillmoor All Save Files", "Quillmoor todos archivos guardados"},
     {Text::transfer_no_saf,
-     "The export/import feature is not supported on your device.##Your device doesn't have the Storage Access Framework.",
-     "La función de exportación / importación no es compatible con su dispositivo.## Su dispositivo no tiene Storage Access Framework."},
-    {Text::transfer_not_valid,
-     "The file is not a valid save file for this game! No changes made.",
+     "The export/import feature is not supported on your device.##Your device doesn't have the "
+     "Storage Access Framework.",
+     "La función de exportación / importación no es compatible con su dispositivo.## Su "
+     "dispositivo no tiene Storage Access Framework."},
+    {Text::transfer_not_valid, "The file is not a valid save file for this game! No changes made.",
      "¡El archivo no es un archivo guardado válido para este juego! No se realizaron cambios."},
     {Text::transfer_cant_load, "The file could not be loaded.", "No se pudo cargar el archivo."},
     {Text::transfer_to_import,
@@ -94,25 +94,25 @@ constexpr Row kTexts[] = {
     // The tutorial: its controls (runs of blanks line the keys up in a column) and its signs (the
     // level gives the English text)
     {Text::controls_keyboard,
-     "Pick Up:          Z#Zoom View:    X#Jump:             Up#Crawl:            Down#Walk:              Left/Right#Pause:             Escape",
-     "Recoger:          Z#Ampliar vista:  X#Saltar:             Arriba#Gatear:            Abajo#Caminar:         Izquierda/Derecha#Pausa:             Escape"},
+     "Pick Up:          Z#Zoom View:    X#Jump:             Up#Crawl:            Down#Walk:        "
+     "      Left/Right#Pause:             Escape",
+     "Recoger:          Z#Ampliar vista:  X#Saltar:             Arriba#Gatear:            "
+     "Abajo#Caminar:         Izquierda/Derecha#Pausa:             Escape"},
     {Text::controls_gamepad,
-     "Pick Up:                 X#Zoom View:           Y#Jump:                    A#Crawl:                   B#Walk:              Left/Right",
-     "Recoger:                 X#Ampliar vista:         Y#Saltar:                    A#Gatear:                   B#Caminar:         Izquierda/Derecha"},
-    {Text::controls_pad_icons,
-     "Pick Up:#Zoom View:#Jump:#Crawl:#Walk:              Left/Right",
+     "Pick Up:                 X#Zoom View:           Y#Jump:                    A#Crawl:          "
+     "         B#Walk:              Left/Right",
+     "Recoger:                 X#Ampliar vista:         Y#Saltar:                    A#Gatear:     "
+     "              B#Caminar:         Izquierda/Derecha"},
+    {Text::controls_pad_icons, "Pick Up:#Zoom View:#Jump:#Crawl:#Walk:              Left/Right",
      "Recoger:#Ampliar vista:#Saltar:#Gatear:#Caminar:         Izquierda/Derecha"},
-    {Text::sign_climb,
-     "Press Jump Twice#And Then Climb!",
+    {Text::sign_climb, "Press Jump Twice#And Then Climb!",
      "¡Presiona saltar dos veces#y luego sube el hilo!"},
     {Text::sign_bugs, "Some Bugs Are Dangerous!", "¡Algunos bichos son peligrosos!"},
     {Text::sign_thorns, "Watch Out For Thorns!", "¡Cuidado con las espinas!"},
     {Text::sign_pick_up, "You Can Pickup Some Objects!", "¡Puedes recoger#algunos objetos!"},
-    {Text::sign_exchange,
-     "Exchange Food With Friendly Bugs!",
+    {Text::sign_exchange, "Exchange Food With Friendly Bugs!",
      "¡Intercambia comida#con bichos amistosos!"},
-    {Text::sign_collect,
-     "Collect Food To Finish The Game!",
+    {Text::sign_collect, "Collect Food To Finish The Game!",
      "¡Recoge comida para#terminar el juego!"},
     {Text::sign_ride, "Jump On The Bug To Ride It.", "Salta sobre el#bicho para montarlo."},
     {Text::sign_vine, "Climb The Vine.", "Sube a la vid."},
@@ -146,7 +146,8 @@ std::string fill(const char* text, std::initializer_list<std::string> values) {
 }
 
 // The text in the running language whose English is `english`; `english` when none is.
-std::string translated(const Game& game, const std::string& english, const Text* ids, std::size_t n) {
+std::string translated(const Game& game, const std::string& english, const Text* ids,
+                       std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         if (english == text_in(0, ids[i])) return say(game, ids[i]);
     return english;
@@ -154,7 +155,9 @@ std::string translated(const Game& game, const std::string& english, const Text*
 
 }  // namespace
 
-int language(const Game& game) { return truthy(game.g.is_spanish) ? 1 : 0; }
+int language(const Game& game) {
+    return truthy(game.g.is_spanish) ? 1 : 0;
+}
 
 std::string text_in(int language, Text id, std::initializer_list<std::string> values) {
     const Row& r = kTexts[static_cast<std::size_t>(id)];
@@ -183,12 +186,15 @@ std::string whole_text(double v) {
     return std::to_string(static_cast<long long>(r));
 }
 
-std::string percent_text(double volume) { return whole_text(volume * 100); }
+std::string percent_text(double volume) {
+    return whole_text(volume * 100);
+}
 
 std::string credits_text(Game& game) {
     const BuildSettings& b = game.build;
     std::string version = b.version;
-    if (game.os() == Os::macos && !game.eng.host().legacy_macos_gamepad_layer()) version += " 64-BIT";
+    if (game.os() == Os::macos && !game.eng.host().legacy_macos_gamepad_layer())
+        version += " 64-BIT";
     return say(game, Text::credits_developer) + "#" + b.developer + "#" + b.developer_site + "#" +
            b.ownership + "##" + say(game, Text::credits_testing) + "#" + b.testers + "##" +
            say(game, Text::credits_version) + "#" + version;
@@ -207,13 +213,17 @@ std::string save_location_text(Game& game) {
     }
 }
 
-std::string ambient_label(double volume) { return text_in(0, Text::button_ambient, {percent_text(volume)}); }
+std::string ambient_label(double volume) {
+    return text_in(0, Text::button_ambient, {percent_text(volume)});
+}
 
 std::string ambient_display(const Game& game, double volume) {
     return say(game, Text::button_ambient, {percent_text(volume)});
 }
 
-std::string sound_label(double volume) { return text_in(0, Text::button_sound, {percent_text(volume)}); }
+std::string sound_label(double volume) {
+    return text_in(0, Text::button_sound, {percent_text(volume)});
+}
 
 std::string sound_display(const Game& game, double volume) {
     return say(game, Text::button_sound, {percent_text(volume)});

@@ -32,7 +32,9 @@ void remember_input(Game& game, Button& b) {
 }
 
 // The language as the host is told it: is_spanish as it stands (-1 before the question).
-int host_language(const Game& game) { return static_cast<int>(game.g.is_spanish); }
+int host_language(const Game& game) {
+    return static_cast<int>(game.g.is_spanish);
+}
 
 void export_outcome(Game& game, Button& b) {
     Host& host = game.eng.host();
@@ -92,8 +94,10 @@ void on_dialog_answer(Game& game, Button& b, DialogAnswer answer) {
         std::fprintf(stderr, "quillmoor: cannot write the imported saves in %s; nothing changed\n",
                      e.files().folder().c_str());
         show_host_message(game, game.g.is_spanish > 0.5
-                                    ? "No se pudieron importar las partidas: no se puede escribir en su carpeta.#No ha cambiado nada."
-                                    : "The saves could not be imported: their folder cannot be written.#Nothing was changed.");
+                                    ? "No se pudieron importar las partidas: no se puede escribir "
+                                      "en su carpeta.#No ha cambiado nada."
+                                    : "The saves could not be imported: their folder cannot be "
+                                      "written.#Nothing was changed.");
         return;
     }
     e.audio().stop_all();

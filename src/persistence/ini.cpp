@@ -10,7 +10,9 @@
 namespace qm {
 
 namespace {
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -97,7 +99,8 @@ IniDocument IniDocument::parse(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string_view line = trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        std::string_view line = trim(text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (!line.empty() && line.front() == '[' && line.back() == ']') {
             std::string name(trim(line.substr(1, line.size() - 2)));
             auto [at, added] = section_at.try_emplace(name, doc.sections_.size());
@@ -106,7 +109,8 @@ IniDocument IniDocument::parse(std::string_view text) {
                 key_at.emplace_back();
             }
             current = at->second;
-        } else if (current != kNone && !line.empty() && line.front() != ';' && line.front() != '#') {
+        } else if (current != kNone && !line.empty() && line.front() != ';' &&
+                   line.front() != '#') {
             std::size_t eq = line.find('=');
             if (eq != std::string_view::npos && eq > 0) {
                 std::string key(trim(line.substr(0, eq)));
@@ -115,8 +119,10 @@ IniDocument IniDocument::parse(std::string_view text) {
                     value = value.substr(1, value.size() - 2);
                 auto& keys = doc.sections_[current].keys;
                 auto [at, added] = key_at[current].try_emplace(key, keys.size());
-                if (added) keys.emplace_back(std::move(key), std::move(value));
-                else keys[at->second].second = std::move(value);
+                if (added)
+                    keys.emplace_back(std::move(key), std::move(value));
+                else
+                    keys[at->second].second = std::move(value);
             }
         }
         if (end == std::string_view::npos) break;

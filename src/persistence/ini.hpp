@@ -11,7 +11,7 @@
 namespace qm {
 
 class IniDocument {
-public:
+  public:
     static IniDocument parse(std::string_view text);
     std::string serialize() const;
 
@@ -23,7 +23,7 @@ public:
     bool empty() const { return sections_.empty(); }
     void clear() { sections_.clear(); }
 
-private:
+  private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> keys;

@@ -6,7 +6,9 @@
 
 namespace qm {
 
-std::string SaveStore::file_name(double n) { return kSavePrefix + number_text(n); }
+std::string SaveStore::file_name(double n) {
+    return kSavePrefix + number_text(n);
+}
 
 std::string SaveStore::decode_text(const std::string& stored) {
     // Every line joins the accumulator followed by "#"; the decoder skips the separators.
@@ -40,11 +42,13 @@ void SaveStore::open_savefile(const std::string& name) {
     doc_ = IniDocument::parse(text ? decode_text(*text) : std::string());
 }
 
-double SaveStore::read_number(const std::string& section, const std::string& key, double def) const {
+double SaveStore::read_number(const std::string& section, const std::string& key,
+                              double def) const {
     return doc_.number(section, key, def);
 }
 
-void SaveStore::save_write_number(const std::string& section, const std::string& key, double value) {
+void SaveStore::save_write_number(const std::string& section, const std::string& key,
+                                  double value) {
     doc_.set_number(section, key, value);
 }
 
@@ -98,8 +102,11 @@ void SaveStore::report_unreadable(const std::string& name) {
                  "quillmoor: %s in %s is there but cannot be read; the game leaves it as it is and "
                  "plays without it (what it would store there is not kept)\n",
                  name.c_str(), files_.folder().c_str());
-    tell(name + " cannot be read.#The game leaves it as it is and plays without it; progress in it is not kept.",
-         "No se puede leer " + name + ".#El juego lo deja como está y juega sin él; su progreso no se guarda.");
+    tell(name +
+             " cannot be read.#The game leaves it as it is and plays without it; progress in it is "
+             "not kept.",
+         "No se puede leer " + name +
+             ".#El juego lo deja como está y juega sin él; su progreso no se guarda.");
 }
 
 void SaveStore::tell(const std::string& en, const std::string& es) {

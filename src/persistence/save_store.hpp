@@ -19,7 +19,7 @@ inline constexpr int kSaveFiles = 12;
 inline constexpr long kMaxSaveLines = 1000000;
 
 class SaveStore {
-public:
+  public:
     SaveStore(FileStore& files, Globals& g) : files_(files), g_(g) {}
 
     // "Quillmoor_Save_" + n.
@@ -48,7 +48,7 @@ public:
     // is said once, also on stderr.
     const std::string& notice(bool spanish) const { return spanish ? notice_es_ : notice_en_; }
 
-private:
+  private:
     void report_write_failure(const std::string& name);
     void report_unreadable(const std::string& name);
     void tell(const std::string& en, const std::string& es);

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-std::string bundle_tag(int n) { return kBundleTag + std::to_string(n) + " "; }
+std::string bundle_tag(int n) {
+    return kBundleTag + std::to_string(n) + " ";
+}
 
 std::string build_bundle(FileStore& files) {
     std::string bundle;

@@ -9,13 +9,13 @@
 namespace qm {
 
 class Utf8Arguments {
-public:
+  public:
     // One source file per system: platform/posix/arguments.cpp, platform/win/arguments.cpp.
     Utf8Arguments(int argc, char** argv);
     int argc() const { return static_cast<int>(text_.size()); }
     char** argv() { return pointers_.data(); }
 
-private:
+  private:
     std::vector<std::string> text_;
     std::vector<char*> pointers_;
     void point() {

@@ -14,7 +14,7 @@ namespace qm {
 // A folder on disk. A name that is not valid_name is refused. One source file per system
 // implements it: platform/posix/disk_files.cpp, platform/win/win_files.cpp.
 class DiskFileStore final : public FileStore {
-public:
+  public:
     explicit DiskFileStore(std::string folder);
     bool exists(const std::string& name) override;
     bool remove(const std::string& name) override;
@@ -28,7 +28,7 @@ public:
     bool write_all(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string folder() const override { return folder_; }
 
-private:
+  private:
     std::string path(const std::string& name) const;
     bool write_temp(const std::string& name, std::string_view text, std::string& temp_path);
     // The system's own steps (platform/posix/, platform/win/): put a written temporary file in

@@ -4,7 +4,8 @@ namespace qm {
 
 void FramePads::connect(int slot, const std::string& d, int buttons, int axes) {
     if (slot < 0) return;
-    if (static_cast<std::size_t>(slot) >= pads.size()) pads.resize(static_cast<std::size_t>(slot) + 1);
+    if (static_cast<std::size_t>(slot) >= pads.size())
+        pads.resize(static_cast<std::size_t>(slot) + 1);
     Pad& p = pads[static_cast<std::size_t>(slot)];
     p = Pad{};
     p.connected = true;
@@ -14,7 +15,8 @@ void FramePads::connect(int slot, const std::string& d, int buttons, int axes) {
 }
 
 void FramePads::disconnect(int slot) {
-    if (slot >= 0 && static_cast<std::size_t>(slot) < pads.size()) pads[static_cast<std::size_t>(slot)] = Pad{};
+    if (slot >= 0 && static_cast<std::size_t>(slot) < pads.size())
+        pads[static_cast<std::size_t>(slot)] = Pad{};
 }
 
 void FramePads::set_button(int slot, int control, double value) {
@@ -33,7 +35,9 @@ const FramePads::Pad* FramePads::pad(int slot) const {
     return p.connected ? &p : nullptr;
 }
 
-bool FramePads::connected(int slot) const { return pad(slot) != nullptr; }
+bool FramePads::connected(int slot) const {
+    return pad(slot) != nullptr;
+}
 std::string FramePads::description(int slot) const {
     const Pad* p = pad(slot);
     return p ? p->description : std::string();

@@ -14,7 +14,7 @@ namespace qm {
 // headless script plugs pads in and presses them. Standard controls are stored by their
 // identifiers, raw ones by index.
 class FramePads final : public GamepadLayer {
-public:
+  public:
     struct Pad {
         bool connected = false;
         std::string description;
@@ -42,7 +42,7 @@ public:
     double button_value(int slot, int control) const override;
     double axis_value(int slot, int control) const override;
 
-private:
+  private:
     const Pad* pad(int slot) const;
 };
 

@@ -10,9 +10,9 @@
 
 #include "engine/files.hpp"
 #include "platform/disk_files.hpp"
-#include "platform/sdl/sdl_host.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/headless/shot_renderer.hpp"
+#include "platform/sdl/sdl_host.hpp"
 
 namespace qm {
 
@@ -25,14 +25,16 @@ std::filesystem::path temp_folder() {
     if (!said) {
         said = true;
         const char* named = std::getenv("TMPDIR");
-        std::fprintf(stderr, "quillmoor: TMPDIR (%s) is no folder; temporary files go to /tmp\n", named ? named : "");
+        std::fprintf(stderr, "quillmoor: TMPDIR (%s) is no folder; temporary files go to /tmp\n",
+                     named ? named : "");
     }
     return "/tmp";
 }
 
 std::string default_content_dir() {
     std::error_code ec;
-    if (std::filesystem::is_directory(file_path(QUILLMOOR_CONTENT_DIR "/rooms"), ec)) return QUILLMOOR_CONTENT_DIR;
+    if (std::filesystem::is_directory(file_path(QUILLMOOR_CONTENT_DIR "/rooms"), ec))
+        return QUILLMOOR_CONTENT_DIR;
     const std::string beside = program_folder() + "content";
     if (std::filesystem::is_directory(file_path(beside + "/rooms"), ec)) return beside;
     return QUILLMOOR_CONTENT_DIR;
@@ -75,8 +77,10 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opts) : options(std::move(opt
     audio = std::make_unique<RecordingAudio>();
     auto fonts = std::make_unique<TtfFonts>(options.content_dir + "/fonts/fonts.json",
                                             options.strict_content && options.check_content);
-    if (options.screenshots) renderer = std::make_unique<ShotRenderer>(options.shot_text ? fonts.get() : nullptr);
-    else renderer = std::make_unique<NullRenderer>();
+    if (options.screenshots)
+        renderer = std::make_unique<ShotRenderer>(options.shot_text ? fonts.get() : nullptr);
+    else
+        renderer = std::make_unique<NullRenderer>();
     metrics = std::move(fonts);
 
     Services s;
@@ -104,7 +108,9 @@ HeadlessPlatform::~HeadlessPlatform() {
     }
 }
 
-void HeadlessPlatform::start() { game->start(); }
+void HeadlessPlatform::start() {
+    game->start();
+}
 
 void HeadlessPlatform::frame() {
     // Only a captured frame is drawn; the others run their draw events without the work of

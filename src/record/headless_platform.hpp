@@ -46,7 +46,7 @@ std::filesystem::path temp_folder();
 std::string make_temp_folder(const std::filesystem::path& base, const std::string& prefix);
 
 class HeadlessPlatform {
-public:
+  public:
     explicit HeadlessPlatform(HeadlessOptions options);
     ~HeadlessPlatform();
     HeadlessPlatform(const HeadlessPlatform&) = delete;
@@ -75,7 +75,7 @@ public:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Game> game;
 
-private:
+  private:
     bool temp_dir_ = false;
     bool capture_armed_ = false;
 };

@@ -1,10 +1,10 @@
 #include "record/recording.hpp"
 
 #include <charconv>
-#include <limits>
-#include <cmath>
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
@@ -15,7 +15,6 @@
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
 #include "platform/headless/headless_host.hpp"
-#include "engine/files.hpp"
 
 namespace qm {
 
@@ -26,7 +25,7 @@ constexpr int kVersion = 1;
 
 // FNV-1a, 64 bits.
 class Hasher {
-public:
+  public:
     void bytes(const void* p, std::size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
         for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ULL;
@@ -39,13 +38,13 @@ public:
     std::uint64_t value() const { return h_; }
     std::uint32_t small() const { return static_cast<std::uint32_t>(h_ ^ (h_ >> 32)); }
 
-private:
+  private:
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
 // Every global as one item each.
 class GlobalItems final : public FieldVisitor {
-public:
+  public:
     GlobalItems(const Engine& e, StateItems& out, bool names) : e_(e), out_(out), names_(names) {}
     void field(const char* name, double& v) override {
         Hasher h;
@@ -76,7 +75,7 @@ public:
         add(name, h);
     }
 
-private:
+  private:
     void add(const char* name, const Hasher& h) {
         out_.hashes.push_back(h.small());
         if (names_) out_.names.push_back(std::string("global ") + name);
@@ -104,7 +103,8 @@ bool parse_whole(const std::string& s, long& v) {
     long long wide = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), wide);
     if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || wide < 0) return false;
-    v = wide > std::numeric_limits<long>::max() ? std::numeric_limits<long>::max() : static_cast<long>(wide);
+    v = wide > std::numeric_limits<long>::max() ? std::numeric_limits<long>::max()
+                                                : static_cast<long>(wide);
     return true;
 }
 
@@ -112,7 +112,8 @@ bool parse_whole(const std::string& s, long& v) {
 
 std::vector<std::optional<std::string>> read_save_files(FileStore& files) {
     std::vector<std::optional<std::string>> saves(kSaveFiles);
-    for (int n = 0; n < kSaveFiles; ++n) saves[static_cast<std::size_t>(n)] = files.read(SaveStore::file_name(n));
+    for (int n = 0; n < kSaveFiles; ++n)
+        saves[static_cast<std::size_t>(n)] = files.read(SaveStore::file_name(n));
     return saves;
 }
 
@@ -186,7 +187,9 @@ Recording parse_recording(const std::string& text) {
     int last = for_each_script_line(text, true, [&](const std::string& line, int lineno) {
         std::vector<std::string> t = script_words(line, lineno);
         if (t.empty() || t[0][0] == '#') return;
-        if (end_line > 0) throw ScriptError(lineno, "a line after the end line (line " + std::to_string(end_line) + ")");
+        if (end_line > 0)
+            throw ScriptError(lineno,
+                              "a line after the end line (line " + std::to_string(end_line) + ")");
         const std::string& w = t[0];
         auto need = [&](std::size_t n) {
             if (t.size() != n) throw ScriptError(lineno, "wrong number of arguments to " + w);
@@ -194,8 +197,8 @@ Recording parse_recording(const std::string& text) {
         long v = 0;
         if (!magic) {
             if (w != kMagic || t.size() != 2 || t[1] != std::to_string(kVersion))
-                throw ScriptError(lineno, std::string("not a recording of this game (expected \"") + kMagic +
-                                              " " + std::to_string(kVersion) + "\")");
+                throw ScriptError(lineno, std::string("not a recording of this game (expected \"") +
+                                              kMagic + " " + std::to_string(kVersion) + "\")");
             magic = true;
         } else if (w == "system") {
             need(2);
@@ -208,12 +211,14 @@ Recording parse_recording(const std::string& text) {
             auto res = std::from_chars(t[1].data(), t[1].data() + t[1].size(), d);
             if (res.ec != std::errc() || res.ptr != t[1].data() + t[1].size() || !(d >= 0) ||
                 !std::isfinite(d) || (w == "dpi" && (d < 1 || d > 10000)))
-                throw ScriptError(lineno, w + (w == "dpi" ? " takes a number 1 to 10000" : " takes a number"));
+                throw ScriptError(
+                    lineno, w + (w == "dpi" ? " takes a number 1 to 10000" : " takes a number"));
             (w == "dpi" ? r.start.dpi : r.start.os_version) = d;
         } else if (w == "window") {
             need(3);
             long ww = 0, wh = 0;
-            if (!parse_whole(t[1], ww) || !parse_whole(t[2], wh) || ww < 1 || wh < 1 || ww > 16384 || wh > 16384)
+            if (!parse_whole(t[1], ww) || !parse_whole(t[2], wh) || ww < 1 || wh < 1 ||
+                ww > 16384 || wh > 16384)
                 throw ScriptError(lineno, "window takes a width and a height");
             r.start.window_w = static_cast<int>(ww);
             r.start.window_h = static_cast<int>(wh);
@@ -230,20 +235,24 @@ Recording parse_recording(const std::string& text) {
             r.start.seed = s;
         } else if (w == "save") {
             need(3);
-            if (!parse_whole(t[1], v) || v >= kSaveFiles) throw ScriptError(lineno, "save takes a file number 0 to 11");
+            if (!parse_whole(t[1], v) || v >= kSaveFiles)
+                throw ScriptError(lineno, "save takes a file number 0 to 11");
             r.start.saves[static_cast<std::size_t>(v)] = base64_decode(t[2]);
         } else if (w == "start") {
             need(1);
             started = true;
         } else if (w == "check") {
-            if (t.size() < 4) throw ScriptError(lineno, "check takes a frame, a digest and n=COUNT");
+            if (t.size() < 4)
+                throw ScriptError(lineno, "check takes a frame, a digest and n=COUNT");
             RecordedCheck c;
             c.line = lineno;
-            if (!parse_whole(t[1], c.frame)) throw ScriptError(lineno, "check takes a frame number");
+            if (!parse_whole(t[1], c.frame))
+                throw ScriptError(lineno, "check takes a frame number");
             if (!started) throw ScriptError(lineno, "a check before the start line");
             if (c.frame <= last_check || c.frame > last_check + kCheckInterval)
                 throw ScriptError(lineno, "a check at frame " + std::to_string(c.frame) +
-                                              ": checks come in order, at most " + std::to_string(kCheckInterval) +
+                                              ": checks come in order, at most " +
+                                              std::to_string(kCheckInterval) +
                                               " frames apart (the one before is at frame " +
                                               std::to_string(last_check) + ")");
             if (!parse_hex(t[2], c.digest)) throw ScriptError(lineno, "check takes a digest");
@@ -253,9 +262,11 @@ Recording parse_recording(const std::string& text) {
             c.count = static_cast<std::size_t>(n);
             // Items the check before did not have are listed here, each of them.
             if (c.count > last_count + (t.size() - 4))
-                throw ScriptError(lineno, "n=" + std::to_string(n) + " is more state items than the line lists (" +
-                                              std::to_string(t.size() - 4) + ") past the check before (n=" +
-                                              std::to_string(last_count) + ")");
+                throw ScriptError(
+                    lineno, "n=" + std::to_string(n) +
+                                " is more state items than the line lists (" +
+                                std::to_string(t.size() - 4) +
+                                ") past the check before (n=" + std::to_string(last_count) + ")");
             for (std::size_t i = 4; i < t.size(); ++i) {
                 auto eq = t[i].find('=');
                 long item = 0;
@@ -263,42 +274,53 @@ Recording parse_recording(const std::string& text) {
                 if (eq == std::string::npos || !parse_whole(t[i].substr(0, eq), item) ||
                     !parse_hex(t[i].substr(eq + 1), h) || static_cast<std::size_t>(item) >= c.count)
                     throw ScriptError(lineno, "bad item " + script_excerpt(t[i]));
-                c.changed.emplace_back(static_cast<std::size_t>(item), static_cast<std::uint32_t>(h));
+                c.changed.emplace_back(static_cast<std::size_t>(item),
+                                       static_cast<std::uint32_t>(h));
             }
             last_check = c.frame;
             last_count = c.count;
             r.checks.push_back(std::move(c));
         } else if (w == "end") {
             need(2);
-            if (!parse_whole(t[1], r.end_frame)) throw ScriptError(lineno, "end takes a frame count");
+            if (!parse_whole(t[1], r.end_frame))
+                throw ScriptError(lineno, "end takes a frame count");
             if (r.end_frame <= last_check || r.end_frame > last_check + 1 + kCheckInterval)
                 throw ScriptError(lineno, "the end at frame " + std::to_string(r.end_frame) +
-                                              " does not follow the last check (frame " + std::to_string(last_check) + ")");
+                                              " does not follow the last check (frame " +
+                                              std::to_string(last_check) + ")");
             end_line = lineno;
         } else {
             ScriptEvent ev = parse_script_words(t, lineno);
             // A recording comes from someone else: its screenshots are plain names that the
             // replay may write only inside the folder its user names.
             if (ev.verb == "shot" && !FileStore::valid_name(ev.args.at(0)))
-                throw ScriptError(lineno, "a shot takes a plain file name (no folder, no \"..\", no leading dot)");
+                throw ScriptError(
+                    lineno,
+                    "a shot takes a plain file name (no folder, no \"..\", no leading dot)");
             (started ? r.events : r.before_start).push_back(std::move(ev));
         }
     });
     if (!magic) throw ScriptError(last, "the file is empty");
-    if (!started) throw ScriptError(last, "the recording never reached the start of the game (this is its last line)");
+    if (!started)
+        throw ScriptError(
+            last, "the recording never reached the start of the game (this is its last line)");
     // No event lies past the frames the file tells of.
     const long limit = r.end_frame >= 0 ? r.end_frame : last_check + 1 + kCheckInterval;
     for (const auto& ev : r.events)
         if (ev.frame > limit)
-            throw ScriptError(ev.line, "an event at frame " + std::to_string(ev.frame) + " lies past the recording's " +
-                                           (r.end_frame >= 0 ? "end (frame " : "last check (frame ") +
-                                           std::to_string(r.end_frame >= 0 ? r.end_frame : last_check) + ")");
+            throw ScriptError(
+                ev.line, "an event at frame " + std::to_string(ev.frame) +
+                             " lies past the recording's " +
+                             (r.end_frame >= 0 ? "end (frame " : "last check (frame ") +
+                             std::to_string(r.end_frame >= 0 ? r.end_frame : last_check) + ")");
     return r;
 }
 
 RecordingWriter::RecordingWriter(const std::string& path) : path_(path) {
     out_ = open_file(path, "wb");
-    if (!out_) throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
+    if (!out_)
+        throw std::runtime_error("cannot write the recording " + path + ": " +
+                                 std::strerror(errno));
 }
 
 RecordingWriter::~RecordingWriter() {
@@ -321,36 +343,46 @@ void RecordingWriter::header(const RecordingStart& s) {
     line(std::string("gamepads ") + (s.gamepads ? "1" : "0"));
     line("seed " + std::to_string(s.seed));
     for (std::size_t n = 0; n < s.saves.size(); ++n)
-        if (s.saves[n]) line("save " + std::to_string(n) + " " + quote_script_text(base64_encode(*s.saves[n])));
+        if (s.saves[n])
+            line("save " + std::to_string(n) + " " + quote_script_text(base64_encode(*s.saves[n])));
 }
 
-void RecordingWriter::event(const ScriptEvent& ev) { line(format_event(ev)); }
+void RecordingWriter::event(const ScriptEvent& ev) {
+    line(format_event(ev));
+}
 
-void RecordingWriter::started() { line("start"); }
+void RecordingWriter::started() {
+    line("start");
+}
 
 void RecordingWriter::check(long frame, const StateItems& state) {
-    std::string s = "check " + std::to_string(frame) + " " + hex(state.digest(), 16) + " n=" +
-                    std::to_string(state.hashes.size());
+    std::string s = "check " + std::to_string(frame) + " " + hex(state.digest(), 16) +
+                    " n=" + std::to_string(state.hashes.size());
     for (std::size_t i = 0; i < state.hashes.size(); ++i)
-        if (i >= last_.size() || last_[i] != state.hashes[i]) s += " " + std::to_string(i) + "=" + hex(state.hashes[i], 8);
+        if (i >= last_.size() || last_[i] != state.hashes[i])
+            s += " " + std::to_string(i) + "=" + hex(state.hashes[i], 8);
     last_ = state.hashes;
     line(s);
 }
 
-void RecordingWriter::end(long frames) { line("end " + std::to_string(frames)); }
+void RecordingWriter::end(long frames) {
+    line("end " + std::to_string(frames));
+}
 
 bool RecordingWriter::flush() {
     if (!out_ || buffer_.empty()) return ok_;
-    if (ok_ && (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size() || std::fflush(out_) != 0)) {
+    if (ok_ && (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size() ||
+                std::fflush(out_) != 0)) {
         ok_ = false;
-        std::fprintf(stderr, "quillmoor: the recording %s could not be written: %s\n", path_.c_str(),
-                     std::strerror(errno));
+        std::fprintf(stderr, "quillmoor: the recording %s could not be written: %s\n",
+                     path_.c_str(), std::strerror(errno));
     }
     buffer_.clear();
     return ok_;
 }
 
-std::optional<std::string> CheckFollower::verify(const RecordedCheck& c, Engine& e, Game& g, FileStore& files) {
+std::optional<std::string> CheckFollower::verify(const RecordedCheck& c, Engine& e, Game& g,
+                                                 FileStore& files) {
     expected_.resize(c.count, 0);
     for (const auto& [i, h] : c.changed) expected_[i] = h;
     StateItems now = collect_state(e, g, files, false);
@@ -360,8 +392,8 @@ std::optional<std::string> CheckFollower::verify(const RecordedCheck& c, Engine&
     for (std::size_t i = 0; i < n; ++i)
         if (named.hashes[i] != expected_[i]) return named.names[i];
     if (named.hashes.size() != expected_.size())
-        return "the number of state items (recorded " + std::to_string(expected_.size()) + ", replayed " +
-               std::to_string(named.hashes.size()) + ")";
+        return "the number of state items (recorded " + std::to_string(expected_.size()) +
+               ", replayed " + std::to_string(named.hashes.size()) + ")";
     return std::string("the digest");
 }
 
@@ -427,9 +459,12 @@ void InputWatch::changes(const Input& in, long frame, std::vector<ScriptEvent>& 
             ev.numbers = p == 0 ? std::vector<double>{x, y} : std::vector<double>{double(p), x, y};
             out.push_back(std::move(ev));
         }
-        for (bool down : button_steps(pheld_[p], in.pointer_held(p), in.pointer_pressed(p), in.pointer_released(p))) {
+        for (bool down : button_steps(pheld_[p], in.pointer_held(p), in.pointer_pressed(p),
+                                      in.pointer_released(p))) {
             ScriptEvent ev = make_event(frame, p == 0 ? "mouse" : "touch", down ? "down" : "up");
-            if (p > 0) ev.numbers = down ? std::vector<double>{double(p), x, y} : std::vector<double>{double(p)};
+            if (p > 0)
+                ev.numbers =
+                    down ? std::vector<double>{double(p), x, y} : std::vector<double>{double(p)};
             out.push_back(std::move(ev));
         }
     }
@@ -438,7 +473,8 @@ void InputWatch::changes(const Input& in, long frame, std::vector<ScriptEvent>& 
 void apply_pad_event(FramePads& pads, const ScriptEvent& ev) {
     int slot = static_cast<int>(ev.numbers.at(0));
     if (ev.action == "connect")
-        pads.connect(slot, ev.args.at(0), static_cast<int>(ev.numbers.at(1)), static_cast<int>(ev.numbers.at(2)));
+        pads.connect(slot, ev.args.at(0), static_cast<int>(ev.numbers.at(1)),
+                     static_cast<int>(ev.numbers.at(2)));
     else if (ev.action == "disconnect")
         pads.disconnect(slot);
     else if (ev.action == "slots")
@@ -449,7 +485,8 @@ void apply_pad_event(FramePads& pads, const ScriptEvent& ev) {
         pads.set_axis(slot, static_cast<int>(ev.numbers.at(1)), ev.numbers.at(2));
 }
 
-void sync_pads(const GamepadLayer& live, FramePads& mirror, long frame, std::vector<ScriptEvent>& out) {
+void sync_pads(const GamepadLayer& live, FramePads& mirror, long frame,
+               std::vector<ScriptEvent>& out) {
     auto emit = [&](ScriptEvent ev) {
         apply_pad_event(mirror, ev);
         out.push_back(std::move(ev));
@@ -476,10 +513,13 @@ void sync_pads(const GamepadLayer& live, FramePads& mirror, long frame, std::vec
         std::string d = live.description(s);
         for (char& c : d)
             if (c == '\n' || c == '\r') c = ' ';
-        int buttons = std::clamp(live.button_count(s), 0, 4096), axes = std::clamp(live.axis_count(s), 0, 4096);
-        if (!had || mirror.description(s) != d || mirror.button_count(s) != buttons || mirror.axis_count(s) != axes) {
+        int buttons = std::clamp(live.button_count(s), 0, 4096),
+            axes = std::clamp(live.axis_count(s), 0, 4096);
+        if (!had || mirror.description(s) != d || mirror.button_count(s) != buttons ||
+            mirror.axis_count(s) != axes) {
             ScriptEvent ev = make_event(frame, "pad", "connect");
-            ev.numbers = {static_cast<double>(s), static_cast<double>(buttons), static_cast<double>(axes)};
+            ev.numbers = {static_cast<double>(s), static_cast<double>(buttons),
+                          static_cast<double>(axes)};
             ev.args = {d};
             emit(std::move(ev));
         }
@@ -490,11 +530,13 @@ void sync_pads(const GamepadLayer& live, FramePads& mirror, long frame, std::vec
             emit(std::move(ev));
         };
         for (int c = pad_face1; c <= pad_axisrv; ++c) {
-            value("button", c, std::clamp(live.button_value(s, c), 0.0, 1.0), mirror.button_value(s, c));
+            value("button", c, std::clamp(live.button_value(s, c), 0.0, 1.0),
+                  mirror.button_value(s, c));
             value("axis", c, std::clamp(live.axis_value(s, c), -1.0, 1.0), mirror.axis_value(s, c));
         }
         for (int c = 0; c < buttons; ++c)
-            value("button", c, std::clamp(live.button_value(s, c), 0.0, 1.0), mirror.button_value(s, c));
+            value("button", c, std::clamp(live.button_value(s, c), 0.0, 1.0),
+                  mirror.button_value(s, c));
         for (int c = 0; c < axes; ++c)
             value("axis", c, std::clamp(live.axis_value(s, c), -1.0, 1.0), mirror.axis_value(s, c));
     }

@@ -89,7 +89,7 @@ Recording parse_recording(const std::string& text);
 // Writes a recording as the game plays. Lines are collected in memory and written out by
 // flush(), which the game calls at the end of every frame, so a crash loses no whole frame.
 class RecordingWriter {
-public:
+  public:
     // Opens (replaces) the file; throws std::runtime_error when it cannot.
     explicit RecordingWriter(const std::string& path);
     ~RecordingWriter();
@@ -105,7 +105,7 @@ public:
     bool flush();
     const std::string& path() const { return path_; }
 
-private:
+  private:
     void line(const std::string& text);
     std::string path_;
     std::FILE* out_ = nullptr;
@@ -116,24 +116,24 @@ private:
 
 // Follows the recorded checks during a replay.
 class CheckFollower {
-public:
+  public:
     // Nothing when the state matches the check; else the first item that differs.
     std::optional<std::string> verify(const RecordedCheck& check, Engine& engine, Game& game,
                                       FileStore& files);
 
-private:
+  private:
     std::vector<std::uint32_t> expected_;
 };
 
 // The input events the window delivered between two frames, found by comparing the game's
 // input state before and after: keys, the mouse and two more fingers.
 class InputWatch {
-public:
+  public:
     void before(const Input& in);
     // Events that take the input from what before() saw to its state now.
     void changes(const Input& in, long frame, std::vector<ScriptEvent>& out) const;
 
-private:
+  private:
     std::vector<char> keys_;
     double px_[3] = {0, 0, 0}, py_[3] = {0, 0, 0};
     bool pheld_[3] = {false, false, false};

@@ -52,7 +52,8 @@ std::vector<std::string> script_words(const std::string& line, int lineno) {
             }
             if (!closed) throw ScriptError(lineno, "a quoted text is not closed");
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                tok += line[i++];
         }
         out.push_back(tok);
     }
@@ -72,7 +73,8 @@ bool to_number(const std::string& s, double& v) {
 
 double number_arg(const std::vector<std::string>& t, std::size_t i, int lineno, const char* what) {
     double v = 0;
-    if (i >= t.size() || !to_number(t[i], v)) throw ScriptError(lineno, std::string("expected ") + what);
+    if (i >= t.size() || !to_number(t[i], v))
+        throw ScriptError(lineno, std::string("expected ") + what);
     return v;
 }
 
@@ -88,19 +90,34 @@ void expect_count(const std::vector<std::string>& t, std::size_t n, int lineno) 
     if (t.size() != n) throw ScriptError(lineno, "wrong number of arguments");
 }
 
-bool is_01(const std::string& s) { return s == "0" || s == "1"; }
+bool is_01(const std::string& s) {
+    return s == "0" || s == "1";
+}
 
 }  // namespace
 
 int pad_control(const std::string& s) {
     static const std::map<std::string, int> roles = {
-        {"button_a", pad_face1},      {"button_b", pad_face2},       {"button_x", pad_face3},
-        {"button_y", pad_face4},      {"dpad_up", pad_padu},         {"dpad_down", pad_padd},
-        {"dpad_left", pad_padl},      {"dpad_right", pad_padr},      {"bumper_left", pad_shoulderl},
-        {"trigger_left", pad_shoulderlb}, {"bumper_right", pad_shoulderr},
-        {"trigger_right", pad_shoulderrb}, {"start", pad_start},     {"select", pad_select},
-        {"left_x", pad_axislh},       {"left_y", pad_axislv},        {"right_x", pad_axisrh},
-        {"right_y", pad_axisrv},      {"stick_left", pad_stickl},    {"stick_right", pad_stickr},
+        {"button_a", pad_face1},
+        {"button_b", pad_face2},
+        {"button_x", pad_face3},
+        {"button_y", pad_face4},
+        {"dpad_up", pad_padu},
+        {"dpad_down", pad_padd},
+        {"dpad_left", pad_padl},
+        {"dpad_right", pad_padr},
+        {"bumper_left", pad_shoulderl},
+        {"trigger_left", pad_shoulderlb},
+        {"bumper_right", pad_shoulderr},
+        {"trigger_right", pad_shoulderrb},
+        {"start", pad_start},
+        {"select", pad_select},
+        {"left_x", pad_axislh},
+        {"left_y", pad_axislv},
+        {"right_x", pad_axisrh},
+        {"right_y", pad_axisrv},
+        {"stick_left", pad_stickl},
+        {"stick_right", pad_stickr},
     };
     auto it = roles.find(s);
     if (it != roles.end()) return it->second;
@@ -118,7 +135,8 @@ int for_each_script_line(const std::string& text, bool whole_lines,
         std::size_t stop = end == std::string::npos ? text.size() : end;
         ++lineno;
         if (stop - start > kMaxScriptLine)
-            throw ScriptError(lineno, "the line is longer than " + std::to_string(kMaxScriptLine >> 20) + " MiB");
+            throw ScriptError(
+                lineno, "the line is longer than " + std::to_string(kMaxScriptLine >> 20) + " MiB");
         if (end == std::string::npos && whole_lines)
             throw ScriptError(lineno, "the line is cut off (the file ends inside it): " +
                                           script_excerpt(text.substr(start, stop - start)));
@@ -146,13 +164,15 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
     ev.verb = t[1];
     const std::string& v = ev.verb;
     auto action = [&](std::size_t i) -> const std::string& {
-        if (i >= t.size()) throw ScriptError(lineno, "expected an action after " + script_excerpt(v));
+        if (i >= t.size())
+            throw ScriptError(lineno, "expected an action after " + script_excerpt(v));
         return t[i];
     };
     if (v == "key") {
         expect_count(t, 4, lineno);
         ev.action = action(2);
-        if (ev.action != "down" && ev.action != "up") throw ScriptError(lineno, "key takes down or up");
+        if (ev.action != "down" && ev.action != "up")
+            throw ScriptError(lineno, "key takes down or up");
         if (!find_named_key(t[3])) throw ScriptError(lineno, "unknown key " + script_excerpt(t[3]));
         ev.args = {t[3]};
     } else if (v == "mouse") {
@@ -196,13 +216,19 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
             expect_count(t, 6, lineno);
             double slot = static_cast<double>(whole_arg(t, 3, lineno, "a slot", 0, 39));
             int control = pad_control(t[4]);
-            if (control < 0) throw ScriptError(lineno, "unknown role or index " + script_excerpt(t[4]));
+            if (control < 0)
+                throw ScriptError(lineno, "unknown role or index " + script_excerpt(t[4]));
             double value = 0;
-            if (ev.action == "button" && t[5] == "down") value = 1;
-            else if (ev.action == "button" && t[5] == "up") value = 0;
-            else value = number_arg(t, 5, lineno, "down, up or a value");
-            if (ev.action == "axis" && (value < -1 || value > 1)) throw ScriptError(lineno, "an axis value lies in -1..1");
-            if (ev.action == "button" && (value < 0 || value > 1)) throw ScriptError(lineno, "a button value lies in 0..1");
+            if (ev.action == "button" && t[5] == "down")
+                value = 1;
+            else if (ev.action == "button" && t[5] == "up")
+                value = 0;
+            else
+                value = number_arg(t, 5, lineno, "down, up or a value");
+            if (ev.action == "axis" && (value < -1 || value > 1))
+                throw ScriptError(lineno, "an axis value lies in -1..1");
+            if (ev.action == "button" && (value < 0 || value > 1))
+                throw ScriptError(lineno, "a button value lies in 0..1");
             ev.numbers = {slot, static_cast<double>(control), value};
         } else {
             throw ScriptError(lineno, "pad takes connect, disconnect, button, axis or slots");
@@ -225,7 +251,8 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
     } else if (v == "host") {
         ev.action = action(2);
         const std::string& a = ev.action;
-        if (a == "keyboard" || a == "touchscreen" || a == "saf" || a == "mouse_moved" || a == "legacy_pads") {
+        if (a == "keyboard" || a == "touchscreen" || a == "saf" || a == "mouse_moved" ||
+            a == "legacy_pads") {
             expect_count(t, 4, lineno);
             if (!is_01(t[3])) throw ScriptError(lineno, "host " + a + " takes 0 or 1");
             ev.numbers = {t[3] == "1" ? 1.0 : 0.0};
@@ -237,7 +264,8 @@ ScriptEvent parse_script_words(const std::vector<std::string>& t, int lineno) {
             ev.args = {t[3]};
         } else if (a == "answer") {
             expect_count(t, 4, lineno);
-            if (t[3] != "yes" && t[3] != "no") throw ScriptError(lineno, "host answer takes yes or no");
+            if (t[3] != "yes" && t[3] != "no")
+                throw ScriptError(lineno, "host answer takes yes or no");
             ev.numbers = {t[3] == "yes" ? 1.0 : 0.0};
         } else {
             throw ScriptError(lineno, "unknown host setting " + script_excerpt(a));
@@ -268,11 +296,11 @@ std::string quote_script_text(const std::string& text) {
 }
 
 std::string pad_control_name(int control) {
-    static const char* names[] = {"button_a",     "button_b",     "button_x",     "button_y",
-                                  "bumper_left",  "bumper_right", "trigger_left", "trigger_right",
-                                  "select",       "start",        "stick_left",   "stick_right",
-                                  "dpad_up",      "dpad_down",    "dpad_left",    "dpad_right",
-                                  "left_x",       "left_y",       "right_x",      "right_y"};
+    static const char* names[] = {"button_a",    "button_b",     "button_x",     "button_y",
+                                  "bumper_left", "bumper_right", "trigger_left", "trigger_right",
+                                  "select",      "start",        "stick_left",   "stick_right",
+                                  "dpad_up",     "dpad_down",    "dpad_left",    "dpad_right",
+                                  "left_x",      "left_y",       "right_x",      "right_y"};
     if (is_standard_control(control)) return names[control - pad_face1];
     return std::to_string(control);
 }
@@ -303,9 +331,12 @@ std::string format_event(const ScriptEvent& ev) {
         } else if (a == "button" || a == "axis") {
             add(pad_control_name(static_cast<int>(ev.numbers.at(1))));
             double value = ev.numbers.at(2);
-            if (a == "button" && value == 1) add("down");
-            else if (a == "button" && value == 0) add("up");
-            else num(2);
+            if (a == "button" && value == 1)
+                add("down");
+            else if (a == "button" && value == 0)
+                add("up");
+            else
+                num(2);
         }
     } else if (v == "window") {
         whole(0), whole(1);
@@ -315,9 +346,12 @@ std::string format_event(const ScriptEvent& ev) {
         whole(0);
     } else if (v == "host") {
         add(a);
-        if (a == "mapped" || a == "imported") add(quote_script_text(ev.args.at(0)));
-        else if (a == "answer") add(ev.numbers.at(0) > 0.5 ? "yes" : "no");
-        else whole(0);
+        if (a == "mapped" || a == "imported")
+            add(quote_script_text(ev.args.at(0)));
+        else if (a == "answer")
+            add(ev.numbers.at(0) > 0.5 ? "yes" : "no");
+        else
+            whole(0);
     } else if (v == "shot" || v == "room") {
         add(ev.args.at(0));
     }

@@ -27,19 +27,19 @@ namespace qm {
 struct ScriptEvent {
     long frame = 0;
     int line = 0;
-    std::string verb;               // key, mouse, touch, pad, window, dpi, fullscreen, suspend, host, shot, room
+    std::string verb;  // key, mouse, touch, pad, window, dpi, fullscreen, suspend, host, shot, room
     std::string action;             // down, up, move, connect, ...
     std::vector<std::string> args;  // the rest, quotes removed
     std::vector<double> numbers;    // numeric arguments in order
 };
 
 class ScriptError : public std::runtime_error {
-public:
+  public:
     ScriptError(int line, const std::string& message)
         : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
     int line() const { return line_; }
 
-private:
+  private:
     int line_;
 };
 

@@ -10,7 +10,7 @@
 namespace qm::test {
 
 class AudioGame : public TestGame {
-public:
+  public:
     AudioGame() : TestGame(options()) {}
 
     // Number stored in section "General" of save file 0, or def.
@@ -24,7 +24,7 @@ public:
     int paused(SoundId id) { return audio().state(id).paused; }
     double gain(SoundId id) { return audio().state(id).gain; }
 
-private:
+  private:
     static HeadlessOptions options() {
         HeadlessOptions o;
         o.strict_content = false;

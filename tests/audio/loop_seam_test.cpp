@@ -31,8 +31,8 @@ TEST(LoopSeams, EveryLoopedSoundMeetsItsStartWithoutAJump) {
             std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
             int ordinary = steps[steps.size() / 2];
             int seam = std::abs(at(0) - at(frames - 1));
-            EXPECT_LE(seam, ordinary) << name << " channel " << c << ": from " << at(frames - 1)
-                                      << " back to " << at(0);
+            EXPECT_LE(seam, ordinary)
+                << name << " channel " << c << ": from " << at(frames - 1) << " back to " << at(0);
         }
         std::free(pcm);
     }

@@ -1,6 +1,8 @@
 // The OpenAL Soft backend against the real library. OpenAL Soft reads its configuration once
 // per process (from the file named by ALSOFT_CONF), so every scene runs in a child process
 // with its own configuration; the wave driver writes what the mixer hears into a WAV file.
+#include "platform/openal/openal_audio.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/openal/openal_audio.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qm {
@@ -77,12 +78,15 @@ Wav read_wav(const std::string& path) {
             bits = le16(s, body + 14);
         } else if (id == "data") {
             if (bits != 16 || w.channels < 1) return w;
-            size_t end = std::min(s.size(), size == 0 || body + size > s.size() ? s.size() : body + size);
+            size_t end =
+                std::min(s.size(), size == 0 || body + size > s.size() ? s.size() : body + size);
             size_t frames = (end - body) / (2 * w.channels);
             w.ch.assign(w.channels, std::vector<double>(frames));
             for (size_t f = 0; f < frames; ++f)
                 for (int c = 0; c < w.channels; ++c)
-                    w.ch[c][f] = static_cast<std::int16_t>(le16(s, body + 2 * (f * w.channels + c))) / 32768.0;
+                    w.ch[c][f] =
+                        static_cast<std::int16_t>(le16(s, body + 2 * (f * w.channels + c))) /
+                        32768.0;
             return w;
         }
         at = body + size + (size & 1);
@@ -104,14 +108,16 @@ double amplitude(const std::vector<double>& x, size_t from, size_t n, double hz,
 }
 
 SoundFile tone(SoundId id, int hz, bool stream = false) {
-    return SoundFile{id, "tone_" + std::to_string(hz), kTones + "tone_" + std::to_string(hz) + ".ogg", stream};
+    return SoundFile{id, "tone_" + std::to_string(hz),
+                     kTones + "tone_" + std::to_string(hz) + ".ogg", stream};
 }
 
 std::string wave_config(const std::string& file) {
     return "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
            "hrtf = false\nstereo-mode = speakers\nstereo-encoding = panpot\n"
            "output-limiter = false\ndither = false\nperiod_size = 512\n"
-           "[wave]\nfile = " + file + "\n";
+           "[wave]\nfile = " +
+           file + "\n";
 }
 
 void play_for(OpenAlAudio& a, double seconds) {
@@ -126,23 +132,26 @@ TEST(OpenAlAudio, PlacedSoundsFadeWithDistanceAndPanToTheirSide) {
     TempDir dir;
     std::string wav_path = dir.path + "/out.wav";
     std::string err;
-    int code = run_scene(dir, wave_config(wav_path), [] {
-        OpenAlAudio a;
-        if (!a.has_device()) return 2;
-        if (!a.load(tone(0, 440)) || !a.load(tone(1, 1000)) || !a.load(tone(2, 1700)) ||
-            !a.load(tone(3, 2500)))
-            return 3;
-        a.listener_orientation(0, -1, 0, 0, 0, -1);
-        a.listener_position(500, 400, 0);
-        a.use_linear_distance_model();
-        a.play_at(0, 500, 350, 0, 100, 300, 1, true, 1);  // 50 px ahead: full level
-        a.play_at(1, 500, 150, 0, 100, 300, 1, true, 1);  // 250 px ahead
-        a.play_at(2, 500, 100, 0, 100, 300, 1, true, 1);  // 300 px ahead: silent
-        a.play_at(3, 650, 400, 0, 100, 300, 1, true, 1);  // 150 px to the right
-        a.set_gain(1, 0.8, 0);                            // the group gain, while it plays
-        play_for(a, 0.45);
-        return a.is_playing(0) && a.is_playing(2) ? 0 : 4;
-    }, err);
+    int code = run_scene(
+        dir, wave_config(wav_path),
+        [] {
+            OpenAlAudio a;
+            if (!a.has_device()) return 2;
+            if (!a.load(tone(0, 440)) || !a.load(tone(1, 1000)) || !a.load(tone(2, 1700)) ||
+                !a.load(tone(3, 2500)))
+                return 3;
+            a.listener_orientation(0, -1, 0, 0, 0, -1);
+            a.listener_position(500, 400, 0);
+            a.use_linear_distance_model();
+            a.play_at(0, 500, 350, 0, 100, 300, 1, true, 1);  // 50 px ahead: full level
+            a.play_at(1, 500, 150, 0, 100, 300, 1, true, 1);  // 250 px ahead
+            a.play_at(2, 500, 100, 0, 100, 300, 1, true, 1);  // 300 px ahead: silent
+            a.play_at(3, 650, 400, 0, 100, 300, 1, true, 1);  // 150 px to the right
+            a.set_gain(1, 0.8, 0);                            // the group gain, while it plays
+            play_for(a, 0.45);
+            return a.is_playing(0) && a.is_playing(2) ? 0 : 4;
+        },
+        err);
     ASSERT_EQ(code, 0) << err;
 
     Wav w = read_wav(wav_path);
@@ -166,54 +175,62 @@ TEST(OpenAlAudio, PlacedSoundsFadeWithDistanceAndPanToTheirSide) {
     EXPECT_GT(side_r, 0.05);
     EXPECT_GT(side_r, 3 * side_l);
     // a sound that is not placed is heard the same on both sides
-    EXPECT_NEAR(amplitude(left, from, n, 440, w.rate), amplitude(right, from, n, 440, w.rate), 0.01);
+    EXPECT_NEAR(amplitude(left, from, n, 440, w.rate), amplitude(right, from, n, 440, w.rate),
+                0.01);
 }
 
 TEST(OpenAlAudio, StreamsPausesAndStopsEveryInstance) {
     TempDir dir;
     std::string err;
-    int code = run_scene(dir, wave_config(dir.path + "/out.wav"), [] {
-        OpenAlAudio a;
-        if (!a.has_device()) return 2;
-        if (!a.load(tone(0, 440, true)) || !a.load(tone(1, 1000))) return 3;
-        a.play(0, 1, true);
-        a.play(1, 1, false);
-        a.play(1, 1, false);
-        if (a.state(1).playing != 2) return 4;
-        play_for(a, 0.1);
-        a.pause(0);
-        a.pause(1);
-        if (a.state(0).paused != 1 || a.state(1).paused != 2 || !a.is_playing(1)) return 5;
-        a.resume(1);
-        play_for(a, 1.2);  // the one-shots end, the paused stream stays
-        if (a.is_playing(1) || a.state(0).paused != 1) return 6;
-        a.resume(0);
-        play_for(a, 1.2);  // past the file's end: the stream loops on
-        if (a.state(0).playing != 1) return 7;
-        a.stop(0);
-        return a.is_playing(0) ? 8 : 0;
-    }, err);
+    int code = run_scene(
+        dir, wave_config(dir.path + "/out.wav"),
+        [] {
+            OpenAlAudio a;
+            if (!a.has_device()) return 2;
+            if (!a.load(tone(0, 440, true)) || !a.load(tone(1, 1000))) return 3;
+            a.play(0, 1, true);
+            a.play(1, 1, false);
+            a.play(1, 1, false);
+            if (a.state(1).playing != 2) return 4;
+            play_for(a, 0.1);
+            a.pause(0);
+            a.pause(1);
+            if (a.state(0).paused != 1 || a.state(1).paused != 2 || !a.is_playing(1)) return 5;
+            a.resume(1);
+            play_for(a, 1.2);  // the one-shots end, the paused stream stays
+            if (a.is_playing(1) || a.state(0).paused != 1) return 6;
+            a.resume(0);
+            play_for(a, 1.2);  // past the file's end: the stream loops on
+            if (a.state(0).playing != 1) return 7;
+            a.stop(0);
+            return a.is_playing(0) ? 8 : 0;
+        },
+        err);
     EXPECT_EQ(code, 0) << err;
 }
 
 TEST(OpenAlAudio, FullPoolStealsOneShotsButNeverAnAmbientTrack) {
     TempDir dir;
     std::string err;
-    int code = run_scene(dir, wave_config(dir.path + "/out.wav"), [] {
-        OpenAlAudio a(4);
-        if (a.source_count() != 4) return 2;
-        if (!a.load(tone(0, 440)) || !a.load(tone(1, 1000)) || !a.load(tone(2, 1700))) return 3;
-        a.play(0, 1, true);  // ambient
-        a.play(0, 1, true);
-        a.play(1, 1, false);
-        a.play(1, 1, false);
-        a.play(2, 1, false);  // takes the oldest one-shot
-        if (a.state(0).playing != 2 || a.state(1).playing != 1 || a.state(2).playing != 1) return 4;
-        a.play(0, 1, true);
-        a.play(0, 1, true);
-        a.play(1, 1, false);  // every source holds an ambient track: this one is dropped
-        return a.state(0).playing == 4 && !a.is_playing(1) ? 0 : 5;
-    }, err);
+    int code = run_scene(
+        dir, wave_config(dir.path + "/out.wav"),
+        [] {
+            OpenAlAudio a(4);
+            if (a.source_count() != 4) return 2;
+            if (!a.load(tone(0, 440)) || !a.load(tone(1, 1000)) || !a.load(tone(2, 1700))) return 3;
+            a.play(0, 1, true);  // ambient
+            a.play(0, 1, true);
+            a.play(1, 1, false);
+            a.play(1, 1, false);
+            a.play(2, 1, false);  // takes the oldest one-shot
+            if (a.state(0).playing != 2 || a.state(1).playing != 1 || a.state(2).playing != 1)
+                return 4;
+            a.play(0, 1, true);
+            a.play(0, 1, true);
+            a.play(1, 1, false);  // every source holds an ambient track: this one is dropped
+            return a.state(0).playing == 4 && !a.is_playing(1) ? 0 : 5;
+        },
+        err);
     EXPECT_EQ(code, 0) << err;
 }
 
@@ -221,23 +238,26 @@ TEST(OpenAlAudio, WithoutADeviceTheGameRunsSilentlyAfterOneLine) {
     TempDir dir;
     std::string err;
     // the wave driver without a file name cannot open: no device at all
-    int code = run_scene(dir, "[general]\ndrivers = wave\n[wave]\nfile =\n", [] {
-        OpenAlAudio a;
-        if (a.has_device()) return 2;
-        if (!a.load(tone(0, 440)) || !a.load(tone(1, 1000, true))) return 3;
-        a.set_gain(0, 0.5, 0);
-        a.listener_orientation(0, -1, 0, 0, 0, -1);
-        a.listener_position(1, 2, 0);
-        a.use_linear_distance_model();
-        a.play(0, 1, true);
-        a.play_at(1, 10, 10, 0, 100, 300, 1, false, 1);
-        a.pause(0);
-        a.resume(0);
-        a.update(1.0 / 60);
-        a.stop(1);
-        a.stop_all();
-        return a.is_playing(0) || a.state(0).playing ? 4 : 0;
-    }, err);
+    int code = run_scene(
+        dir, "[general]\ndrivers = wave\n[wave]\nfile =\n",
+        [] {
+            OpenAlAudio a;
+            if (a.has_device()) return 2;
+            if (!a.load(tone(0, 440)) || !a.load(tone(1, 1000, true))) return 3;
+            a.set_gain(0, 0.5, 0);
+            a.listener_orientation(0, -1, 0, 0, 0, -1);
+            a.listener_position(1, 2, 0);
+            a.use_linear_distance_model();
+            a.play(0, 1, true);
+            a.play_at(1, 10, 10, 0, 100, 300, 1, false, 1);
+            a.pause(0);
+            a.resume(0);
+            a.update(1.0 / 60);
+            a.stop(1);
+            a.stop_all();
+            return a.is_playing(0) || a.state(0).playing ? 4 : 0;
+        },
+        err);
     EXPECT_EQ(code, 0) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
@@ -248,16 +268,19 @@ TEST(OpenAlAudio, BadFilesAreRefusedWithTheirName) {
     std::string err;
     std::string bad = dir.path + "/bad.ogg";
     std::ofstream(bad) << "not a sound";
-    int code = run_scene(dir, wave_config(dir.path + "/out.wav"), [&] {
-        OpenAlAudio a;
-        if (!a.has_device()) return 2;
-        if (a.load(SoundFile{0, "bad", bad, false})) return 3;
-        if (a.load(SoundFile{1, "bad", bad, true})) return 4;
-        if (a.load(SoundFile{2, "missing", dir.path + "/missing.ogg", false})) return 5;
-        a.play(0, 1, false);
-        a.play_at(1, 0, 0, 0, 100, 300, 1, true, 1);
-        return a.is_playing(0) || a.is_playing(1) ? 6 : 0;
-    }, err);
+    int code = run_scene(
+        dir, wave_config(dir.path + "/out.wav"),
+        [&] {
+            OpenAlAudio a;
+            if (!a.has_device()) return 2;
+            if (a.load(SoundFile{0, "bad", bad, false})) return 3;
+            if (a.load(SoundFile{1, "bad", bad, true})) return 4;
+            if (a.load(SoundFile{2, "missing", dir.path + "/missing.ogg", false})) return 5;
+            a.play(0, 1, false);
+            a.play_at(1, 0, 0, 0, 100, 300, 1, true, 1);
+            return a.is_playing(0) || a.is_playing(1) ? 6 : 0;
+        },
+        err);
     EXPECT_EQ(code, 0) << err;
     EXPECT_NE(err.find("bad.ogg"), std::string::npos) << err;
     EXPECT_NE(err.find("missing.ogg"), std::string::npos) << err;

@@ -1,8 +1,9 @@
 // The recording backend keeps instances the way a mixer would, without any device.
+#include "platform/headless/recording_audio.hpp"
+
 #include <gtest/gtest.h>
 
 #include "audio/sounds.hpp"
-#include "platform/headless/recording_audio.hpp"
 
 namespace qm {
 namespace {

@@ -95,7 +95,7 @@ TEST(AmbientTracks, EachMenuBackgroundHasItsTrack) {
         RoomId room;
         int music, wind, crickets;
     } cases[] = {
-        {room_main_menu, 1, 0, 0}, {room_credits, 1, 0, 0},     {room_stats, 0, 1, 0},
+        {room_main_menu, 1, 0, 0}, {room_credits, 1, 0, 0},      {room_stats, 0, 1, 0},
         {room_settings, 0, 0, 1},  {room_bonus_levels, 0, 0, 1}, {room_game, 1, 0, 0},
     };
     for (double volume : {1.0, 0.0}) {

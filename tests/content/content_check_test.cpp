@@ -1,10 +1,11 @@
 // The content checker over the game's own rooms, and over small maps with one fault each.
+#include "content_check/content_check.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "content_check/content_check.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
 
@@ -59,30 +60,54 @@ TEST(ContentCheck, EachRoomRuleFailsOnItsFixture) {
     const Case cases[] = {
         {"check_menu_ok", "stats", {}},
         {"check_played_ok", "tutorial", {}},
-        {"check_menu_totals", "stats",
+        {"check_menu_totals",
+         "stats",
          {{-1, "total_food is 8 (8 food + 0 friendly bugs), the game counts on 9"}}},
-        {"check_menu_settings", "stats",
+        {"check_menu_settings",
+         "stats",
          {{-1, "beatle can_fall=1 on 1 instance, the game counts on 0"},
           {-1, "bug_collides=1 on 1 instance, the game counts on 0"}}},
-        {"check_menu_no_prop", "stats",
+        {"check_menu_no_prop",
+         "stats",
          {{-1, "0 player_props (a menu room hides exactly one)"},
           {-1, "1 player (a menu room has none; its player_prop becomes the hero)"}}},
         {"check_food_in_ground", "stats", {{6, "food inside solid ground (block 1)"}}},
         {"check_repeated_number", "stats", {{3, "instance number 3 is used twice"}}},
-        {"check_terrain_misfit", "stats",
-         {{-1, "tile layer \"main\": the terrain tile at 32,160 shows an edge at its bottom against the terrain next to it"},
-          {-1, "tile layer \"main\": the terrain tile at 32,192 shows an edge at its top against the terrain next to it"},
-          {-1, "tile layer \"main\": the terrain tile at 32,192 has no inner corner at its top left where the terrain turns"},
-          {-1, "tile layer \"main\": the terrain tile at 32,192 has no inner corner at its top right where the terrain turns"}}},
-        {"check_terrain_corners", "stats",
-         {{-1, "tile layer \"main\": the terrain tile at 96,192 has no inner corner at its top left where the terrain turns"},
-          {-1, "tile layer \"main\": the terrain tile at 32,224 shows an inner corner at its top left against the terrain next to it"}}},
-        {"check_menu_frame_first", "stats",
-         {{1, "the menu_view comes before food 4 (its creation loads the level's food, bugs and items)"}}},
-        {"check_played_no_checkpoint", "tutorial", {{-1, "no checkpoint (the hero restarts at one)"}}},
-        {"check_played_hud_first", "tutorial",
+        {"check_terrain_misfit",
+         "stats",
+         {{-1,
+           "tile layer \"main\": the terrain tile at 32,160 shows an edge at its bottom against "
+           "the terrain next to it"},
+          {-1,
+           "tile layer \"main\": the terrain tile at 32,192 shows an edge at its top against the "
+           "terrain next to it"},
+          {-1,
+           "tile layer \"main\": the terrain tile at 32,192 has no inner corner at its top left "
+           "where the terrain turns"},
+          {-1,
+           "tile layer \"main\": the terrain tile at 32,192 has no inner corner at its top right "
+           "where the terrain turns"}}},
+        {"check_terrain_corners",
+         "stats",
+         {{-1,
+           "tile layer \"main\": the terrain tile at 96,192 has no inner corner at its top left "
+           "where the terrain turns"},
+          {-1,
+           "tile layer \"main\": the terrain tile at 32,224 shows an inner corner at its top left "
+           "against the terrain next to it"}}},
+        {"check_menu_frame_first",
+         "stats",
+         {{1,
+           "the menu_view comes before food 4 (its creation loads the level's food, bugs and "
+           "items)"}}},
+        {"check_played_no_checkpoint",
+         "tutorial",
+         {{-1, "no checkpoint (the hero restarts at one)"}}},
+        {"check_played_hud_first",
+         "tutorial",
          {{16, "the hud comes before the player (it reads the hero when it is created)"}}},
-        {"check_played_two_players", "tutorial",
+        {"check_played_two_players",
+         "tutorial",
          {{-1, "2 players (a played room has exactly one)"},
           {-1, "0 huds (a played room has exactly one)"}}},
     };
@@ -102,7 +127,8 @@ TEST(ContentCheck, EachRoomRuleFailsOnItsFixture) {
 // needs of one and what would draw or hold up nothing.
 TEST(ContentCheck, AMapOfOnesOwnIsCheckedAsAPlayedLevel) {
     auto object = [](int id, const char* type, std::string more = "") {
-        return R"({"id":)" + std::to_string(id) + R"(,"type":")" + type + R"(","x":64,"y":100,"point":true)" + more + "}";
+        return R"({"id":)" + std::to_string(id) + R"(,"type":")" + type +
+               R"(","x":64,"y":100,"point":true)" + more + "}";
     };
     const std::string block = R"({"id":1,"type":"block","x":0,"y":200,"width":640,"height":64})";
     const std::string hero = object(2, "player") + "," + object(3, "hud");
@@ -114,16 +140,28 @@ TEST(ContentCheck, AMapOfOnesOwnIsCheckedAsAPlayedLevel) {
         std::vector<std::string> problems;
     } cases[] = {
         {"a good level", block + "," + hero + "," + rest, "", {}},
-        {"no player", block + "," + object(3, "hud") + "," + rest, "", {"0 players (a played room has exactly one)"}},
-        {"two players", block + "," + hero + "," + object(6, "player") + "," + rest, "",
+        {"no player",
+         block + "," + object(3, "hud") + "," + rest,
+         "",
+         {"0 players (a played room has exactly one)"}},
+        {"two players",
+         block + "," + hero + "," + object(6, "player") + "," + rest,
+         "",
          {"2 players (a played room has exactly one)"}},
-        {"no hud, no checkpoint, no sky", block + "," + object(2, "player"), "",
+        {"no hud, no checkpoint, no sky",
+         block + "," + object(2, "player"),
+         "",
          {"0 huds (a played room has exactly one)", "no checkpoint (the hero restarts at one)",
           "no sky (it draws the background and the weather)"}},
-        {"a block of no size", R"({"id":1,"type":"block","x":0,"y":200,"width":-640,"height":0},)" + hero + "," + rest,
-         "", {"block of no size (-640 x 0): nothing stands on it"}},
-        {"tiles past every tileset", block + "," + hero + "," + rest, "0,0,0,0,0,7,0,900000",
-         {"tile layer \"ground\" has 2 tiles that no tileset has (the first: tile 7 at column 1, row 1)"}},
+        {"a block of no size",
+         R"({"id":1,"type":"block","x":0,"y":200,"width":-640,"height":0},)" + hero + "," + rest,
+         "",
+         {"block of no size (-640 x 0): nothing stands on it"}},
+        {"tiles past every tileset",
+         block + "," + hero + "," + rest,
+         "0,0,0,0,0,7,0,900000",
+         {"tile layer \"ground\" has 2 tiles that no tileset has (the first: tile 7 at column 1, "
+          "row 1)"}},
     };
     test::TestGame t;
     test::TempDir dir;
@@ -131,10 +169,13 @@ TEST(ContentCheck, AMapOfOnesOwnIsCheckedAsAPlayedLevel) {
         SCOPED_TRACE(c.what);
         std::string layers = R"({"type":"objectgroup","name":"o","objects":[)" + c.objects + "]}";
         if (!c.tiles.empty())
-            layers += R"(,{"type":"tilelayer","name":"ground","width":4,"height":2,"data":[)" + c.tiles + "]}";
-        test::write_file(dir.file("mine.tmj"),
-                         R"({"type":"map","orientation":"orthogonal","width":20,"height":10,"tilewidth":32,)"
-                         R"("tileheight":32,"tilesets":[],"layers":[)" + layers + "]}");
+            layers += R"(,{"type":"tilelayer","name":"ground","width":4,"height":2,"data":[)" +
+                      c.tiles + "]}";
+        test::write_file(
+            dir.file("mine.tmj"),
+            R"({"type":"map","orientation":"orthogonal","width":20,"height":10,"tilewidth":32,)"
+            R"("tileheight":32,"tilesets":[],"layers":[)" +
+                layers + "]}");
         ContentReport r;
         check_room(t.game(), load_room(dir.file("mine.tmj"), "mine"), r, true);
         std::vector<std::string> got;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/content_error.hpp"
@@ -22,12 +21,15 @@ struct ContentCopy {
     ContentCopy() {
         fs::create_directories(dir / "sprites");
         for (const auto& e : fs::directory_iterator(QUILLMOOR_CONTENT_DIR))
-            if (e.path().filename() != "sprites") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+            if (e.path().filename() != "sprites")
+                fs::create_directory_symlink(e.path(), dir / e.path().filename());
         for (const auto& e : fs::directory_iterator(fs::path(QUILLMOOR_CONTENT_DIR) / "sprites"))
             if (e.path().filename() != "manifest.json")
                 fs::create_symlink(e.path(), dir / "sprites" / e.path().filename());
     }
-    void write_manifest(const nlohmann::json& j) { std::ofstream(dir / "sprites" / "manifest.json") << j.dump(); }
+    void write_manifest(const nlohmann::json& j) {
+        std::ofstream(dir / "sprites" / "manifest.json") << j.dump();
+    }
 };
 
 nlohmann::json real_manifest() {
@@ -65,14 +67,17 @@ TEST(ContentNames, AMissingSpriteOrTooFewFramesStopsTheGameNamingIt) {
     auto& frames = j["sprites"]["cocoon"]["frames"];
     frames.erase(frames.size() - 1);
     c.write_manifest(j);
-    EXPECT_NE(start_error(c).find("\"cocoon\" needs at least 6 frames"), std::string::npos) << start_error(c);
+    EXPECT_NE(start_error(c).find("\"cocoon\" needs at least 6 frames"), std::string::npos)
+        << start_error(c);
 
     std::ofstream(c.dir / "sprites" / "manifest.json") << "{ not json";
-    EXPECT_NE(start_error(c).find("manifest.json: is not valid JSON"), std::string::npos) << start_error(c);
+    EXPECT_NE(start_error(c).find("manifest.json: is not valid JSON"), std::string::npos)
+        << start_error(c);
 }
 
 TEST(ContentNames, AManifestWithImpossibleNumbersIsAClearError) {
-    for (const char* frame : {"[0, 0, 1e30, 16]", "[0.5, 0, 16, 16]", "[-4, 0, 16, 16]", "[0, 0, \"x\", 16]"}) {
+    for (const char* frame :
+         {"[0, 0, 1e30, 16]", "[0.5, 0, 16, 16]", "[-4, 0, 16, 16]", "[0, 0, \"x\", 16]"}) {
         ContentCopy c;
         nlohmann::json j = real_manifest();
         j["sprites"]["food"]["frames"][0] = nlohmann::json::parse(frame);
@@ -85,15 +90,18 @@ TEST(ContentNames, AManifestWithImpossibleNumbersIsAClearError) {
 TEST(ContentNames, ATilesetThatIsNotAPlainFileIsRefused) {
     test::TempDir dir;
     std::string map = dir.file("devmap.tmj");
-    std::string device = fs::relative("/dev/zero", dir.path).string();  // tileset paths are relative
+    std::string device =
+        fs::relative("/dev/zero", dir.path).string();  // tileset paths are relative
     std::ofstream(map) << R"({"width": 2, "height": 2, "tilewidth": 32, "tileheight": 32,
         "orientation": "orthogonal", "layers": [],
-        "tilesets": [{"firstgid": 1, "source": ")" << device << R"("}]})";
+        "tilesets": [{"firstgid": 1, "source": ")"
+                       << device << R"("}]})";
     try {
         load_room(map, "devmap");
         ADD_FAILURE() << "loaded";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("dev/zero: is not a plain file"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("dev/zero: is not a plain file"), std::string::npos)
+            << e.what();
     }
 }
 

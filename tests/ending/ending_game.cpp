@@ -8,7 +8,9 @@ HeadlessOptions ending_options(Os os) {
     return o;
 }
 
-EndingGame::EndingGame(HeadlessOptions o) : TestGame(std::move(o)) { eng().set_renderer(&drawn); }
+EndingGame::EndingGame(HeadlessOptions o) : TestGame(std::move(o)) {
+    eng().set_renderer(&drawn);
+}
 
 void EndingGame::settings(int spanish, double ambience) {
     write_save(0, "[General]\nLang=" + std::to_string(spanish) +
@@ -47,7 +49,8 @@ std::vector<Drawn> EndingGame::sprite_frames(SpriteId s, int frame) const {
     if (!info || frame < 0 || frame >= static_cast<int>(info->frames.size())) return out;
     const FrameRect& f = info->frames[static_cast<std::size_t>(frame)];
     for (const Drawn& i : drawn.items)
-        if (i.kind == Drawn::image && i.part.image == info->image && i.part.sx == f.x && i.part.sy == f.y)
+        if (i.kind == Drawn::image && i.part.image == info->image && i.part.sx == f.x &&
+            i.part.sy == f.y)
             out.push_back(i);
     return out;
 }

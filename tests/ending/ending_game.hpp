@@ -13,7 +13,7 @@ namespace qm::test {
 HeadlessOptions ending_options(Os os = Os::linux);
 
 class EndingGame : public TestGame {
-public:
+  public:
     explicit EndingGame(HeadlessOptions o = ending_options());
     DrawLog drawn;
 

@@ -14,8 +14,12 @@ namespace {
 
 using test::EndingGame;
 
-Cocoon* the_cocoon(EndingGame& t) { return static_cast<Cocoon*>(t.first(cocoon)); }
-Butterfly* the_butterfly(EndingGame& t) { return static_cast<Butterfly*>(t.first(butterfly)); }
+Cocoon* the_cocoon(EndingGame& t) {
+    return static_cast<Cocoon*>(t.first(cocoon));
+}
+Butterfly* the_butterfly(EndingGame& t) {
+    return static_cast<Butterfly*>(t.first(butterfly));
+}
 
 TEST(Ending, TheCocoonWrapsItselfShowsTheEndAndGivesWayAfter200Frames) {
     EndingGame t;
@@ -138,7 +142,8 @@ TEST(Ending, TheDesktopIsNotAskedToKeepTheScreenOn) {
     t.settings(0);
     t.start_in(room_animation_1);
     ASSERT_GE(t.run_until_room(room_credits, 900), 0);
-    for (const HostCall& c : t.host().log) EXPECT_EQ(c.name.find("keep_screen_on"), std::string::npos) << c.name;
+    for (const HostCall& c : t.host().log)
+        EXPECT_EQ(c.name.find("keep_screen_on"), std::string::npos) << c.name;
 }
 
 TEST(Ending, MusicPlaysOnOrStartsAndTheOtherAmbienceStops) {
@@ -149,8 +154,8 @@ TEST(Ending, MusicPlaysOnOrStartsAndTheOtherAmbienceStops) {
         bool music_after;
     } cases[] = {
         {1, false, 1, true},
-        {1, true, 0, true},   // already playing: it goes on without starting again
-        {0, false, 0, false}, // silent
+        {1, true, 0, true},    // already playing: it goes on without starting again
+        {0, false, 0, false},  // silent
     };
     for (const Case& c : cases) {
         EndingGame t;

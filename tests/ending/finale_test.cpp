@@ -64,7 +64,8 @@ TEST(Finale, AnEndingReachedDuringAPauseStartsUnpausedWithItsMusic) {
     ASSERT_EQ(t.g().paused, 1) << "paused before the ending timer runs out";
     RecordingAudio& a = t.audio();
     EXPECT_EQ(a.state(snd_music).paused, 1);
-    ASSERT_GE(t.run_until_room(room_animation_1, 100), 0) << "the ending timer runs on while paused";
+    ASSERT_GE(t.run_until_room(room_animation_1, 100), 0)
+        << "the ending timer runs on while paused";
     // The sequence plays on into the credits; their Back button leads to the main menu.
     for (RoomId room : {room_animation_1, room_animation_2, room_credits, room_main_menu}) {
         const std::string& name = t.eng().room_name(room);

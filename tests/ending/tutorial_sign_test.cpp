@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ending/ending_game.hpp"
+#include "frame/texts.hpp"
 #include "gameplay/player.hpp"
 #include "gameplay/tutorial_message.hpp"
-#include "frame/texts.hpp"
 
 namespace qm {
 namespace {
@@ -22,7 +22,8 @@ constexpr double kPlainSignX = 200, kControlsSignX = 700, kOwnSignX = 1100, kNoS
 
 std::vector<TutorialMessage*> signs(EndingGame& t) {
     std::vector<TutorialMessage*> out;
-    for (Instance* i : t.eng().list(tutorial_message)) out.push_back(static_cast<TutorialMessage*>(i));
+    for (Instance* i : t.eng().list(tutorial_message))
+        out.push_back(static_cast<TutorialMessage*>(i));
     return out;
 }
 
@@ -146,7 +147,8 @@ TEST(TutorialSign, TheKeysStandInOneColumnAsNearAsTheFontAllows) {
         const double blank = m.line_width(font_hud, " ");
         ASSERT_GT(blank, 0);
         TutorialMessage* s = signs(t)[1];
-        for (const auto& [text, keys] : {std::pair{s->str_controls_kb, 6}, {s->str_controls_gp, 4}}) {
+        for (const auto& [text, keys] :
+             {std::pair{s->str_controls_kb, 6}, {s->str_controls_gp, 4}}) {
             std::vector<double> column;
             for (const std::string& line : split_lines(text)) {
                 std::size_t key = line.find_first_not_of(' ', line.find(':') + 1);
@@ -188,8 +190,10 @@ TEST(TutorialSign, TheBandsHugTheWordsAndLeaveTheHeroClear) {
                     line.text.find_first_not_of(' ') == std::string::npos)
                     continue;
                 ++lines;
-                double first = line.x + scale * t.eng().draw.text_width(
-                                                     font_hud, line.text.substr(0, line.text.find_first_not_of(' ')));
+                double first =
+                    line.x +
+                    scale * t.eng().draw.text_width(
+                                font_hud, line.text.substr(0, line.text.find_first_not_of(' ')));
                 double mid = line.y + 12 * scale;
                 bool under = std::any_of(bands.begin(), bands.end(), [&](const Box& b) {
                     return b.l < first + 4 && first + 4 < b.r && b.t < mid && mid < b.b;
@@ -215,7 +219,9 @@ struct InputCase {
     Glyphs glyphs;
 };
 
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControlsSign : public ::testing::TestWithParam<InputCase> {};
 
@@ -266,8 +272,10 @@ TEST_P(ControlsSign, ListsTheControlsOfTheInputInUse) {
         double x, y;
     };
     const int icon_frames[4] = {2, 3, 0, 1};
-    const Spot icons[4] = {{w / 2 + 235, h - 345}, {w / 2 + 235, h - 270},
-                           {w / 2 + 235, h - 195}, {w / 2 + 235, h - 120}};
+    const Spot icons[4] = {{w / 2 + 235, h - 345},
+                           {w / 2 + 235, h - 270},
+                           {w / 2 + 235, h - 195},
+                           {w / 2 + 235, h - 120}};
     int icons_drawn = 0;
     for (int i = 0; i < 4; ++i) {
         auto at = t.sprite_frames(t.game().spr.input_icons, icon_frames[i]);
@@ -301,29 +309,30 @@ TEST_P(ControlsSign, ListsTheControlsOfTheInputInUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ControlsSign,
-    ::testing::Values(
-        InputCase{"keyboard", Os::linux, false, false, "Lang=0\n", nullptr, false, "kb", Glyphs::none},
-        InputCase{"generic_pad", Os::linux, false, false, "Lang=0\n", "Generic Pad", false, "gp",
-                  Glyphs::none},
-        InputCase{"playstation_pad", Os::linux, false, false, "Lang=0\n", "PS4 Controller", false,
-                  "labels", Glyphs::icons},
-        InputCase{"xbox_pad", Os::linux, false, false, "Lang=0\n", "Xbox 360 Controller", false,
-                  "labels", Glyphs::letters},
-        InputCase{"xbox_pad_spanish", Os::linux, false, false, "Lang=1\n", "Xbox 360 Controller",
-                  false, "labels", Glyphs::letters},
-        InputCase{"keyboard_after_a_pad", Os::linux, false, false, "Lang=0\n", "PS4 Controller",
-                  true, "kb", Glyphs::none},
-        InputCase{"touch", Os::android, true, false, "Lang=0\nInputMode=2\n", nullptr, false, "",
-                  Glyphs::none},
-        InputCase{"android_keyboard", Os::android, false, true, "Lang=0\nInputMode=0\n", nullptr,
-                  false, "kb", Glyphs::none},
-        InputCase{"android_no_keyboard_no_pad", Os::android, false, false, "Lang=0\nInputMode=0\n",
-                  nullptr, false, "", Glyphs::none},
-        // Without a hardware keyboard the pad's list stays even in keyboard mode.
-        InputCase{"android_pad_in_keyboard_mode", Os::android, false, false,
-                  "Lang=0\nInputMode=0\n", "PS4 Controller", true, "labels", Glyphs::icons},
-        InputCase{"android_generic_pad_in_keyboard_mode", Os::android, false, false,
-                  "Lang=0\nInputMode=0\n", "Generic Pad", true, "gp", Glyphs::none}),
+    ::testing::Values(InputCase{"keyboard", Os::linux, false, false, "Lang=0\n", nullptr, false,
+                                "kb", Glyphs::none},
+                      InputCase{"generic_pad", Os::linux, false, false, "Lang=0\n", "Generic Pad",
+                                false, "gp", Glyphs::none},
+                      InputCase{"playstation_pad", Os::linux, false, false, "Lang=0\n",
+                                "PS4 Controller", false, "labels", Glyphs::icons},
+                      InputCase{"xbox_pad", Os::linux, false, false, "Lang=0\n",
+                                "Xbox 360 Controller", false, "labels", Glyphs::letters},
+                      InputCase{"xbox_pad_spanish", Os::linux, false, false, "Lang=1\n",
+                                "Xbox 360 Controller", false, "labels", Glyphs::letters},
+                      InputCase{"keyboard_after_a_pad", Os::linux, false, false, "Lang=0\n",
+                                "PS4 Controller", true, "kb", Glyphs::none},
+                      InputCase{"touch", Os::android, true, false, "Lang=0\nInputMode=2\n", nullptr,
+                                false, "", Glyphs::none},
+                      InputCase{"android_keyboard", Os::android, false, true,
+                                "Lang=0\nInputMode=0\n", nullptr, false, "kb", Glyphs::none},
+                      InputCase{"android_no_keyboard_no_pad", Os::android, false, false,
+                                "Lang=0\nInputMode=0\n", nullptr, false, "", Glyphs::none},
+                      // Without a hardware keyboard the pad's list stays even in keyboard mode.
+                      InputCase{"android_pad_in_keyboard_mode", Os::android, false, false,
+                                "Lang=0\nInputMode=0\n", "PS4 Controller", true, "labels",
+                                Glyphs::icons},
+                      InputCase{"android_generic_pad_in_keyboard_mode", Os::android, false, false,
+                                "Lang=0\nInputMode=0\n", "Generic Pad", true, "gp", Glyphs::none}),
     [](const ::testing::TestParamInfo<InputCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

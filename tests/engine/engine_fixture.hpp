@@ -16,10 +16,10 @@
 namespace qm::test {
 
 inline constexpr KindId kLogger = 1;
-inline constexpr KindId kBox = 2;      // solid 32 x 32 box
-inline constexpr KindId kMover = 3;    // 16 x 16, collides with boxes
-inline constexpr KindId kGroup = 4;    // parent of kMover
-inline constexpr KindId kThing = 5;    // plain 16 x 16 instance
+inline constexpr KindId kBox = 2;    // solid 32 x 32 box
+inline constexpr KindId kMover = 3;  // 16 x 16, collides with boxes
+inline constexpr KindId kGroup = 4;  // parent of kMover
+inline constexpr KindId kThing = 5;  // plain 16 x 16 instance
 
 struct Log {
     std::vector<std::string> lines;
@@ -27,7 +27,7 @@ struct Log {
 };
 
 class Logger : public Instance {
-public:
+  public:
     static constexpr KindId kKind = kLogger;
     std::string tag;
     double level = 0;
@@ -53,7 +53,7 @@ public:
 };
 
 class Mover : public Instance {
-public:
+  public:
     static constexpr KindId kKind = kMover;
     std::vector<InstanceId> hits;
     const std::vector<KindId>& collision_partners() const override {

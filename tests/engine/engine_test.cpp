@@ -19,9 +19,16 @@ TEST(EngineRooms, EnteringARoomRunsCreationSettingsGameStartActionsAndRoomStartI
     f.eng->start(f.room("engine_order"));
     std::vector<std::string> want = {
         "create ",  // settings come right after each creation: the tag is not set yet
-        "create ", "create ", "game_start a", "game_start b", "game_start c",
-        "action first_action", "action second_action",
-        "room_start a", "room_start b", "room_start c"};
+        "create ",
+        "create ",
+        "game_start a",
+        "game_start b",
+        "game_start c",
+        "action first_action",
+        "action second_action",
+        "room_start a",
+        "room_start b",
+        "room_start c"};
     EXPECT_EQ(f.log.lines, want);
     auto loggers = f.eng->list(test::kLogger);
     ASSERT_EQ(loggers.size(), 3u);
@@ -43,8 +50,8 @@ TEST(EngineRooms, ARoomChangeHappensAtTheEndOfTheFrameAndOnlyPersistentInstances
     f.eng->draw_frame();
     f.eng->finish_frame();
     EXPECT_EQ(f.eng->room(), second);
-    std::vector<std::string> want = {"room_end a", "room_end b", "room_end c", "create ",
-                                     "room_start a", "room_start d"};
+    std::vector<std::string> want = {"room_end a", "room_end b",   "room_end c",
+                                     "create ",    "room_start a", "room_start d"};
     EXPECT_EQ(without_steps(f.log.lines), want);
     EXPECT_EQ(f.eng->count(test::kLogger), 2);
     EXPECT_EQ(f.eng->count(test::kBox), 1);
@@ -100,7 +107,8 @@ TEST(EngineFrame, APhaseRunsTheInstancesActiveWhenItStarts) {
     EXPECT_DOUBLE_EQ(b->y, 0) << "asleep";
     f.log.lines.clear();
     f.eng->run_frame();
-    EXPECT_EQ(f.log.lines, (std::vector<std::string>{"step d", "step a", "step c", "step s", "step n"}));
+    EXPECT_EQ(f.log.lines,
+              (std::vector<std::string>{"step d", "step a", "step c", "step s", "step n"}));
 }
 
 TEST(EngineMotion, FrictionShortensTheSpeedThenGravityThenTheMove) {
@@ -124,7 +132,8 @@ TEST(EngineMotion, FrictionShortensTheSpeedThenGravityThenTheMove) {
 TEST(EngineCollisions, ASolidPartnerPutsTheInstanceBackBeforeItsEvent) {
     EngineFixture f;
     f.eng->start(f.room("engine_second"));  // box covers [64,128) x [64,96)
-    auto* m = static_cast<test::Mover*>(f.eng->create(test::kMover, 80, 50));  // box [72,88)x[42,58)
+    auto* m =
+        static_cast<test::Mover*>(f.eng->create(test::kMover, 80, 50));  // box [72,88)x[42,58)
     EXPECT_TRUE(f.eng->place_free(*m, 80, 50));
     EXPECT_FALSE(f.eng->place_free(*m, 80, 57));
     m->vspeed = 10;

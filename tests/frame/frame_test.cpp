@@ -16,8 +16,8 @@ TEST(ScreenSize, EveryWindowShapeGivesItsLogicalScreen) {
     struct Case {
         double w, h, dpi, want_w, want_h;
     } cases[] = {
-        {1920, 1080, 96, 1366, 769}, {1366, 768, 96, 1366, 768},  {800, 600, 96, 1024, 768},
-        {1024, 500, 96, 1140, 600},  {2560, 1080, 96, 1366, 719}, {600, 1000, 96, 1024, 768},
+        {1920, 1080, 96, 1366, 769},  {1366, 768, 96, 1366, 768},    {800, 600, 96, 1024, 768},
+        {1024, 500, 96, 1140, 600},   {2560, 1080, 96, 1366, 719},   {600, 1000, 96, 1024, 768},
         {2340, 1080, 400, 1280, 674}, {2048, 1536, 264, 1366, 1024}, {1280, 800, 300, 1229, 768},
     };
     for (const Case& c : cases) {
@@ -171,8 +171,10 @@ TEST(Startup, StoredFullscreenAndTheSmallestWindow) {
         Os os;
         bool at_start, after_a_frame;
         int min_w;
-    } cases[] = {{Os::linux, false, true, 600}, {Os::windows, true, true, 600},
-                 {Os::ios, false, false, 600}, {Os::win8native, false, false, 0}};
+    } cases[] = {{Os::linux, false, true, 600},
+                 {Os::windows, true, true, 600},
+                 {Os::ios, false, false, 600},
+                 {Os::win8native, false, false, 0}};
     for (const Case& c : cases) {
         HeadlessOptions o = on(c.os);
         test::TestGame t(o);
@@ -198,7 +200,8 @@ TEST(Startup, TheLogicalScreenAndTheFrameImageFollowTheWindow) {
         int w, h;
         double want_w, want_h;
         bool frame_image;
-    } steps[] = {{2200, 1000, 1366, 719, true}, {1600, 1000, 1366, 854, false},
+    } steps[] = {{2200, 1000, 1366, 719, true},
+                 {1600, 1000, 1366, 854, false},
                  {800, 600, 1024, 768, false}};
     for (const Step& s : steps) {
         t.window().resize(s.w, s.h);
@@ -217,8 +220,10 @@ TEST(Letterbox, TheFrameImageAndThePointerShareOneBox) {
         int out_w, out_h, image_w, image_h;
         Letterbox want;
     } cases[] = {
-        {1366, 768, 1366, 768, {0, 0, 1366, 768}},   {2200, 1000, 1366, 719, {150, 0, 1900, 1000}},
-        {1000, 1000, 1024, 768, {0, 125, 1000, 750}}, {1001, 600, 1366, 768, {0, 18, 1001, 563}},
+        {1366, 768, 1366, 768, {0, 0, 1366, 768}},
+        {2200, 1000, 1366, 719, {150, 0, 1900, 1000}},
+        {1000, 1000, 1024, 768, {0, 125, 1000, 750}},
+        {1001, 600, 1366, 768, {0, 18, 1001, 563}},
     };
     for (const Case& c : cases) {
         Letterbox b = letterbox(c.out_w, c.out_h, c.image_w, c.image_h);

@@ -15,7 +15,6 @@
 namespace qm {
 namespace {
 
-
 TEST(Startup, VolumesAndLanguageAreClampedAndRounded) {
     struct Case {
         const char* stored;
@@ -126,14 +125,16 @@ TEST(Startup, TheWindowsStoreIntroRegistersItsCharmsAndShares) {
         t.start();
         std::vector<std::string> entries;
         for (const HostCall& c : t.host().log)
-            if (c.name == "settings_charm" || c.name.rfind("share", 0) == 0) entries.push_back(c.line());
+            if (c.name == "settings_charm" || c.name.rfind("share", 0) == 0)
+                entries.push_back(c.line());
         if (os != Os::win8native) {
             EXPECT_TRUE(entries.empty());
             continue;
         }
         const std::string& site = t.game().build.web_host;
         ASSERT_EQ(entries.size(), 4u);
-        EXPECT_EQ(entries[0], "settings_charm Privacy Policy Webpage " + site + "/other/privacy.html");
+        EXPECT_EQ(entries[0],
+                  "settings_charm Privacy Policy Webpage " + site + "/other/privacy.html");
         EXPECT_EQ(entries[1], "settings_charm Developer Website " + site + "/index.html");
         EXPECT_NE(entries[2].find("Screenshot"), std::string::npos);
         EXPECT_NE(entries[2].find("Share a screenshot of the game."), std::string::npos);
@@ -177,7 +178,7 @@ TEST(Startup, FramesNobodySeesRunTheSameLogicAndDrawNothing) {
 // decodes them in the background) when the intro starts, not when the menu first draws them.
 TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
     class Announced final : public DrawsNothing {
-    public:
+      public:
         std::set<std::string> paths;
         int load_image(const std::string& path) override {
             paths.insert(path);
@@ -189,13 +190,15 @@ TEST(Startup, TheMainMenusImagesAreAnnouncedAsTheIntroStarts) {
     o.strict_content = false;
     test::TestGame t(o);
     t.write_save(0, "[General]\nLang=0\n");
-    const RoomData& menu = t.eng().room_map(room_main_menu);  // read, as the background reading does
+    const RoomData& menu =
+        t.eng().room_map(room_main_menu);  // read, as the background reading does
     ASSERT_FALSE(menu.image_layers.empty());
     t.eng().set_renderer(&announced);
     t.start();
     EXPECT_EQ(t.room_name(), "intro");
     for (const ImageLayer& l : menu.image_layers) {
-        const std::string& image = l.fine_path.empty() ? l.image_path : l.fine_path;  // its copy stands in for it
+        const std::string& image =
+            l.fine_path.empty() ? l.image_path : l.fine_path;  // its copy stands in for it
         EXPECT_TRUE(announced.paths.count(image)) << image;
     }
     t.eng().set_renderer(t.platform.renderer.get());

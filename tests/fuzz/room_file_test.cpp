@@ -13,15 +13,16 @@ namespace qm {
 namespace {
 
 class RoomFileFound : public ::testing::Test {
-protected:
+  protected:
     std::string write(const std::string& text) {
         std::string path = dir.file("room.tmj");
         std::ofstream(path, std::ios::trunc) << text;
         return path;
     }
     // A 4 x 3 map of 32-pixel tiles with the given layers and tilesets.
-    static std::string map(const std::string& layers, const std::string& tilesets = "",
-                           const std::string& size = R"("width":4,"height":3,"tilewidth":32,"tileheight":32)") {
+    static std::string map(
+        const std::string& layers, const std::string& tilesets = "",
+        const std::string& size = R"("width":4,"height":3,"tilewidth":32,"tileheight":32)") {
         return R"({"type":"map","orientation":"orthogonal",)" + size + R"(,"layers":[)" + layers +
                R"(],"tilesets":[)" + tilesets + "]}";
     }
@@ -51,37 +52,44 @@ TEST_F(RoomFileFound, NumbersOutOfRangeAreRefused) {
         std::string text;
         const char* reason;  // part of the error
     } cases[] = {
-        {"tile id 0 is Tiled's empty tile", map("", grid_tileset(R"("columns":2,"tilecount":4,"firstgid":0)")),
-         "firstgid"},
-        {"a width past int", map("", "", R"("width":1e300,"height":3,"tilewidth":32,"tileheight":32)"), "width"},
-        {"a room of tiles 0 pixels wide", map("", "", R"("width":4,"height":3,"tilewidth":0,"tileheight":32)"),
-         "tilewidth"},
-        {"a room size that overflows", map("", "", R"("width":2000000,"height":3,"tilewidth":2000000,"tileheight":32)"),
-         "width"},
+        {"tile id 0 is Tiled's empty tile",
+         map("", grid_tileset(R"("columns":2,"tilecount":4,"firstgid":0)")), "firstgid"},
+        {"a width past int",
+         map("", "", R"("width":1e300,"height":3,"tilewidth":32,"tileheight":32)"), "width"},
+        {"a room of tiles 0 pixels wide",
+         map("", "", R"("width":4,"height":3,"tilewidth":0,"tileheight":32)"), "tilewidth"},
+        {"a room size that overflows",
+         map("", "", R"("width":2000000,"height":3,"tilewidth":2000000,"tileheight":32)"), "width"},
         {"a grid of no columns", map("", grid_tileset(R"("columns":0,"tilecount":4)")), "columns"},
-        {"a grid of two billion tiles", map("", grid_tileset(R"("columns":4,"tilecount":2000000000)")), "tilecount"},
+        {"a grid of two billion tiles",
+         map("", grid_tileset(R"("columns":4,"tilecount":2000000000)")), "tilecount"},
         {"a spacing that overflows the tile position",
          map("", grid_tileset(R"("columns":2,"tilecount":4,"spacing":2147483000)")), "spacing"},
         {"tiles placed past int in their image",
-         map("", R"({"firstgid":1,"image":"t.png","tilewidth":65536,"tileheight":8,"columns":65536,"tilecount":65536,"spacing":65536})"),
+         map("",
+             R"({"firstgid":1,"image":"t.png","tilewidth":65536,"tileheight":8,"columns":65536,"tilecount":65536,"spacing":65536})"),
          "too far"},
         {"a fractional tile", map(tiles + "1.5]}"), "a tile"},
         {"a tile past 32 bits", map(tiles + "1e20]}"), "a tile"},
         {"a negative tile", map(tiles + "-1]}"), "a tile"},
-        {"a layer of -1 x -1 tiles", map(R"({"type":"tilelayer","name":"g","width":-1,"height":-1,"data":[1]})"),
-         "width"},
-        {"an object id past int", map(R"({"type":"objectgroup","name":"o","objects":[{"id":1e10,"type":"beatle"}]})"),
-         "id"},
-        {"a fractional gid", map(R"({"type":"objectgroup","name":"o","objects":[{"id":1,"gid":-3.5}]})"), "gid"},
+        {"a layer of -1 x -1 tiles",
+         map(R"({"type":"tilelayer","name":"g","width":-1,"height":-1,"data":[1]})"), "width"},
+        {"an object id past int",
+         map(R"({"type":"objectgroup","name":"o","objects":[{"id":1e10,"type":"beatle"}]})"), "id"},
+        {"a fractional gid",
+         map(R"({"type":"objectgroup","name":"o","objects":[{"id":1,"gid":-3.5}]})"), "gid"},
         {"a tile image 0 pixels wide",
-         map("", R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":0,"image":"a.png","imagewidth":0,"imageheight":8}]})"),
+         map("",
+             R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":0,"image":"a.png","imagewidth":0,"imageheight":8}]})"),
          "imagewidth"},
         {"two tilesets sharing tile ids",
-         map("", grid_tileset(R"("columns":2,"tilecount":4)") + "," +
-                     R"({"firstgid":3,"tilewidth":8,"tileheight":8,"tiles":[{"id":0,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
+         map("",
+             grid_tileset(R"("columns":2,"tilecount":4)") + "," +
+                 R"({"firstgid":3,"tilewidth":8,"tileheight":8,"tiles":[{"id":0,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
          "overlap"},
         {"a tile id past Tiled's range",
-         map("", R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":4000000000,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
+         map("",
+             R"({"firstgid":1,"tilewidth":8,"tileheight":8,"tiles":[{"id":4000000000,"image":"a.png","imagewidth":8,"imageheight":8}]})"),
          "id"},
     };
     for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
@@ -108,7 +116,8 @@ TEST_F(RoomFileFound, DeepNestingIsRefusedBeforeItRunsOutOfStack) {
         }
     }
     // Ordinary nesting, with brackets inside strings, still loads.
-    std::string path = write(map(R"({"type":"group","name":"[[[[{{{{","layers":[{"type":"objectgroup","name":"o","objects":[]}]})"));
+    std::string path = write(map(
+        R"({"type":"group","name":"[[[[{{{{","layers":[{"type":"objectgroup","name":"o","objects":[]}]})"));
     EXPECT_NO_THROW(load_room(path, "found"));
 }
 
@@ -128,9 +137,10 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
     auto objects = [](int n, const std::string& fields) {
         std::string list;
         for (int i = 1; i <= n; ++i)
-            list += (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle","x":)" +
-                                          std::to_string(i % 1000 * 64) + R"(,"y":)" + std::to_string(i / 1000 * 64) +
-                                          fields + "}");
+            list +=
+                (i > 1 ? "," : "") + (R"({"id":)" + std::to_string(i) + R"(,"type":"beatle","x":)" +
+                                      std::to_string(i % 1000 * 64) + R"(,"y":)" +
+                                      std::to_string(i / 1000 * 64) + fields + "}");
         return R"({"type":"objectgroup","name":"o","objects":[)" + list + "]}";
     };
     auto sized = [](long w, long h) {
@@ -139,7 +149,8 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
     };
     auto with_speed = [&](const std::string& v) {
         std::string m = map("");
-        return m.substr(0, m.size() - 1) + R"(,"properties":[{"name":"speed","type":"float","value":)" + v + "}]}";
+        return m.substr(0, m.size() - 1) +
+               R"(,"properties":[{"name":"speed","type":"float","value":)" + v + "}]}";
     };
     struct Case {
         const char* what;
@@ -149,24 +160,31 @@ TEST_F(RoomFileFound, LimitsNoLevelNeedsAreRefusedWhenRead) {
         {"65536 x 65536 tiles", map("", "", sized(65536, 65536)), "a room may be at most"},
         {"20000 x 20000 tiles", map("", "", sized(20000, 20000)), "a room may be at most"},
         {"a long, thin room past the area", map("", "", sized(2048, 2048)), "in area"},
-        {"a layer of more tiles than a layer may have", map(layer(1025, 1024)), "a layer may have at most"},
+        {"a layer of more tiles than a layer may have", map(layer(1025, 1024)),
+         "a layer may have at most"},
         {"layers of more tiles than a map may have",
          map(layer(1024, 1024) + "," + layer(1024, 1024) + "," + layer(1024, 1024) + "," +
-             R"({"type":"group","name":"more","layers":[)" + layer(1024, 1024) + "," + layer(1, 1) + "]}"),
+             R"({"type":"group","name":"more","layers":[)" + layer(1024, 1024) + "," + layer(1, 1) +
+             "]}"),
          "in all its layers"},
         {"131073 objects", map(objects(131073, "")), "more than 131072 objects"},
-        {"25 objects in one 64 px square", map(objects(25, R"(,"x":10,"y":20)")), "at most 24 objects in one"},
+        {"25 objects in one 64 px square", map(objects(25, R"(,"x":10,"y":20)")),
+         "at most 24 objects in one"},
         {"an object at 1e308", map(objects(1, R"(,"x":1e308)")), "beyond any room"},
         {"an object -1e308 wide", map(objects(1, R"(,"width":-1e308)")), "beyond any room"},
         {"a speed of 1e-300", with_speed("1e-300"), "frames per second"},
         {"a speed of 1e308", with_speed("1e308"), "frames per second"},
         {"a speed of 0", with_speed("0"), "frames per second"},
         {"a file of 33 MiB", map("") + std::string(33u << 20, ' '), "larger than 32 MiB"},
-        {"nine million values", map(R"({"type":"group","name":"g","x":[)" + [] {
-             std::string v(2 * 9000000 - 1, ',');
-             for (std::size_t i = 0; i < v.size(); i += 2) v[i] = '0';
-             return v;
-         }() + "]}"), "values"},
+        {"nine million values",
+         map(R"({"type":"group","name":"g","x":[)" +
+             [] {
+                 std::string v(2 * 9000000 - 1, ',');
+                 for (std::size_t i = 0; i < v.size(); i += 2) v[i] = '0';
+                 return v;
+             }() +
+             "]}"),
+         "values"},
     };
     for (const Case& c : cases) expect_refused(c.what, c.text, c.reason);
     // At the limits themselves a map still loads.

@@ -15,7 +15,7 @@ TEST(SaveTextFound, AValueReadsBackTheSameAfterTheDocumentIsWritten) {
         const char* key;
         const char* value;
     } cases[] = {
-        {"[x=\"]\"", "[x", "]"},           // bare, "[x=]" would open a section
+        {"[x=\"]\"", "[x", "]"},  // bare, "[x=]" would open a section
         {"[a]b=\"c]\"", "[a]b", "c]"},
         {"k=\" padded \"", "k", " padded "},  // bare, the blanks would be trimmed
         {"k=\"\ttab\"", "k", "\ttab"},
@@ -28,7 +28,8 @@ TEST(SaveTextFound, AValueReadsBackTheSameAfterTheDocumentIsWritten) {
         IniDocument doc = IniDocument::parse(text);
         ASSERT_EQ(doc.get("General", c.key), c.value) << c.line;
         IniDocument again = IniDocument::parse(doc.serialize());
-        EXPECT_EQ(again.get("General", c.key), c.value) << c.line << " written as\n" << doc.serialize();
+        EXPECT_EQ(again.get("General", c.key), c.value) << c.line << " written as\n"
+                                                        << doc.serialize();
         // The keys after it stay in their section.
         EXPECT_EQ(again.number("General", "Tessbrook.Quillmoor", 0), 1) << c.line;
     }

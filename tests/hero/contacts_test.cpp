@@ -34,7 +34,9 @@ std::map<std::string, std::string> save_keys(HeroGame& t, int n) {
     return out;
 }
 
-HoldableItem& item(HeroGame& t, KindId k) { return *as_holdable(t.all(k).at(0)); }
+HoldableItem& item(HeroGame& t, KindId k) {
+    return *as_holdable(t.all(k).at(0));
+}
 
 TEST(HeroContacts, LandingTwiceWithinTwentyFramesSoundsOnce) {
     HeroGame t("hero_drop");
@@ -51,7 +53,7 @@ TEST(HeroContacts, JumpingIntoACeilingSoundsDropsFivePixelsAndEndsTheRise) {
     t.frames(2);
     t.key_up("Up");
     double before = t.hero().y;  // 985.815: the head 25.8 px under the ceiling
-    t.frames(1);                  // the next move would reach 11 px into it
+    t.frames(1);                 // the next move would reach 11 px into it
     EXPECT_DOUBLE_EQ(t.hero().y, before + 5);
     EXPECT_DOUBLE_EQ(t.hero().vspeed, 0);
     EXPECT_EQ(t.audio().count_calls("play land"), 1);
@@ -221,7 +223,8 @@ TEST(HeroContacts, TheLastFoodOfASaveFileStartsTheEndingNinetyFramesLater) {
         for (int i = 0; i < 40 && t.g().leaves < 2; ++i) t.frames(1);
         t.key_up("Right");
         EXPECT_DOUBLE_EQ(t.g().leaves, 2) << c.profile;
-        EXPECT_DOUBLE_EQ(t.save_number(static_cast<int>(c.profile), "Savefile", "TotalLeaves", -1), 2);
+        EXPECT_DOUBLE_EQ(t.save_number(static_cast<int>(c.profile), "Savefile", "TotalLeaves", -1),
+                         2);
         t.frames(89);
         EXPECT_EQ(t.room_name(), "hero_feast") << c.profile;
         t.frames(1);
@@ -233,9 +236,12 @@ TEST(HeroContacts, SaveFilesHoldExactlyTheLevelKeys) {
     HeroGame t("hero_garden", 3);
     t.hold("Right", 100);  // marks checkpoint A, eats food 0 and 1
     std::map<std::string, std::string> expected{
-        {"General/Tessbrook.Quillmoor", "1"}, {"Savefile/TotalLeaves", "2"},
-        {"Savefile/X", "260"},                 {"Savefile/Y", "1008"},
-        {"Savefile/leaf_id0", "1"},            {"Savefile/leaf_id1", "1"},
+        {"General/Tessbrook.Quillmoor", "1"},
+        {"Savefile/TotalLeaves", "2"},
+        {"Savefile/X", "260"},
+        {"Savefile/Y", "1008"},
+        {"Savefile/leaf_id0", "1"},
+        {"Savefile/leaf_id1", "1"},
     };
     EXPECT_EQ(save_keys(t, 3), expected);
 }

@@ -93,7 +93,8 @@ TEST(ReviewItems, AFinishedLevelTakesDeliveriesAgainWithoutWriting) {
     EXPECT_DOUBLE_EQ(bug->collected, 4);
     std::vector<Instance*> bananas = t.all(banana);
     ASSERT_EQ(bananas.size(), 5u);
-    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(bananas[static_cast<std::size_t>(i)]->image_alpha, 0.5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(bananas[static_cast<std::size_t>(i)]->image_alpha, 0.5);
     t.frames(1);  // the checkpoint near the hero is marked and saved, as in any level
     std::string saved = t.read_save(2);
     t.hero().holding = 1;  // as if the hero carried something else

@@ -11,7 +11,7 @@
 namespace qm::test {
 
 class HeroGame : public TestGame {
-public:
+  public:
     // Plays tests/rooms/<map>.tmj as room `as_room` (its own name when empty) with `profile`.
     // `save` (INI text), when given, is the profile's save file before the room is entered.
     // The room has been entered; none of its frames has run.

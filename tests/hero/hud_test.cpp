@@ -117,10 +117,8 @@ TEST(HeroHud, PauseScreenHintsFollowTheInput) {
         const char* left;
         Color right_color;
     } cases[] = {
-        {1, 0, false, "P", "Q", kWhite},
-        {0, 0, false, "", "", kWhite},
-        {1, 0, true, "A", "Y", kWhite},
-        {1, 1, true, "glyph", "glyph", kWhite},
+        {1, 0, false, "P", "Q", kWhite},          {0, 0, false, "", "", kWhite},
+        {1, 0, true, "A", "Y", kWhite},           {1, 1, true, "glyph", "glyph", kWhite},
         {1, 2, true, "A", "Y", rgb(95, 182, 73)},
     };
     for (const Case& c : cases) {

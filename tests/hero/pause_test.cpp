@@ -1,8 +1,9 @@
 // The pause: every request, the paused frame, and leaving the level from the pause screen.
+#include "gameplay/pause.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/input.hpp"
-#include "gameplay/pause.hpp"
 #include "hero/hero_game.hpp"
 #include "platform/headless/recording_audio.hpp"
 

@@ -20,10 +20,10 @@ TEST(HeroStart, TheStoredCheckpointIsBroughtInsideTheRoomOrFallsBackToThePlacedS
         {2, "X=300.4\nY=599.6", 300, 600},  // rounded
         {2, "X=5000\nY=600", 1023, 600},    // 1 px inside the right edge
         {2, "X=-50\nY=-9", 1, 1},
-        {2, "X=300\nY=1100", 500, 208},     // inside the ground
-        {2, "X=0\nY=600", 500, 208},        // no stored position
+        {2, "X=300\nY=1100", 500, 208},  // inside the ground
+        {2, "X=0\nY=600", 500, 208},     // no stored position
         {2, "", 500, 208},
-        {7, "X=300\nY=600", 500, 208},      // never in the tutorial
+        {7, "X=300\nY=600", 500, 208},  // never in the tutorial
     };
     for (const Case& c : cases) {
         HeroGame t("hero_drop", c.profile, "", {}, std::string("[Savefile]\n") + c.save + "\n");

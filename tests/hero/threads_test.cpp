@@ -75,9 +75,9 @@ TEST(HeroThreads, NoThreadBeforeTheFirstJumpOrAfterClimbing) {
 TEST(HeroThreads, NoThreadWhileTouchingAClimbable) {
     HeroGame t("hero_field");
     t.hold("Right", 116);  // x 780, just left of the vine
-    t.tap("Up");          // a jump, then up released
+    t.tap("Up");           // a jump, then up released
     t.key_down("Right");
-    t.frames(2);          // x 790: the hero's box overlaps the vine
+    t.frames(2);  // x 790: the hero's box overlaps the vine
     t.key_up("Right");
     ASSERT_LT(t.hero().vspeed, 0);
     ASSERT_DOUBLE_EQ(t.hero().jump, 1);
@@ -89,7 +89,7 @@ TEST(HeroThreads, NoThreadWithWaterAbove) {
     HeroGame t("hero_pool");  // a block hangs above the pool
     t.frames(600);            // sunk to the floor
     t.key_down("Up");
-    t.frames(2);              // the ground jump under water
+    t.frames(2);  // the ground jump under water
     ASSERT_DOUBLE_EQ(t.hero().jump, 1);
     ASSERT_LT(t.hero().vspeed, 0);
     t.tap("W");
@@ -122,7 +122,8 @@ TEST(HeroThreads, AFifthThreadRemovesTheOldest) {
         auto* th = t.eng().get_as<Thread>(made[static_cast<std::size_t>(i)]);
         ASSERT_NE(th, nullptr);
         EXPECT_DOUBLE_EQ(th->thread_id, 5 - i);
-        if (i < 4) EXPECT_DOUBLE_EQ(th->length, lengths[static_cast<std::size_t>(i)]) << "kept its length";
+        if (i < 4)
+            EXPECT_DOUBLE_EQ(th->length, lengths[static_cast<std::size_t>(i)]) << "kept its length";
     }
 }
 

@@ -57,21 +57,27 @@ TEST(HostileFolder, AReadOnlyFolderKeepsItsGoodSavesAndSaysSoOnce) {
     std::string data = dir.path + "/saves";
     fs::create_directory(data);
     const std::string good = base64_encode(
-        "[General]\nTessbrook.Quillmoor=1\nLang=0\nfx_volume=0.5\nambience_volume=0.3\nInputMode=0\n");
+        "[General]\nTessbrook.Quillmoor=1\nLang=0\nfx_volume=0.5\nambience_volume=0.3\nInputMode="
+        "0\n");
     test::write_file(data + "/" + SaveStore::file_name(0), good);
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(dir.path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    fs::permissions(dir.path, fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
     std::string err;
-    int code = hostile::in_child([&] {
-        // Root writes anywhere: the game runs as an ordinary user here.
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
-        test::TestGame t(hostile::options_for(data));
-        int step = play_a_while(t);
-        if (step) return step;
-        if (t.g().fx_volume != 0.5 || t.g().ambience_volume != 0.3 || t.g().is_spanish != 0) return 20;
-        return 0;
-    }, err);
+    int code = hostile::in_child(
+        [&] {
+            // Root writes anywhere: the game runs as an ordinary user here.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+            test::TestGame t(hostile::options_for(data));
+            int step = play_a_while(t);
+            if (step) return step;
+            if (t.g().fx_volume != 0.5 || t.g().ambience_volume != 0.3 || t.g().is_spanish != 0)
+                return 20;
+            return 0;
+        },
+        err);
     if (code == 77) GTEST_SKIP() << "cannot run the game as an ordinary user here";
     EXPECT_EQ(code, 0) << err;
     EXPECT_EQ(hostile::line_count(err), 1) << err;

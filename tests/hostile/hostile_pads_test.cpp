@@ -14,7 +14,7 @@ namespace {
 // Unplugs a pad in its begin step: the pad snapshot and the tracker's role table of the frame
 // are made, no frame update has read an action yet.
 class Unplugger final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = kKindCount + 7;  // a kind of this test only
     static inline FramePads* pads = nullptr;
     void on_begin_step() override {
@@ -25,7 +25,8 @@ public:
 
 void unplug_mid_frame(test::TestGame& t) {
     if (!t.eng().kinds.known(Unplugger::kKind))
-        t.eng().kinds.add(Unplugger::kKind, "test_unplugger", -1, [] { return std::make_unique<Unplugger>(); });
+        t.eng().kinds.add(Unplugger::kKind, "test_unplugger", -1,
+                          [] { return std::make_unique<Unplugger>(); });
     Unplugger::pads = &t.pads();
     ASSERT_NE(t.eng().create(Unplugger::kKind, 0, 0), nullptr);
 }
@@ -46,8 +47,10 @@ TEST(HostilePads, UnpluggedWhileItsButtonIsHeldInPlay) {
         ASSERT_EQ(t.g().input_mode, 1);
         ASSERT_GT(hero->x, x0) << "walking right on the d-pad";
 
-        if (mid_frame) unplug_mid_frame(t);
-        else t.pads().disconnect(0);
+        if (mid_frame)
+            unplug_mid_frame(t);
+        else
+            t.pads().disconnect(0);
         t.frames(1);
         EXPECT_EQ(t.g().paused, 1) << "losing the pad in play pauses at once";
         double x = hero->x;

@@ -17,7 +17,9 @@ namespace {
 
 using test::TempDir;
 
-std::string save_path(const TempDir& d, int n) { return d.path + "/" + SaveStore::file_name(n); }
+std::string save_path(const TempDir& d, int n) {
+    return d.path + "/" + SaveStore::file_name(n);
+}
 
 std::string random_bytes(std::size_t n) {
     std::mt19937 r(20240601);
@@ -27,7 +29,8 @@ std::string random_bytes(std::size_t n) {
 }
 
 std::string ten_megabytes_of_prose() {
-    const std::string line = "The caterpillar climbs the vine, eats a leaf and waits for the rain.\n";
+    const std::string line =
+        "The caterpillar climbs the vine, eats a leaf and waits for the rain.\n";
     std::string s;
     while (s.size() < 10 * 1024 * 1024) s += line;
     return s;
@@ -36,7 +39,8 @@ std::string ten_megabytes_of_prose() {
 // A save grown to ten megabytes: one line of base64 of an INI document of 600,000 keys.
 std::string ten_megabytes_of_keys() {
     std::string ini = "[Savefile]\n";
-    for (int i = 0; ini.size() < 7 * 1024 * 1024; ++i) ini += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    for (int i = 0; ini.size() < 7 * 1024 * 1024; ++i)
+        ini += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
     return base64_encode(ini);
 }
 
@@ -53,7 +57,8 @@ std::string a_million_and_one_lines() {
 }
 
 const std::string kGoodSave2 = base64_encode(
-    "[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=3\nleaf_id0=1\nleaf_id1=1\nleaf_id2=1\n");
+    "[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=3\nleaf_id0=1\nleaf_id1=1\nleaf_id2="
+    "1\n");
 
 TEST(HostileSaves, DefaultsAreReadAndTheNextWriteReplacesTheFile) {
     struct Case {
@@ -111,24 +116,28 @@ TEST(HostileSaves, DefaultsAreReadAndTheNextWriteReplacesTheFile) {
 TEST(HostileSaves, AFullDiskNeverDestroysAGoodSave) {
     TempDir dir;
     const std::string good = base64_encode(
-        "[General]\nTessbrook.Quillmoor=1\nLang=0\nfx_volume=0.5\nambience_volume=0.3\nInputMode=0\n");
+        "[General]\nTessbrook.Quillmoor=1\nLang=0\nfx_volume=0.5\nambience_volume=0.3\nInputMode="
+        "0\n");
     test::write_file(save_path(dir, 0), good);
     std::string err;
-    int code = hostile::in_child([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{32, 32};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-        test::TestGame t(hostile::options_for(dir.path));
-        t.start();
-        t.frames(2);
-        if (t.g().fx_volume != 0.5 || t.g().ambience_volume != 0.3 || t.g().is_spanish != 0) return 3;
-        hostile::use_pad(t);
-        if (t.g().input_mode != 1) return 4;  // in play, though not stored
-        hostile::enter(t, room_game, 1);
-        if (!t.first(player)) return 5;
-        t.frames(60);
-        return 0;
-    }, err);
+    int code = hostile::in_child(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{32, 32};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            test::TestGame t(hostile::options_for(dir.path));
+            t.start();
+            t.frames(2);
+            if (t.g().fx_volume != 0.5 || t.g().ambience_volume != 0.3 || t.g().is_spanish != 0)
+                return 3;
+            hostile::use_pad(t);
+            if (t.g().input_mode != 1) return 4;  // in play, though not stored
+            hostile::enter(t, room_game, 1);
+            if (!t.first(player)) return 5;
+            t.frames(60);
+            return 0;
+        },
+        err);
     EXPECT_EQ(code, 0) << err;
     EXPECT_EQ(test::read_file(save_path(dir, 0)), good);
     EXPECT_EQ(hostile::line_count(err), 1) << err;

@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSave1 = base64_encode("[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=1\nleaf_id0=1\n");
+const std::string kSave1 =
+    base64_encode("[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=1\nleaf_id0=1\n");
 
 // Plays save file 1 in the main world (its room load writes it back) and the statistics (which
 // open every save file); 0 when all of it ran, else the step that did not.
@@ -32,7 +33,8 @@ int play_save_1(test::TestGame& t) {
     hostile::enter(t, room_game, 1);
     if (!t.first(player)) return 14;
     if (t.game().saves.notice(false).find("Quillmoor_Save_1") == std::string::npos) return 15;
-    if (t.game().saves.notice(true).find("No se puede leer Quillmoor_Save_1") == std::string::npos) return 16;
+    if (t.game().saves.notice(true).find("No se puede leer Quillmoor_Save_1") == std::string::npos)
+        return 16;
     return 0;
 }
 
@@ -60,11 +62,14 @@ TEST(HostileUnreadable, ASaveThatCannotBeReadIsKeptAndSaidOnce) {
         const auto type = fs::symlink_status(path).type();
         ::chmod(dir.path.c_str(), 0777);
         std::string err;
-        int code = hostile::in_child([&] {
-            if (c.as_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
-            test::TestGame t(hostile::options_for(dir.path));
-            return play_save_1(t);
-        }, err);
+        int code = hostile::in_child(
+            [&] {
+                if (c.as_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    return 77;
+                test::TestGame t(hostile::options_for(dir.path));
+                return play_save_1(t);
+            },
+            err);
         if (code == 77) continue;  // cannot run as an ordinary user here
         EXPECT_EQ(code, 0) << err;
         EXPECT_EQ(hostile::line_count(err), 1) << err;
@@ -83,15 +88,16 @@ TEST(HostileUnreadable, ATemporaryFileNameTakenByALinkWritesNothingThroughIt) {
         const char* what;
         std::function<void(const std::string& tmp, const std::string& outside)> make;
     } cases[] = {
-        {"a link to a file outside", [](const std::string& tmp, const std::string& outside) {
+        {"a link to a file outside",
+         [](const std::string& tmp, const std::string& outside) {
              fs::create_symlink(outside, tmp);
          }},
-        {"a dangling link", [](const std::string& tmp, const std::string& outside) {
+        {"a dangling link",
+         [](const std::string& tmp, const std::string& outside) {
              fs::create_symlink(outside + ".missing", tmp);
          }},
-        {"a temporary file a crash left", [](const std::string& tmp, const std::string&) {
-             test::write_file(tmp, "half a sa");
-         }},
+        {"a temporary file a crash left",
+         [](const std::string& tmp, const std::string&) { test::write_file(tmp, "half a sa"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +120,8 @@ TEST(HostileUnreadable, ATemporaryFileNameTakenByALinkWritesNothingThroughIt) {
         EXPECT_EQ(test::read_file(outside), "not a save");
         EXPECT_FALSE(fs::exists(elsewhere.file("victim.txt.missing")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(SaveStore::file_name(1) + ".tmp"))));
-        EXPECT_NE(test::read_file(dir.file(SaveStore::file_name(1))), kSave1) << "the save was written";
+        EXPECT_NE(test::read_file(dir.file(SaveStore::file_name(1))), kSave1)
+            << "the save was written";
         EXPECT_EQ(check_save_text(test::read_file(dir.file(SaveStore::file_name(1)))), "");
     }
 }
@@ -135,7 +142,8 @@ TEST(HostileUnreadable, ASaveFolderDeletedDuringPlayIsMadeAgainAtTheNextWrite) {
     }
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(fs::is_directory(data));
-    EXPECT_TRUE(fs::exists(data + "/" + SaveStore::file_name(1))) << "the room load wrote save file 1 again";
+    EXPECT_TRUE(fs::exists(data + "/" + SaveStore::file_name(1)))
+        << "the room load wrote save file 1 again";
     EXPECT_EQ(hostile::line_count(err), 1) << err;
     EXPECT_NE(err.find("made again"), std::string::npos) << err;
 }

@@ -24,7 +24,8 @@ TEST(HostileWindow, TinyAndMinimisedWindowsKeepTheLogicalScreenInBounds) {
     test::TempDir shots;
     for (const Room& r : rooms) {
         for (const Size& s : sizes) {
-            SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h) + " in room " + std::to_string(r.room));
+            SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h) + " in room " +
+                         std::to_string(r.room));
             HeadlessOptions o;
             o.screenshots = true;
             test::TestGame t(o);

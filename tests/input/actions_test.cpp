@@ -1,10 +1,11 @@
+#include "input/actions.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "input/actions.hpp"
 #include "input_fixture.hpp"
 
 namespace qm {
@@ -60,27 +61,36 @@ const std::vector<Binding>& bindings() {
         {"thread jump", {"W", "Up", "Numpad8"}, {"W", "Up", "Numpad8"}},
         {"crawl", {"S", "C", "Down", "Numpad2"}, {"S", "C", "Down", "Numpad2"}},
         {"pick up", {"Space", "Numpad7", "F", "Q", "Z"}, {"Space", "Numpad7", "F", "Q", "Z"}},
-        {"zoom view", {"E", "Numpad9", "X", "Enter", "NumpadEnter"},
+        {"zoom view",
+         {"E", "Numpad9", "X", "Enter", "NumpadEnter"},
          {"E", "Numpad9", "X", "Enter", "NumpadEnter"}},
-        {"pause", {"P", "Pause", "M", "Backspace", "Escape", "Back"},
+        {"pause",
+         {"P", "Pause", "M", "Backspace", "Escape", "Back"},
          {"P", "Pause", "M", "Backspace", "Escape", "Menu", "Back"}},
-        {"resume", {"P", "Pause", "M", "Backspace", "Escape", "Back"},
+        {"resume",
+         {"P", "Pause", "M", "Backspace", "Escape", "Back"},
          {"P", "Pause", "M", "Backspace", "Escape", "Menu", "Back"}},
         {"quit to menu", {"Q", "Numpad7"}, {"Q", "Numpad7"}},
-        {"confirm press", {"Space", "Z", "Enter", "NumpadEnter"}, {"Space", "Z", "Enter", "NumpadEnter"}},
-        {"confirm release", {"Space", "Z", "Enter", "NumpadEnter"}, {"Space", "Z", "Enter", "NumpadEnter"}},
+        {"confirm press",
+         {"Space", "Z", "Enter", "NumpadEnter"},
+         {"Space", "Z", "Enter", "NumpadEnter"}},
+        {"confirm release",
+         {"Space", "Z", "Enter", "NumpadEnter"},
+         {"Space", "Z", "Enter", "NumpadEnter"}},
         {"confirm hero", {"Space", "Enter", "NumpadEnter"}, {"Space", "Enter", "NumpadEnter"}},
         {"menu back", {"Backspace", "Escape", "Back"}, {"Backspace", "Escape", "Back"}},
         {"cursor left", {"A", "Left", "Numpad4"}, {"A", "Left", "Numpad4"}},
         {"cursor right", {"D", "Right", "Numpad6"}, {"D", "Right", "Numpad6"}},
         {"cursor up", {"W", "Up", "Numpad8"}, {"W", "Up", "Numpad8"}},
         {"cursor down", {"S", "Down", "Numpad2"}, {"S", "Down", "Numpad2"}},
-        {"skip intro", {"M", "P", "Enter", "NumpadEnter", "Backspace", "Space", "Z", "X", "Back"},
+        {"skip intro",
+         {"M", "P", "Enter", "NumpadEnter", "Backspace", "Space", "Z", "X", "Back"},
          {"M", "P", "Enter", "NumpadEnter", "Backspace", "Space", "Z", "X", "Menu", "Back"}},
         {"quit game", {"Escape", "Backspace", "Back"}, {"Escape", "Backspace", "Back"}},
         {"keyboard mode",
-         {"Space", "Enter", "NumpadEnter", "A", "Left", "Numpad4", "S", "Down", "Numpad2", "D",
-          "Right", "Numpad6", "W", "Up", "Numpad8", "Z", "X", "Backspace", "Back", "Escape"},
+         {"Space",   "Enter",   "NumpadEnter", "A",         "Left",    "Numpad4", "S",
+          "Down",    "Numpad2", "D",           "Right",     "Numpad6", "W",       "Up",
+          "Numpad8", "Z",       "X",           "Backspace", "Back",    "Escape"},
          {"Space", "Enter", "NumpadEnter", "A", "Left", "Numpad4", "S", "Down", "Numpad2", "D",
           "Right", "Numpad6", "W", "Up", "Numpad8", "Z", "X", "Backspace"}},
     };
@@ -89,9 +99,11 @@ const std::vector<Binding>& bindings() {
 
 const std::vector<std::string>& all_keys() {
     static const std::vector<std::string> keys = {
-        "A", "C", "D", "E", "F", "M", "P", "Q", "S", "W", "X", "Z", "B", "Left", "Up", "Right", "Down",
-        "Numpad2", "Numpad4", "Numpad6", "Numpad7", "Numpad8", "Numpad9", "Numpad5", "Space", "Enter",
-        "NumpadEnter", "Escape", "Backspace", "Pause", "Menu", "Back", "Tab", "F1"};
+        "A",         "C",       "D",       "E",       "F",       "M",           "P",
+        "Q",         "S",       "W",       "X",       "Z",       "B",           "Left",
+        "Up",        "Right",   "Down",    "Numpad2", "Numpad4", "Numpad6",     "Numpad7",
+        "Numpad8",   "Numpad9", "Numpad5", "Space",   "Enter",   "NumpadEnter", "Escape",
+        "Backspace", "Pause",   "Menu",    "Back",    "Tab",     "F1"};
     return keys;
 }
 
@@ -120,10 +132,12 @@ bool triggers(test::TestGame& t, const Action& a, const std::string& key) {
             EXPECT_FALSE(on_up || after) << a.name << " " << key << ": not after release";
             return on_down;
         case Read::pressed:
-            EXPECT_FALSE(still_down || on_up || after) << a.name << " " << key << ": only the first frame";
+            EXPECT_FALSE(still_down || on_up || after)
+                << a.name << " " << key << ": only the first frame";
             return on_down;
         default:
-            EXPECT_FALSE(on_down || still_down || after) << a.name << " " << key << ": only at release";
+            EXPECT_FALSE(on_down || still_down || after)
+                << a.name << " " << key << ": only at release";
             return on_up;
     }
 }
@@ -141,8 +155,12 @@ void check_bindings(Os os) {
     }
 }
 
-TEST(Actions, KeysOnTheDesktop) { check_bindings(Os::linux); }
-TEST(Actions, KeysOnAndroid) { check_bindings(Os::android); }
+TEST(Actions, KeysOnTheDesktop) {
+    check_bindings(Os::linux);
+}
+TEST(Actions, KeysOnAndroid) {
+    check_bindings(Os::android);
+}
 
 TEST(Actions, AndroidReadsItsOwnCodesExceptForTheArrows) {
     test::TestGame t(test::input_options(Os::android));
@@ -206,18 +224,30 @@ TEST(Actions, PadButtonsThroughTheRoleTable) {
         const char* action;
         bool fires;
     } cases[] = {
-        {pad_padl, "walk left", true},        {pad_padr, "walk right", true},
-        {pad_face1, "jump", true},            {pad_face1, "thread jump", true},
-        {pad_face2, "crawl", true},           {pad_shoulderlb, "crawl", true},
-        {pad_face3, "pick up", true},         {pad_shoulderr, "pick up", true},
-        {pad_shoulderrb, "pick up", true},    {pad_face4, "zoom view", false},
-        {pad_start, "pause", true},           {pad_select, "pause", true},
-        {pad_face1, "pause", false},          {pad_face1, "resume", true},
-        {pad_start, "resume", true},          {pad_face4, "quit to menu", true},
-        {pad_face1, "confirm press", true},   {pad_start, "confirm press", true},
-        {pad_face1, "confirm release", true}, {pad_face2, "confirm release", false},
-        {pad_face1, "confirm hero", true},    {pad_start, "confirm hero", false},
-        {pad_face3, "crawl", false},          {pad_shoulderl, "pick up", false},
+        {pad_padl, "walk left", true},
+        {pad_padr, "walk right", true},
+        {pad_face1, "jump", true},
+        {pad_face1, "thread jump", true},
+        {pad_face2, "crawl", true},
+        {pad_shoulderlb, "crawl", true},
+        {pad_face3, "pick up", true},
+        {pad_shoulderr, "pick up", true},
+        {pad_shoulderrb, "pick up", true},
+        {pad_face4, "zoom view", false},
+        {pad_start, "pause", true},
+        {pad_select, "pause", true},
+        {pad_face1, "pause", false},
+        {pad_face1, "resume", true},
+        {pad_start, "resume", true},
+        {pad_face4, "quit to menu", true},
+        {pad_face1, "confirm press", true},
+        {pad_start, "confirm press", true},
+        {pad_face1, "confirm release", true},
+        {pad_face2, "confirm release", false},
+        {pad_face1, "confirm hero", true},
+        {pad_start, "confirm hero", false},
+        {pad_face3, "crawl", false},
+        {pad_shoulderl, "pick up", false},
     };
     PadGame p;
     for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "input/gamepads.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +9,6 @@
 #include "frame/global_controller.hpp"
 #include "frame/object.hpp"
 #include "input/actions.hpp"
-#include "input/gamepads.hpp"
 #include "input/input_mode.hpp"
 #include "input/known_pads.hpp"
 #include "input_fixture.hpp"
@@ -19,7 +20,8 @@ using Roles = std::array<int, kRoleCount>;
 
 Roles standard_roles() {
     Roles r{};
-    for (int i = 0; i < kRoleCount; ++i) r[static_cast<std::size_t>(i)] = standard_control(static_cast<Role>(i));
+    for (int i = 0; i < kRoleCount; ++i)
+        r[static_cast<std::size_t>(i)] = standard_control(static_cast<Role>(i));
     return r;
 }
 
@@ -28,13 +30,17 @@ Roles with(Roles r, std::initializer_list<std::pair<Role, int>> changes) {
     return r;
 }
 
-const Roles& roles_of(test::TestGame& t, int slot) { return t.g().gp_roles[static_cast<std::size_t>(slot)]; }
+const Roles& roles_of(test::TestGame& t, int slot) {
+    return t.g().gp_roles[static_cast<std::size_t>(slot)];
+}
 
 // Roles compared without the right stick (read only on macOS, left as it was elsewhere).
-void expect_roles(const Roles& got, const Roles& want, bool with_right_stick, const std::string& what) {
+void expect_roles(const Roles& got, const Roles& want, bool with_right_stick,
+                  const std::string& what) {
     for (int i = 0; i < kRoleCount; ++i) {
         if (!with_right_stick && (i == role_right_x || i == role_right_y)) continue;
-        EXPECT_EQ(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)]) << what << ", role " << i;
+        EXPECT_EQ(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)])
+            << what << ", role " << i;
     }
 }
 
@@ -50,48 +56,102 @@ struct PadCase {
 
 TEST(RoleTable, PerPlatform) {
     const Roles s = standard_roles();
-    const Roles android_raw = with(s, {{role_button_a, 2}, {role_button_b, 1}, {role_button_x, 3},
-                                       {role_button_y, 0}, {role_start, 9}, {role_select, 8},
-                                       {role_bumper_left, 4}, {role_trigger_left, 6},
-                                       {role_bumper_right, 5}, {role_trigger_right, 7}});
-    const Roles win_usb_gamepad =
-        with(s, {{role_button_a, 1}, {role_button_b, 2}, {role_button_x, 0}, {role_button_y, 7},
-                 {role_dpad_left, 15}, {role_dpad_right, 13}, {role_dpad_up, 12}, {role_dpad_down, 14},
-                 {role_bumper_left, -1}, {role_trigger_left, -1}, {role_bumper_right, 6},
-                 {role_trigger_right, 8}, {role_select, -1}});
+    const Roles android_raw = with(s, {{role_button_a, 2},
+                                       {role_button_b, 1},
+                                       {role_button_x, 3},
+                                       {role_button_y, 0},
+                                       {role_start, 9},
+                                       {role_select, 8},
+                                       {role_bumper_left, 4},
+                                       {role_trigger_left, 6},
+                                       {role_bumper_right, 5},
+                                       {role_trigger_right, 7}});
+    const Roles win_usb_gamepad = with(s, {{role_button_a, 1},
+                                           {role_button_b, 2},
+                                           {role_button_x, 0},
+                                           {role_button_y, 7},
+                                           {role_dpad_left, 15},
+                                           {role_dpad_right, 13},
+                                           {role_dpad_up, 12},
+                                           {role_dpad_down, 14},
+                                           {role_bumper_left, -1},
+                                           {role_trigger_left, -1},
+                                           {role_bumper_right, 6},
+                                           {role_trigger_right, 8},
+                                           {role_select, -1}});
     const PadCase cases[] = {
         {"linux keeps select standard", Os::linux, false, 0, "Some Pad", 11, 6, s},
         {"android unmapped", Os::android, false, 0, "Some Pad", 11, 6, android_raw},
         {"android unmapped, bottom button 1", Os::android, false, 1, "HuiJia  USB GamePad", 12, 4,
-         with(android_raw, {{role_button_a, 1}, {role_button_b, 2}, {role_button_x, 0}, {role_button_y, 3}})},
-        {"android, one space is another pad", Os::android, false, 0, "HuiJia USB GamePad", 12, 4, android_raw},
-        {"android mapped", Os::android, false, 0, "Mapped Pad", 15, 6, with(s, {{role_select, 27}})},
+         with(android_raw,
+              {{role_button_a, 1}, {role_button_b, 2}, {role_button_x, 0}, {role_button_y, 3}})},
+        {"android, one space is another pad", Os::android, false, 0, "HuiJia USB GamePad", 12, 4,
+         android_raw},
+        {"android mapped", Os::android, false, 0, "Mapped Pad", 15, 6,
+         with(s, {{role_select, 27}})},
         {"windows slot 2 is never looked up", Os::windows, false, 2, "USB GamePad", 20, 4, s},
         {"windows slot 3 is never looked up", Os::windows, false, 3, "USB GamePad", 20, 4, s},
         {"windows slot 4", Os::windows, false, 4, "USB GamePad", 20, 4, win_usb_gamepad},
         {"windows slot 7", Os::windows, false, 7, "USB GamePad", 20, 4, win_usb_gamepad},
         {"windows PS3", Os::windows, false, 5, "PS3 Controller", 13, 4,
-         with(s, {{role_button_a, 11}, {role_button_b, 10}, {role_button_x, 9}, {role_button_y, 8},
-                  {role_start, 7}, {role_select, 6}, {role_bumper_left, 12}, {role_trigger_left, 14},
-                  {role_bumper_right, 13}, {role_trigger_right, 15}})},
+         with(s, {{role_button_a, 11},
+                  {role_button_b, 10},
+                  {role_button_x, 9},
+                  {role_button_y, 8},
+                  {role_start, 7},
+                  {role_select, 6},
+                  {role_bumper_left, 12},
+                  {role_trigger_left, 14},
+                  {role_bumper_right, 13},
+                  {role_trigger_right, 15}})},
         {"windows wireless, 18 buttons", Os::windows, false, 4, "Wireless Controller", 18, 6, s},
         {"windows, no trailing space", Os::windows, false, 4, "USB Gamepad", 10, 5, s},
         {"windows, trailing space", Os::windows, false, 4, "USB Gamepad ", 10, 5,
-         with(s, {{role_button_a, 2}, {role_button_b, 1}, {role_button_x, 3}, {role_button_y, 0},
-                  {role_bumper_left, 4}, {role_trigger_left, 6}, {role_bumper_right, 5},
-                  {role_trigger_right, 7}, {role_start, 9}, {role_select, 8}})},
+         with(s, {{role_button_a, 2},
+                  {role_button_b, 1},
+                  {role_button_x, 3},
+                  {role_button_y, 0},
+                  {role_bumper_left, 4},
+                  {role_trigger_left, 6},
+                  {role_bumper_right, 5},
+                  {role_trigger_right, 7},
+                  {role_start, 9},
+                  {role_select, 8}})},
         {"macOS current layer", Os::macos, false, 0, "Bluetooth Gamepad", 310, 9, s},
         {"macOS legacy", Os::macos, true, 0, "Bluetooth Gamepad", 310, 9,
-         with(s, {{role_button_a, 295}, {role_button_b, 296}, {role_button_x, 298}, {role_button_y, 299},
-                  {role_start, 306}, {role_select, 305}, {role_left_x, 3}, {role_left_y, 4},
-                  {role_right_x, 7}, {role_right_y, 8}, {role_bumper_left, 301},
-                  {role_trigger_left, 303}, {role_bumper_right, 302}, {role_trigger_right, 304}})},
+         with(s, {{role_button_a, 295},
+                  {role_button_b, 296},
+                  {role_button_x, 298},
+                  {role_button_y, 299},
+                  {role_start, 306},
+                  {role_select, 305},
+                  {role_left_x, 3},
+                  {role_left_y, 4},
+                  {role_right_x, 7},
+                  {role_right_y, 8},
+                  {role_bumper_left, 301},
+                  {role_trigger_left, 303},
+                  {role_bumper_right, 302},
+                  {role_trigger_right, 304}})},
         {"macOS legacy Joy-Con (L)", Os::macos, true, 1, "Joy-Con (L)", 16, 1190,
-         with(s, {{role_button_a, 1}, {role_button_b, 0}, {role_button_x, 3}, {role_button_y, 2},
-                  {role_dpad_up, -1}, {role_dpad_down, -1}, {role_dpad_left, -1}, {role_dpad_right, -1},
-                  {role_start, 8}, {role_select, -1}, {role_bumper_left, 4}, {role_bumper_right, 5},
-                  {role_trigger_left, -1}, {role_trigger_right, -1}, {role_left_x, 1184},
-                  {role_left_y, 1185}, {role_right_x, -1}, {role_right_y, -1}})},
+         with(s, {{role_button_a, 1},
+                  {role_button_b, 0},
+                  {role_button_x, 3},
+                  {role_button_y, 2},
+                  {role_dpad_up, -1},
+                  {role_dpad_down, -1},
+                  {role_dpad_left, -1},
+                  {role_dpad_right, -1},
+                  {role_start, 8},
+                  {role_select, -1},
+                  {role_bumper_left, 4},
+                  {role_bumper_right, 5},
+                  {role_trigger_left, -1},
+                  {role_trigger_right, -1},
+                  {role_left_x, 1184},
+                  {role_left_y, 1185},
+                  {role_right_x, -1},
+                  {role_right_y, -1}})},
         {"macOS legacy unknown pad", Os::macos, true, 0, "Nobody's Pad", 12, 4, s},
     };
     for (const PadCase& c : cases) {
@@ -292,13 +352,13 @@ TEST(PadSelection, WhichInputsSelectAPad) {
         double value;
         bool selects, gamepad_mode;
     } cases[] = {
-        {false, pad_face1, 1, true, true},      {false, pad_face2, 1, true, true},
-        {false, pad_start, 1, true, true},      {false, pad_padu, 1, true, true},
-        {false, pad_padl, 1, true, true},       {false, pad_face3, 1, false, true},
-        {false, pad_face4, 1, false, true},     {false, pad_select, 1, false, true},
+        {false, pad_face1, 1, true, true},       {false, pad_face2, 1, true, true},
+        {false, pad_start, 1, true, true},       {false, pad_padu, 1, true, true},
+        {false, pad_padl, 1, true, true},        {false, pad_face3, 1, false, true},
+        {false, pad_face4, 1, false, true},      {false, pad_select, 1, false, true},
         {false, pad_shoulderl, 1, false, false}, {false, pad_shoulderrb, 1, false, false},
-        {true, pad_axislh, 0.36, true, true},   {true, pad_axislv, -0.36, true, true},
-        {true, pad_axislh, 0.35, false, false}, {true, pad_axisrh, 0.9, false, false},
+        {true, pad_axislh, 0.36, true, true},    {true, pad_axislv, -0.36, true, true},
+        {true, pad_axislh, 0.35, false, false},  {true, pad_axisrh, 0.9, false, false},
     };
     for (const Case& c : cases) {
         test::TestGame t(test::input_options());

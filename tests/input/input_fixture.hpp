@@ -9,7 +9,8 @@
 
 namespace qm::test {
 
-inline HeadlessOptions input_options(Os os = Os::linux, bool touchscreen = false, bool pads = true) {
+inline HeadlessOptions input_options(Os os = Os::linux, bool touchscreen = false,
+                                     bool pads = true) {
     HeadlessOptions o;
     o.os = os;
     o.touchscreen = touchscreen;
@@ -27,8 +28,9 @@ inline void start_with(TestGame& t, const std::string& settings = "") {
 
 // While alive, the touch keys of `game` find a hero whose touch_buttons_activated is `value`.
 class HeroTouchFlag {
-public:
-    explicit HeroTouchFlag(Game& game) : game_(game), before_(set_touch_buttons_flag(game, &lookup)) {
+  public:
+    explicit HeroTouchFlag(Game& game)
+        : game_(game), before_(set_touch_buttons_flag(game, &lookup)) {
         target() = &value;
     }
     ~HeroTouchFlag() {
@@ -39,7 +41,7 @@ public:
     HeroTouchFlag& operator=(const HeroTouchFlag&) = delete;
     double value = 0;
 
-private:
+  private:
     static double*& target() {
         static double* t = nullptr;
         return t;

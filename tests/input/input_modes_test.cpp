@@ -1,18 +1,23 @@
+#include "input/input_modes.hpp"
+
 #include <gtest/gtest.h>
 
 #include "input/input_mode.hpp"
-#include "input/input_modes.hpp"
 #include "input/touch_keys.hpp"
 #include "input_fixture.hpp"
 
 namespace qm {
 namespace {
 
-double stored(test::TestGame& t, const char* key) { return t.save_number(0, "General", key, -99); }
+double stored(test::TestGame& t, const char* key) {
+    return t.save_number(0, "General", key, -99);
+}
 
 // Replaces a stored value behind the game's back: if the game writes the key again, the
 // marker is gone.
-void mark(test::TestGame& t, const std::string& settings) { t.write_save(0, "[General]\nLang=0\n" + settings); }
+void mark(test::TestGame& t, const std::string& settings) {
+    t.write_save(0, "[General]\nLang=0\n" + settings);
+}
 
 TEST(InputModes, StartingModes) {
     struct Case {
@@ -105,10 +110,18 @@ TEST(InputModes, WhichKeysSwitchToTheKeyboard) {
         const char* key;
         bool switches;
     } cases[] = {
-        {Os::linux, "Escape", true},    {Os::android, "Escape", false}, {Os::linux, "P", false},
-        {Os::linux, "Q", false},        {Os::linux, "Numpad7", false},  {Os::linux, "Pause", false},
-        {Os::linux, "Backspace", true}, {Os::android, "Backspace", true}, {Os::android, "NumpadEnter", true},
-        {Os::linux, "X", true},         {Os::linux, "C", false},        {Os::android, "Down", true},
+        {Os::linux, "Escape", true},
+        {Os::android, "Escape", false},
+        {Os::linux, "P", false},
+        {Os::linux, "Q", false},
+        {Os::linux, "Numpad7", false},
+        {Os::linux, "Pause", false},
+        {Os::linux, "Backspace", true},
+        {Os::android, "Backspace", true},
+        {Os::android, "NumpadEnter", true},
+        {Os::linux, "X", true},
+        {Os::linux, "C", false},
+        {Os::android, "Down", true},
     };
     for (const Case& c : cases) {
         test::TestGame t(test::input_options(c.os, false));
@@ -137,14 +150,16 @@ TEST(InputModes, TouchesAndClicks) {
     for (const Case& c : cases) {
         test::TestGame t(test::input_options(c.os, c.touch_screen));
         t.host().touch_or_mouse = c.host_answer;
-        test::start_with(t, "InputMode=" + std::to_string(static_cast<int>(c.from)) + "\nMouseMode=1\n");
+        test::start_with(
+            t, "InputMode=" + std::to_string(static_cast<int>(c.from)) + "\nMouseMode=1\n");
         ASSERT_EQ(t.g().input_mode, c.from) << c.what;
         t.mouse_move(300, 300);
         t.mouse_down();
         t.frames(1);
         EXPECT_EQ(t.g().input_mode, c.to) << c.what;
         EXPECT_EQ(t.g().mouse_mode, 0) << c.what;
-        EXPECT_EQ(stored(t, "MouseMode"), 1) << c.what << ": the pointer's mouse mode is not stored";
+        EXPECT_EQ(stored(t, "MouseMode"), 1)
+            << c.what << ": the pointer's mouse mode is not stored";
         EXPECT_EQ(stored(t, "InputMode"), c.to == c.from ? c.from : c.to) << c.what;
     }
 }

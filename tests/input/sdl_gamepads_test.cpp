@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/sdl/sdl_gamepads.hpp"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "platform/sdl/sdl_gamepads.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qm {
@@ -15,7 +15,7 @@ namespace {
 // Virtual joysticks stand in for real pads; the test pumps SDL's events into the layer the
 // way the window does.
 class SdlPads : public ::testing::Test {
-protected:
+  protected:
     SdlGamepads& pads() {
         if (!pads_) pads_ = std::make_unique<SdlGamepads>(folder_.path);
         return *pads_;
@@ -52,7 +52,8 @@ protected:
 
 TEST_F(SdlPads, AStandardPadReadsThroughItsMapping) {
     ASSERT_TRUE(pads().supported()) << SDL_GetError();
-    SDL_JoystickID id = attach("Quill Test Pad", true, SDL_CONTROLLER_BUTTON_MAX, SDL_CONTROLLER_AXIS_MAX);
+    SDL_JoystickID id =
+        attach("Quill Test Pad", true, SDL_CONTROLLER_BUTTON_MAX, SDL_CONTROLLER_AXIS_MAX);
     int slot = pads().slot_of(id);
     ASSERT_EQ(slot, 0);
     EXPECT_TRUE(pads().connected(0));
@@ -142,7 +143,8 @@ TEST_F(SdlPads, ExtraMappingsComeFromTheDataFolder) {
     // A mapping for a made-up pad GUID, and a line SDL rejects.
     {
         std::ofstream f(folder_.file(SdlGamepads::kMappingsFile));
-        f << "03000000feca0000efbe000000000000,Quill Made-up Pad,a:b0,b:b1,x:b2,y:b3,platform:Linux,\n";
+        f << "03000000feca0000efbe000000000000,Quill Made-up "
+             "Pad,a:b0,b:b1,x:b2,y:b3,platform:Linux,\n";
         f << "not a mapping\n";
     }
     EXPECT_EQ(pads().mappings_loaded(), 1);
@@ -153,7 +155,9 @@ TEST_F(SdlPads, ExtraMappingsComeFromTheDataFolder) {
     SDL_free(m);
 }
 
-TEST_F(SdlPads, WithoutTheFileNothingIsLoaded) { EXPECT_EQ(pads().mappings_loaded(), 0); }
+TEST_F(SdlPads, WithoutTheFileNothingIsLoaded) {
+    EXPECT_EQ(pads().mappings_loaded(), 0);
+}
 
 }  // namespace
 }  // namespace qm

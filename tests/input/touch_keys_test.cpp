@@ -1,7 +1,8 @@
+#include "input/touch_keys.hpp"
+
 #include <gtest/gtest.h>
 
 #include "input/actions.hpp"
-#include "input/touch_keys.hpp"
 #include "input_fixture.hpp"
 
 namespace qm {
@@ -42,9 +43,10 @@ TEST(TouchKeys, AddStoresTheKeyAndRaisesTheLastId) {
     struct Case {
         double x, y;
         bool hit;
-    } cases[] = {{10, 20, true}, {40, 60, true}, {25, 40, true}, {9.9, 30, false},
+    } cases[] = {{10, 20, true},    {40, 60, true},    {25, 40, true},   {9.9, 30, false},
                  {40.1, 30, false}, {25, 19.9, false}, {25, 60.1, false}};
-    for (const Case& c : cases) EXPECT_EQ(touch_key_hit(g, 3, c.x, c.y), c.hit) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(touch_key_hit(g, 3, c.x, c.y), c.hit) << c.x << "," << c.y;
     touch_key_delete_all(g);
     EXPECT_FALSE(touch_key_hit(g, 3, 25, 40));
     EXPECT_EQ(g.touch_key_last, 3) << "removing keys keeps the last id";
@@ -154,8 +156,9 @@ TEST(TouchKeys, TheHerosSevenKeysFollowTheScreen) {
     EXPECT_EQ(g.touch_key_last, 6);
     struct Rect {
         double x, y, w, h;
-    } want[] = {{24, 368, 168, 208}, {192, 368, 168, 208}, {808, 408, 168, 168}, {640, 408, 168, 168},
-                {800, 240, 176, 168}, {32, 40, 160, 216}, {808, 40, 160, 216}};
+    } want[] = {{24, 368, 168, 208},  {192, 368, 168, 208}, {808, 408, 168, 168},
+                {640, 408, 168, 168}, {800, 240, 176, 168}, {32, 40, 160, 216},
+                {808, 40, 160, 216}};
     for (int id = 0; id < 7; ++id) {
         auto i = static_cast<std::size_t>(id);
         EXPECT_EQ(g.touch_key_x[i], want[i].x) << id;
@@ -166,7 +169,8 @@ TEST(TouchKeys, TheHerosSevenKeysFollowTheScreen) {
     }
     enable_touch_buttons(f.t.game(), 0);
     EXPECT_EQ(hero.value, 0);
-    for (int id = 0; id < 7; ++id) EXPECT_FALSE(g.touch_key_exists[static_cast<std::size_t>(id)]) << id;
+    for (int id = 0; id < 7; ++id)
+        EXPECT_FALSE(g.touch_key_exists[static_cast<std::size_t>(id)]) << id;
 }
 
 TEST(TouchKeys, EnableAddsOnlyInTouchModeForAHero) {

@@ -18,8 +18,8 @@ namespace qm::test {
 
 namespace {
 
-const std::set<std::string> kVerbs = {"walk", "hold", "tap", "thread", "wait", "follow", "jumpto",
-                                      "pick", "drop", "expect", "frames"};
+const std::set<std::string> kVerbs = {"walk",   "hold", "tap",  "thread", "wait",  "follow",
+                                      "jumpto", "pick", "drop", "expect", "frames"};
 const std::set<std::string> kKeys = {"Left", "Right", "Up", "Down", "Z"};
 
 // Moves of the hero that no input makes within one frame: a hazard or drowning put it back
@@ -100,7 +100,8 @@ std::string play_route(TestGame& t, const std::string& room) {
     if (const char* dir = std::getenv("QUILLMOOR_ROUTE_TRACE")) {
         log.open(std::string(dir) + "/" + room + ".trace");
         pilot.trace = &log;
-        if (const char* k = std::getenv("QUILLMOOR_ROUTE_TRACE_KIND")) pilot.trace_kind = t.eng().kinds.by_name(k);
+        if (const char* k = std::getenv("QUILLMOOR_ROUTE_TRACE_KIND"))
+            pilot.trace_kind = t.eng().kinds.by_name(k);
     }
     if (const char* dir = std::getenv("QUILLMOOR_ROUTE_SHOTS")) {
         pilot.shot_dir = std::string(dir) + "/" + room;
@@ -151,7 +152,8 @@ bool Autopilot::step() {
         *trace << frames_ << " line " << line_ << " [";
         for (const std::string& k : held_) *trace << k << ' ';
         *trace << "] " << h->x << ' ' << h->y << ' ' << h->vspeed << " food " << t_.game().g.leaves;
-        if (Instance* o = trace_kind >= 0 ? t_.eng().instance_nearest(h->x, h->y, trace_kind) : nullptr)
+        if (Instance* o =
+                trace_kind >= 0 ? t_.eng().instance_nearest(h->x, h->y, trace_kind) : nullptr)
             *trace << "  " << t_.eng().kinds.name(trace_kind) << ' ' << o->x << ' ' << o->y;
         *trace << '\n';
     }
@@ -195,11 +197,16 @@ bool Autopilot::hero_meets(const std::vector<std::string>& conds, std::size_t fr
             auto* p = static_cast<Player*>(h);
             ok = truthy(p->holding) == (c == "holding");
         } else if (parse_cmp(c, name, op, v)) {
-            if (name == "x") ok = cmp(h->x, op, v);
-            else if (name == "y") ok = cmp(h->y, op, v);
-            else if (name == "leaves") ok = cmp(t_.game().g.leaves, op, v);
-            else if (name == "f") ok = cmp(frames_in_move, op, v);
-            else throw std::runtime_error("unknown condition \"" + c + "\"");
+            if (name == "x")
+                ok = cmp(h->x, op, v);
+            else if (name == "y")
+                ok = cmp(h->y, op, v);
+            else if (name == "leaves")
+                ok = cmp(t_.game().g.leaves, op, v);
+            else if (name == "f")
+                ok = cmp(frames_in_move, op, v);
+            else
+                throw std::runtime_error("unknown condition \"" + c + "\"");
         } else {
             throw std::runtime_error("unknown condition \"" + c + "\"");
         }
@@ -216,8 +223,8 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
         line_ = m.line;
         auto fail = [&](const std::string& why) {
             set_keys({});
-            return "route line " + std::to_string(m.line) + " (" + m.verb + "): " + why +
-                   "; " + where();
+            return "route line " + std::to_string(m.line) + " (" + m.verb + "): " + why + "; " +
+                   where();
         };
         int limit = kDefaultLimit;
         for (const std::string& a : m.args)
@@ -309,7 +316,8 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                             double d = std::hypot(i->x - h->x, i->y - h->y);
                             if (d < best) best = d, o = i;
                         }
-                    bool gone_ok = std::find(m.args.begin(), m.args.end(), "or_gone") != m.args.end();
+                    bool gone_ok =
+                        std::find(m.args.begin(), m.args.end(), "or_gone") != m.args.end();
                     if (!o && gone_ok) break;
                     bool ok = o != nullptr;
                     for (std::size_t i = 1; ok && i < m.args.size(); ++i) {
@@ -319,11 +327,16 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                         if (c.rfind("max=", 0) == 0 || c.rfind("band=", 0) == 0 ||
                             c.rfind("in=", 0) == 0 || c.rfind("keys=", 0) == 0 || c == "or_gone")
                             continue;
-                        if (c == "moving_left") ok = o->x < o->xprevious;
-                        else if (c == "moving_right") ok = o->x > o->xprevious;
-                        else if (parse_cmp(c, name, op, v) && name == "x") ok = cmp(o->x, op, v);
-                        else if (parse_cmp(c, name, op, v) && name == "y") ok = cmp(o->y, op, v);
-                        else return fail("unknown condition " + c);
+                        if (c == "moving_left")
+                            ok = o->x < o->xprevious;
+                        else if (c == "moving_right")
+                            ok = o->x > o->xprevious;
+                        else if (parse_cmp(c, name, op, v) && name == "x")
+                            ok = cmp(o->x, op, v);
+                        else if (parse_cmp(c, name, op, v) && name == "y")
+                            ok = cmp(o->y, op, v);
+                        else
+                            return fail("unknown condition " + c);
                     }
                     if (ok) break;
                     if (!step()) return fail(failure_);
@@ -353,7 +366,8 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                     bool above = h->y + 16 < top - 2;
                     if ((now || above) && std::abs(tx - h->x) >= 5)
                         keys.push_back(tx > h->x ? "Right" : "Left");
-                    if (h->vspeed <= 0 && !(left_ground && h->vspeed == 0 && ground)) keys.push_back("Up");
+                    if (h->vspeed <= 0 && !(left_ground && h->vspeed == 0 && ground))
+                        keys.push_back("Up");
                     set_keys(keys);
                     if (!step()) return fail(failure_);
                     if (++n > limit) return fail("did not land");
@@ -384,7 +398,8 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                     Instance* h = t_.eng().first(player);
                     Instance* o = h ? t_.eng().instance_nearest(h->x, h->y, k) : nullptr;
                     std::vector<std::string> keys;
-                    if (h && o && std::abs(o->x - h->x) > 6) keys.push_back(o->x > h->x ? "Right" : "Left");
+                    if (h && o && std::abs(o->x - h->x) > 6)
+                        keys.push_back(o->x > h->x ? "Right" : "Left");
                     if (up) keys.push_back("Up");
                     set_keys(keys);
                     if (!step()) return fail(failure_);
@@ -409,7 +424,8 @@ std::string Autopilot::run(const std::vector<RouteMove>& moves) {
                     std::string left;
                     if (bad.rfind("leaves", 0) == 0) {
                         left = " (food left at";
-                        t_.eng().activate_kind(food);  // the route failed: wake it all up to list it
+                        t_.eng().activate_kind(
+                            food);  // the route failed: wake it all up to list it
                         int n = 0;
                         for (Instance* f : t_.eng().list(food))
                             if (n++ < 12)

@@ -24,8 +24,8 @@
 //
 // Hero conditions: x>=N x<=N y>=N y<=N ground air climbing riding (on a ladybug) holding
 // !holding leaves>=N
-// f>=N (frames into this move) room=NAME, and max=N (the move's frame limit, default 1500). A move fails when its limit
-// passes; the hero being sent back to a checkpoint fails the route at once.
+// f>=N (frames into this move) room=NAME, and max=N (the move's frame limit, default 1500). A move
+// fails when its limit passes; the hero being sent back to a checkpoint fails the route at once.
 #pragma once
 
 #include <iosfwd>
@@ -49,7 +49,7 @@ std::vector<RouteMove> load_route(const std::string& path);
 std::string route_file(const std::string& room);
 
 class Autopilot {
-public:
+  public:
     explicit Autopilot(TestGame& t) : t_(t) {}
     // Plays every move; "" when the route went through, else what went wrong where.
     std::string run(const std::vector<RouteMove>& moves);
@@ -61,7 +61,7 @@ public:
     std::string shot_dir;
     int shot_every = 0;
 
-private:
+  private:
     bool step();  // one frame with the held keys; false when the hero was sent back
     void set_keys(const std::vector<std::string>& keys);
     bool hero_meets(const std::vector<std::string>& conds, std::size_t from, std::string* bad,

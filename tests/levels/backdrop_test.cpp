@@ -25,10 +25,11 @@ int png_height(const std::string& path) {
 constexpr double kHalfView = 384;  // px above the hero that the widest game view shows (768 / 2)
 
 TEST(Backdrops, CoverEveryHeightTheCameraShows) {
-    for (const char* name : {"game", "after_hours", "tutorial", "main_menu", "settings", "bonus_levels",
-                             "credits", "stats"}) {
+    for (const char* name : {"game", "after_hours", "tutorial", "main_menu", "settings",
+                             "bonus_levels", "credits", "stats"}) {
         SCOPED_TRACE(name);
-        RoomData r = load_room(std::string(QUILLMOOR_CONTENT_DIR) + "/rooms/" + name + ".tmj", name);
+        RoomData r =
+            load_room(std::string(QUILLMOOR_CONTENT_DIR) + "/rooms/" + name + ".tmj", name);
         double highest = r.height;
         for (const PlacedObject& o : r.objects)
             if (o.type == "food") highest = std::min(highest, o.y);
@@ -36,7 +37,8 @@ TEST(Backdrops, CoverEveryHeightTheCameraShows) {
         for (double y = top; y < r.height; y += 8) {
             bool covered = false;
             for (const ImageLayer& l : r.image_layers)
-                if (l.repeat_x && l.parallax_y == 1 && l.y <= y && y < l.y + png_height(l.image_path))
+                if (l.repeat_x && l.parallax_y == 1 && l.y <= y &&
+                    y < l.y + png_height(l.image_path))
                     covered = true;
             ASSERT_TRUE(covered) << "no backdrop at y " << y;
         }

@@ -19,7 +19,7 @@ namespace {
 // Records which images are read and at what scale they are drawn; knows their sizes from the
 // PNG headers.
 class Watch final : public DrawsNothing {
-public:
+  public:
     std::map<int, std::string> paths;
     std::map<std::string, std::set<double>> scales;  // path -> scales drawn at
     bool sharp = false;                              // the last frame's plan
@@ -29,7 +29,8 @@ public:
         std::ifstream in(path, std::ios::binary);
         unsigned char h[24] = {};
         in.read(reinterpret_cast<char*>(h), sizeof h);
-        sizes[id] = {(h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19], (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23]};
+        sizes[id] = {(h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19],
+                     (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23]};
         return id;
     }
     bool image_size(int id, int& w, int& h) const override {
@@ -41,12 +42,12 @@ public:
     void begin_frame(const FramePlan& plan) override { sharp = plan.sharp_views; }
     std::set<std::string> released;
     void release_image(int id) override { released.insert(paths[id]); }
-    void image(const ImagePart& part, double, double, double, double, double xscale, double, double, Color, double,
-               bool) override {
+    void image(const ImagePart& part, double, double, double, double, double xscale, double, double,
+               Color, double, bool) override {
         scales[paths[part.image]].insert(xscale);
     }
 
-private:
+  private:
     std::map<int, std::pair<int, int>> sizes;
 };
 
@@ -80,7 +81,9 @@ TEST(FineBackdrops, TheIntroAndTheMenusDrawTheirCopiesAndNeverReadTheBackdrops) 
         }
     }
     for (const auto& [id, path] : watch.paths)
-        EXPECT_EQ(path.find("/fine/") == std::string::npos && path.find("/backgrounds/") != std::string::npos, false)
+        EXPECT_EQ(path.find("/fine/") == std::string::npos &&
+                      path.find("/backgrounds/") != std::string::npos,
+                  false)
             << "read " << path;
     // The hidden hero pressed: the menu's level is played in view 0, at 1x, from the backdrops'
     // own images; a second later the copies are let go.

@@ -32,13 +32,14 @@ const SettingValue* setting(const PlacedObject& o, const std::string& name) {
 // "kind.setting=value" -> instances; every instance with one of the counted settings.
 std::map<std::string, int> counted_settings(const RoomData& r) {
     static const std::vector<std::string> names = {
-        "bug_collides", "collides", "has_phy", "my_floor", "length", "image_index",
-        "collides_water_drop", "can_fall", "stopping", "leave", "visible"};
+        "bug_collides",        "collides", "has_phy",  "my_floor", "length", "image_index",
+        "collides_water_drop", "can_fall", "stopping", "leave",    "visible"};
     std::map<std::string, int> out;
     for (const PlacedObject& o : r.objects)
         for (const std::string& n : names)
             if (const SettingValue* v = setting(o, n)) {
-                std::string value = v->is_number ? std::to_string(static_cast<int>(v->number)) : v->text;
+                std::string value =
+                    v->is_number ? std::to_string(static_cast<int>(v->number)) : v->text;
                 ++out[o.type + "." + n + "=" + value];
             }
     return out;
@@ -53,25 +54,40 @@ struct Expected {
 
 TEST(LevelCounts, TotalsAndSettingsAreExactlyWhatTheGameCountsOn) {
     const Expected cases[] = {
-        {"game", 72,
-         {{"block.bug_collides=1", 34}, {"block.collides=1", 14},
-          {"water_spawn.has_phy=0", 1}, {"water_spawn.my_floor=2831", 1},
+        {"game",
+         72,
+         {{"block.bug_collides=1", 34},
+          {"block.collides=1", 14},
+          {"water_spawn.has_phy=0", 1},
+          {"water_spawn.my_floor=2831", 1},
           {"vine_spawn.length=70", 1},
-          {"character.image_index=1", 1}, {"character.image_index=2", 1},
-          {"character.image_index=3", 1}, {"character.image_index=4", 1},
-          {"beatle.collides_water_drop=1", 4}, {"beatle.can_fall=1", 4},
+          {"character.image_index=1", 1},
+          {"character.image_index=2", 1},
+          {"character.image_index=3", 1},
+          {"character.image_index=4", 1},
+          {"beatle.collides_water_drop=1", 4},
+          {"beatle.can_fall=1", 4},
           {"beatle.stopping=1", 6}},
          "reset_save_file_to_start"},
-        {"after_hours", 80,
-         {{"block.bug_collides=1", 27}, {"block.collides=1", 2},
-          {"character.image_index=1", 1}, {"character.image_index=2", 1},
-          {"character.image_index=3", 1}, {"character.image_index=4", 1},
-          {"meteorite.leave=1", 2}, {"water_spawn.visible=0", 1}},
+        {"after_hours",
+         80,
+         {{"block.bug_collides=1", 27},
+          {"block.collides=1", 2},
+          {"character.image_index=1", 1},
+          {"character.image_index=2", 1},
+          {"character.image_index=3", 1},
+          {"character.image_index=4", 1},
+          {"meteorite.leave=1", 2},
+          {"water_spawn.visible=0", 1}},
          "alpha_on"},
-        {"tutorial", -1,
-         {{"block.bug_collides=1", 8}, {"block.collides=1", 2},
-          {"vine_spawn.length=40", 1}, {"water_spawn.has_phy=1", 1},
-          {"water_spawn.my_floor=591", 1}, {"character.image_index=4", 1}},
+        {"tutorial",
+         -1,
+         {{"block.bug_collides=1", 8},
+          {"block.collides=1", 2},
+          {"vine_spawn.length=40", 1},
+          {"water_spawn.has_phy=1", 1},
+          {"water_spawn.my_floor=591", 1},
+          {"character.image_index=4", 1}},
          "set_tutorial_played"},
     };
     for (const Expected& c : cases) {
@@ -106,18 +122,23 @@ TEST(LevelCounts, TheTutorialSignsComeInTheOrderOfTheirLessons) {
     std::vector<std::string> signs;
     for (const PlacedObject& o : r.objects) {
         if (o.type != "tutorial_message") continue;
-        if (const SettingValue* t = setting(o, "tutorial_message")) signs.push_back(t->text);
+        if (const SettingValue* t = setting(o, "tutorial_message"))
+            signs.push_back(t->text);
         else if (const SettingValue* h = setting(o, "controls_hint"); h && h->number == 1)
             signs.push_back("(controls)");
         else
             signs.push_back("(nothing)");
     }
-    const std::vector<std::string> lessons = {
-        "Press Jump Twice#And Then Climb!",  "Some Bugs Are Dangerous!",
-        "Watch Out For Thorns!",             "You Can Pickup Some Objects!",
-        "Exchange Food With Friendly Bugs!", "Collect Food To Finish The Game!",
-        "(controls)",                        "Jump On The Bug To Ride It.",
-        "Climb The Vine.",                   "Ride the dandelion seed!"};
+    const std::vector<std::string> lessons = {"Press Jump Twice#And Then Climb!",
+                                              "Some Bugs Are Dangerous!",
+                                              "Watch Out For Thorns!",
+                                              "You Can Pickup Some Objects!",
+                                              "Exchange Food With Friendly Bugs!",
+                                              "Collect Food To Finish The Game!",
+                                              "(controls)",
+                                              "Jump On The Bug To Ride It.",
+                                              "Climb The Vine.",
+                                              "Ride the dandelion seed!"};
     EXPECT_EQ(signs, lessons);
 }
 
@@ -135,8 +156,8 @@ TEST(LevelCounts, TheTutorialSignAreasLieAtLeast48PxApart) {
             const PlacedObject& b = *areas[j];
             double gap = std::max({b.x - (a.x + a.width), a.x - (b.x + b.width),
                                    b.y - (a.y + a.height), a.y - (b.y + b.height)});
-            EXPECT_GE(gap, 48) << "signs " << a.id << " at x " << a.x << " and " << b.id
-                               << " at x " << b.x;
+            EXPECT_GE(gap, 48) << "signs " << a.id << " at x " << a.x << " and " << b.id << " at x "
+                               << b.x;
         }
 }
 

@@ -28,8 +28,11 @@ TEST(HiddenHero, ClickingItStartsTheLevelOfEveryMenu) {
     struct Case {
         RoomId room;
         int profile;
-    } cases[] = {{room_main_menu, 0}, {room_settings, 5}, {room_bonus_levels, 6},
-                 {room_credits, 8},   {room_stats, 9}};
+    } cases[] = {{room_main_menu, 0},
+                 {room_settings, 5},
+                 {room_bonus_levels, 6},
+                 {room_credits, 8},
+                 {room_stats, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         MenuGame t;
@@ -46,7 +49,7 @@ TEST(HiddenHero, HitBoxIsStrict) {
     struct Case {
         double dx, dy;  // screen pixels from the hero
         bool hit;
-    } cases[] = {{0, 0, true}, {54, 62, true}, {-54, -62, true}, {56, 0, false},
+    } cases[] = {{0, 0, true},   {54, 62, true},  {-54, -62, true}, {56, 0, false},
                  {0, 64, false}, {-56, 0, false}, {0, -64, false}};
     for (const Case& c : cases) {
         MenuGame t;
@@ -104,7 +107,9 @@ TEST(HiddenHero, UnlockShowsInTheBonusLevelsMenu) {
     EXPECT_NE(t.button("2 (Locked)"), nullptr);
 }
 
-bool playing(MenuGame& t, SoundId s) { return t.eng().audio().state(s).playing > 0; }
+bool playing(MenuGame& t, SoundId s) {
+    return t.eng().audio().state(s).playing > 0;
+}
 
 // Each menu background plays its own track: music in the main menu and the credits, crickets
 // in the settings and bonus-levels screens, wind in the stats.
@@ -112,8 +117,10 @@ TEST(HiddenHero, EachBackgroundPlaysItsTrack) {
     struct Case {
         RoomId room;
         SoundId track;
-    } cases[] = {{room_main_menu, snd_music}, {room_settings, snd_crickets},
-                 {room_bonus_levels, snd_crickets}, {room_credits, snd_music},
+    } cases[] = {{room_main_menu, snd_music},
+                 {room_settings, snd_crickets},
+                 {room_bonus_levels, snd_crickets},
+                 {room_credits, snd_music},
                  {room_stats, snd_wind}};
     for (const Case& c : cases) {
         MenuGame t;

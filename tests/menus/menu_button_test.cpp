@@ -21,9 +21,8 @@ TEST(MenuButton, LayoutAndStrictHitRectangle) {
     struct Case {
         double dx, dy;
         bool over;
-    } cases[] = {{0, 0, true},      {127.9, 31.9, true}, {-127.9, -31.9, true},
-                 {128, 0, false},   {-128, 0, false},    {0, 32, false},
-                 {0, -32, false},   {200, 0, false}};
+    } cases[] = {{0, 0, true},     {127.9, 31.9, true}, {-127.9, -31.9, true}, {128, 0, false},
+                 {-128, 0, false}, {0, 32, false},      {0, -32, false},       {200, 0, false}};
     for (const Case& c : cases) {
         t.put_cursor(credits->centre_x() + c.dx, credits->pos_y + c.dy);
         EXPECT_EQ(credits->cursor_over(), c.over) << c.dx << "," << c.dy;
@@ -160,12 +159,15 @@ TEST(MenuButton, OnlyALiveButtonLightsUpUnderThePointer) {
     Button* erase2 = t.button("Erase Save 2");
     ASSERT_EQ(erase2->disabled, 1);
     EXPECT_EQ(label_colour("Erase Save 1", erase1->centre_x(), erase1->pos_y), kHoverLabel);
-    EXPECT_EQ(label_colour("Erase Save 2", erase1->centre_x(), erase1->pos_y), kWhite) << "not hovered";
-    EXPECT_EQ(label_colour("Erase Save 2", erase2->centre_x(), erase2->pos_y), kWhite) << "greyed out";
+    EXPECT_EQ(label_colour("Erase Save 2", erase1->centre_x(), erase1->pos_y), kWhite)
+        << "not hovered";
+    EXPECT_EQ(label_colour("Erase Save 2", erase2->centre_x(), erase2->pos_y), kWhite)
+        << "greyed out";
     t.click_button("Erase Save 1");
     t.frames(3);
     ASSERT_NE(t.dialog(), nullptr);
-    EXPECT_EQ(label_colour("Erase Save 1", erase1->centre_x(), erase1->pos_y), kWhite) << "behind the question";
+    EXPECT_EQ(label_colour("Erase Save 1", erase1->centre_x(), erase1->pos_y), kWhite)
+        << "behind the question";
 }
 
 TEST(MenuButton, AmbientElevenTimesFromSilence) {
@@ -245,7 +247,8 @@ TEST(MenuButton, ErasingOneSaveFile) {
 TEST(MenuButton, EraseAllKeepsOnlyTheVolumes) {
     MenuGame t;
     t.write_save(0, "[General]\nLang=1\nambience_volume=0.4\nfx_volume=0.2\nUnlocked=1\n");
-    for (int n : {1, 2, 5, 7, 10, 11}) t.write_save(n, "[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=5\n");
+    for (int n : {1, 2, 5, 7, 10, 11})
+        t.write_save(n, "[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=5\n");
     t.start_in(room_settings);
     t.frames(1);
     t.click_button("Erase All");
@@ -254,8 +257,7 @@ TEST(MenuButton, EraseAllKeepsOnlyTheVolumes) {
               "¿Estás seguro de que quieres#eliminar TODO el progreso del juego?");
     t.click_button("Delete");
     t.frames(2);
-    for (int n = 0; n < 12; ++n)
-        EXPECT_EQ(t.save_exists_on_disk(n), n == 0 || n == 7) << n;
+    for (int n = 0; n < 12; ++n) EXPECT_EQ(t.save_exists_on_disk(n), n == 0 || n == 7) << n;
     EXPECT_EQ(t.save_number(7, "Savefile", "TutorialComplete", -1), 0);
     EXPECT_EQ(t.save_number(7, "Savefile", "TotalLeaves", -1), -1);
     EXPECT_DOUBLE_EQ(t.save_number(0, "General", "ambience_volume", -1), 0.4);
@@ -263,7 +265,8 @@ TEST(MenuButton, EraseAllKeepsOnlyTheVolumes) {
     EXPECT_EQ(t.save_number(0, "General", "Fullscreen", -1), 0);
     EXPECT_EQ(t.save_number(0, "General", "Lang", -9), -9);
     EXPECT_EQ(t.save_number(0, "General", "Unlocked", -9), -9);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(t.button("Erase Save " + std::to_string(n))->disabled, 1);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(t.button("Erase Save " + std::to_string(n))->disabled, 1);
 
     // The next run asks for the language again, with the volumes kept.
     t.eng().restart_program();

@@ -27,9 +27,10 @@ TEST(MenuCursor, KeysMoveEightPixelsPerDirection) {
         std::vector<const char*> keys;
         double dx, dy;
     } cases[] = {
-        {{"Left"}, -8, 0},          {{"D"}, 8, 0},           {{"W"}, 0, -8},
-        {{"Numpad2"}, 0, 8},        {{"A", "Left"}, -8, 0},  {{"Left", "Right"}, 0, 0},
-        {{"Up", "Right"}, 8, -8},   {{"Numpad4", "Numpad8"}, -8, -8},
+        {{"Left"}, -8, 0},        {{"D"}, 8, 0},
+        {{"W"}, 0, -8},           {{"Numpad2"}, 0, 8},
+        {{"A", "Left"}, -8, 0},   {{"Left", "Right"}, 0, 0},
+        {{"Up", "Right"}, 8, -8}, {{"Numpad4", "Numpad8"}, -8, -8},
     };
     for (const Case& c : cases) {
         CursorGame t;
@@ -57,8 +58,8 @@ TEST(MenuCursor, SticksMoveInProportion) {
     struct Case {
         double lx, ly;
         double dx, dy;
-    } cases[] = {{0.5, 0, 4, 0}, {0.3, 0, 0, 0}, {0.3, -0.5, 2.4, -4}, {0.35, 0.35, 0, 0},
-                 {-1, 0, -8, 0}};
+    } cases[] = {
+        {0.5, 0, 4, 0}, {0.3, 0, 0, 0}, {0.3, -0.5, 2.4, -4}, {0.35, 0.35, 0, 0}, {-1, 0, -8, 0}};
     for (const Case& c : cases) {
         CursorGame t;
         t.g().gp = 0;
@@ -191,8 +192,8 @@ TEST(MenuCursor, ConfirmHints) {
         int spanish;
         double input_mode, gp_type;
         const char* shown;  // the text drawn beside the cursor, or "" for a glyph
-    } cases[] = {{0, 0, 0, "Space"}, {1, 0, 0, "Intro"}, {0, 1, 0, "A"}, {0, 1, 2, "A"},
-                 {0, 1, 1, ""}};
+    } cases[] = {
+        {0, 0, 0, "Space"}, {1, 0, 0, "Intro"}, {0, 1, 0, "A"}, {0, 1, 2, "A"}, {0, 1, 1, ""}};
     for (const Case& c : cases) {
         MenuGame t;
         t.open(room_credits, c.spanish);

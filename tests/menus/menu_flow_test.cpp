@@ -42,40 +42,81 @@ struct Transition {
 
 const std::vector<Transition>& transitions() {
     static const std::vector<Transition> table = {
-        {"save file of an existing save opens the game", room_main_menu,
-         [](MenuGame& t) { t.write_save(2, kSaved); }, {"Save File 2"}, room_game,
+        {"save file of an existing save opens the game",
+         room_main_menu,
+         [](MenuGame& t) { t.write_save(2, kSaved); },
+         {"Save File 2"},
+         room_game,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 2); }},
-        {"new save file, no to the tutorial", room_main_menu, nullptr, {"Save File 3", "No"},
-         room_game, [](MenuGame& t) { EXPECT_EQ(t.g().profile, 3); }},
-        {"new save file, yes to the tutorial", room_main_menu, nullptr, {"Save File 3", "Yes"},
+        {"new save file, no to the tutorial",
+         room_main_menu,
+         nullptr,
+         {"Save File 3", "No"},
+         room_game,
+         [](MenuGame& t) { EXPECT_EQ(t.g().profile, 3); }},
+        {"new save file, yes to the tutorial",
+         room_main_menu,
+         nullptr,
+         {"Save File 3", "Yes"},
          room_tutorial,
          [](MenuGame& t) {
              EXPECT_EQ(t.g().profile, 7);
              EXPECT_EQ(the_controller(t.game())->save_file_to_start, 3);
          }},
-        {"tutorial", room_main_menu, nullptr, {"Tutorial"}, room_tutorial,
+        {"tutorial",
+         room_main_menu,
+         nullptr,
+         {"Tutorial"},
+         room_tutorial,
          [](MenuGame& t) {
              EXPECT_EQ(t.g().profile, 7);
              EXPECT_EQ(the_controller(t.game())->save_file_to_start, -1);
          }},
-        {"settings", room_main_menu, nullptr, {"Settings"}, room_settings,
+        {"settings",
+         room_main_menu,
+         nullptr,
+         {"Settings"},
+         room_settings,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 5); }},
-        {"bonus levels", room_main_menu, nullptr, {"Bonus Levels"}, room_bonus_levels,
+        {"bonus levels",
+         room_main_menu,
+         nullptr,
+         {"Bonus Levels"},
+         room_bonus_levels,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 6); }},
-        {"credits", room_main_menu, nullptr, {"Credits"}, room_credits,
+        {"credits",
+         room_main_menu,
+         nullptr,
+         {"Credits"},
+         room_credits,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 8); }},
-        {"stats", room_main_menu, nullptr, {"Stats"}, room_stats,
+        {"stats",
+         room_main_menu,
+         nullptr,
+         {"Stats"},
+         room_stats,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 9); }},
         {"back from settings", room_settings, nullptr, {"Back"}, room_main_menu, nullptr},
         {"back from bonus levels", room_bonus_levels, nullptr, {"Back"}, room_main_menu, nullptr},
         {"back from credits", room_credits, nullptr, {"Back"}, room_main_menu, nullptr},
-        {"back from stats", room_stats, nullptr, {"Back"}, room_main_menu,
+        {"back from stats",
+         room_stats,
+         nullptr,
+         {"Back"},
+         room_main_menu,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 0); }},
-        {"after hours", room_bonus_levels, nullptr, {"After Hours"}, room_after_hours,
+        {"after hours",
+         room_bonus_levels,
+         nullptr,
+         {"After Hours"},
+         room_after_hours,
          [](MenuGame& t) { EXPECT_EQ(t.g().profile, 10); }},
-        {"the ending once seen", room_bonus_levels,
-         [](MenuGame& t) { t.write_save(0, "[General]\nFinishedOnce=1\n"); }, {"Ending"},
-         room_animation_1, nullptr},
+        {"the ending once seen",
+         room_bonus_levels,
+         [](MenuGame& t) { t.write_save(0, "[General]\nFinishedOnce=1\n"); },
+         {"Ending"},
+         room_animation_1,
+         nullptr},
     };
     return table;
 }
@@ -90,7 +131,8 @@ TEST_P(MenuFlow, EveryButtonLeadsWhereItSays) {
         if (tr.before) tr.before(t);
         // The language goes into save file 0 next to what the case stored there.
         std::string zero = t.read_save(0);
-        t.write_save(0, (zero.empty() ? "[General]\n" : zero) + "Lang=" + std::to_string(v.spanish) + "\n");
+        t.write_save(
+            0, (zero.empty() ? "[General]\n" : zero) + "Lang=" + std::to_string(v.spanish) + "\n");
         t.start_in(tr.from);
         t.frames(1);
         for (const char* label : tr.presses) {
@@ -106,7 +148,8 @@ TEST_P(MenuFlow, EveryButtonLeadsWhereItSays) {
 TEST_P(MenuFlow, BonusLevelButtonsOpenTheirMenuAsALevel) {
     const Variant v = GetParam();
     const int files[] = {0, 5, 6, 8, 9};
-    const RoomId rooms[] = {room_main_menu, room_settings, room_bonus_levels, room_credits, room_stats};
+    const RoomId rooms[] = {room_main_menu, room_settings, room_bonus_levels, room_credits,
+                            room_stats};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k + 1);
         MenuGame t;

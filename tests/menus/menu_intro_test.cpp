@@ -149,7 +149,9 @@ TEST(IntroSkip, ClickKeyOrPadOpenTheMainMenu) {
             EXPECT_EQ(t.eng().room(), room_main_menu) << c.how;
             EXPECT_EQ(t.g().mouse_mode, c.mouse_mode) << c.how;
             // A click stores mouse mode 0, a pad button cursor mode 1; a key stores nothing.
-            EXPECT_EQ(t.save_number(0, "General", "MouseMode", -9), how == "key" ? -9 : c.mouse_mode) << c.how;
+            EXPECT_EQ(t.save_number(0, "General", "MouseMode", -9),
+                      how == "key" ? -9 : c.mouse_mode)
+                << c.how;
             EXPECT_EQ(t.button("Settings")->display_text, spanish ? "Ajustes" : "Settings");
         }
     }

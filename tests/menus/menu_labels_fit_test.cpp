@@ -38,8 +38,8 @@ std::string misfits(MenuGame& t, const std::string& where) {
         }
         double tall = lines * k * f.line_height(font_menus);
         if (widest > kLabelWidth || tall > kLabelHeight)
-            out << where << ": \"" << b->display_text << "\" at " << b->text_scale << " is " << widest
-                << " x " << tall << " px\n";
+            out << where << ": \"" << b->display_text << "\" at " << b->text_scale << " is "
+                << widest << " x " << tall << " px\n";
     }
     return out.str();
 }
@@ -53,7 +53,8 @@ TEST(MenuLabels, FitTheirPlanksInBothLanguages) {
         const std::string lang = es ? "es" : "en";
         // Every screen, with no save files and with everything found; Android with export.
         for (bool found : {false, true}) {
-            for (RoomId room : {room_main_menu, room_settings, room_bonus_levels, room_credits, room_stats}) {
+            for (RoomId room :
+                 {room_main_menu, room_settings, room_bonus_levels, room_credits, room_stats}) {
                 for (bool android : {false, true}) {
                     HeadlessOptions o = test::menu_options(android ? Os::android : Os::linux);
                     o.saf = android;

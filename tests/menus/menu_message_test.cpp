@@ -141,7 +141,9 @@ TEST(MessageDialog, QuestionsInBothLanguages) {
         EXPECT_EQ(left->display_text, c.left);
         EXPECT_EQ(right->h_possition, 1);
         EXPECT_EQ(left->h_possition, 0);
-        EXPECT_EQ(m->profile_delete, tutorial ? "-1" : c.label == std::string("Erase All") ? "5" : "3");
+        EXPECT_EQ(m->profile_delete, tutorial                              ? "-1"
+                                     : c.label == std::string("Erase All") ? "5"
+                                                                           : "3");
         if (tutorial) EXPECT_EQ(the_controller(t.game())->save_file_to_start, 4);
         t.frames(1);
         std::string first = c.prompt.substr(0, c.prompt.find('#'));

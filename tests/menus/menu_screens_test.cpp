@@ -42,18 +42,18 @@ TEST(MenuScreens, MainMenuInBothLanguages) {
     en.frames(1);
     EXPECT_TRUE(en.text.shows("Quillmoor"));
     expect_buttons(en, {
-        {"Tutorial", "Tutorial", 1, 0, 1},
-        {"Save File 1", "Save File 1", 1, 0, 2},
-        {"Save File 2", "Start New#Save File", 0.7, 0, 3},
-        {"Save File 3", "Start New#Save File", 0.7, 0, 4},
-        {"Save File 4", "Start New#Save File", 0.7, 0, 5},
-        {"Bonus Levels", "Bonus Levels", 0.95, 0, 6},
-        {"Stats", "Stats", 1, 1, 1},
-        {"Settings", "Settings", 1, 1, 2},
-        {"Language", "Language/Idioma#English", 0.7, 1, 3},
-        {"Credits", "Credits", 1, 1, 4},
-        {"Quit", "Quit", 1, 1, 5},
-    });
+                           {"Tutorial", "Tutorial", 1, 0, 1},
+                           {"Save File 1", "Save File 1", 1, 0, 2},
+                           {"Save File 2", "Start New#Save File", 0.7, 0, 3},
+                           {"Save File 3", "Start New#Save File", 0.7, 0, 4},
+                           {"Save File 4", "Start New#Save File", 0.7, 0, 5},
+                           {"Bonus Levels", "Bonus Levels", 0.95, 0, 6},
+                           {"Stats", "Stats", 1, 1, 1},
+                           {"Settings", "Settings", 1, 1, 2},
+                           {"Language", "Language/Idioma#English", 0.7, 1, 3},
+                           {"Credits", "Credits", 1, 1, 4},
+                           {"Quit", "Quit", 1, 1, 5},
+                       });
     EXPECT_TRUE(en.text.shows("Save File")) << "the second line of \"Start New#Save File\"";
 
     MenuGame es;
@@ -62,18 +62,18 @@ TEST(MenuScreens, MainMenuInBothLanguages) {
     es.frames(1);
     EXPECT_TRUE(es.text.shows("Quillmoor"));
     expect_buttons(es, {
-        {"Tutorial", "Tutorial", 1, 0, 1},
-        {"Save File 1", "Archivo#guardado 1", 0.7, 0, 2},
-        {"Save File 2", "Empezar nuevo#archivo guardado", 0.7, 0, 3},
-        {"Save File 3", "Empezar nuevo#archivo guardado", 0.7, 0, 4},
-        {"Save File 4", "Empezar nuevo#archivo guardado", 0.7, 0, 5},
-        {"Bonus Levels", "Niveles#adicionales", 0.7, 0, 6},
-        {"Stats", "Estadísticas", 1, 1, 1},
-        {"Settings", "Ajustes", 1, 1, 2},
-        {"Language", "Idioma/Language#Español", 0.7, 1, 3},
-        {"Credits", "Créditos", 1, 1, 4},
-        {"Quit", "Salir", 1, 1, 5},
-    });
+                           {"Tutorial", "Tutorial", 1, 0, 1},
+                           {"Save File 1", "Archivo#guardado 1", 0.7, 0, 2},
+                           {"Save File 2", "Empezar nuevo#archivo guardado", 0.7, 0, 3},
+                           {"Save File 3", "Empezar nuevo#archivo guardado", 0.7, 0, 4},
+                           {"Save File 4", "Empezar nuevo#archivo guardado", 0.7, 0, 5},
+                           {"Bonus Levels", "Niveles#adicionales", 0.7, 0, 6},
+                           {"Stats", "Estadísticas", 1, 1, 1},
+                           {"Settings", "Ajustes", 1, 1, 2},
+                           {"Language", "Idioma/Language#Español", 0.7, 1, 3},
+                           {"Credits", "Créditos", 1, 1, 4},
+                           {"Quit", "Salir", 1, 1, 5},
+                       });
     EXPECT_TRUE(es.text.shows("guardado 1"));
 }
 
@@ -85,16 +85,16 @@ TEST(MenuScreens, SettingsOnADesktop) {
     en.frames(1);
     EXPECT_TRUE(en.text.shows("Settings"));
     expect_buttons(en, {
-        {"Erase Save 1", "Erase Save 1", 1, 0, 1},
-        {"Erase Save 2", "Erase Save 2", 1, 0, 2},
-        {"Erase Save 3", "Erase Save 3", 1, 0, 3},
-        {"Erase Save 4", "Erase Save 4", 1, 0, 4},
-        {"Erase All", "Erase All", 1, 0, 5},
-        {"Ambient: 30%", "Ambient: 30%", 0.85, 1, 1},
-        {"Sound: 100%", "Sound: 100%", 0.95, 1, 2},
-        {"Fullscreen: Off", "Fullscreen: Off", 0.85, 1, 3},
-        {"Back", "Back", 1, 1, 4},
-    });
+                           {"Erase Save 1", "Erase Save 1", 1, 0, 1},
+                           {"Erase Save 2", "Erase Save 2", 1, 0, 2},
+                           {"Erase Save 3", "Erase Save 3", 1, 0, 3},
+                           {"Erase Save 4", "Erase Save 4", 1, 0, 4},
+                           {"Erase All", "Erase All", 1, 0, 5},
+                           {"Ambient: 30%", "Ambient: 30%", 0.85, 1, 1},
+                           {"Sound: 100%", "Sound: 100%", 0.95, 1, 2},
+                           {"Fullscreen: Off", "Fullscreen: Off", 0.85, 1, 3},
+                           {"Back", "Back", 1, 1, 4},
+                       });
     for (int n : {1, 3, 4}) EXPECT_EQ(en.button("Erase Save " + std::to_string(n))->disabled, 1);
     EXPECT_EQ(en.button("Erase Save 2")->disabled, 0);
     std::string where = "Save Location:#" + en.eng().files().folder();
@@ -109,16 +109,16 @@ TEST(MenuScreens, SettingsOnADesktop) {
     es.frames(1);
     EXPECT_TRUE(es.text.shows("Ajustes"));
     expect_buttons(es, {
-        {"Erase Save 1", "Eliminar#archivo 1", 0.7, 0, 1},
-        {"Erase Save 2", "Eliminar#archivo 2", 0.7, 0, 2},
-        {"Erase Save 3", "Eliminar#archivo 3", 0.7, 0, 3},
-        {"Erase Save 4", "Eliminar#archivo 4", 0.7, 0, 4},
-        {"Erase All", "Eliminar todos", 0.8, 0, 5},
-        {"Ambient: 30%", "Ambiental: 30%", 0.75, 1, 1},
-        {"Sound: 100%", "Sonido: 100%", 0.95, 1, 2},
-        {"Fullscreen: On", "Pantalla completa:#Prendido", 0.68, 1, 3},
-        {"Back", "Volver", 1, 1, 4},
-    });
+                           {"Erase Save 1", "Eliminar#archivo 1", 0.7, 0, 1},
+                           {"Erase Save 2", "Eliminar#archivo 2", 0.7, 0, 2},
+                           {"Erase Save 3", "Eliminar#archivo 3", 0.7, 0, 3},
+                           {"Erase Save 4", "Eliminar#archivo 4", 0.7, 0, 4},
+                           {"Erase All", "Eliminar todos", 0.8, 0, 5},
+                           {"Ambient: 30%", "Ambiental: 30%", 0.75, 1, 1},
+                           {"Sound: 100%", "Sonido: 100%", 0.95, 1, 2},
+                           {"Fullscreen: On", "Pantalla completa:#Prendido", 0.68, 1, 3},
+                           {"Back", "Volver", 1, 1, 4},
+                       });
     EXPECT_TRUE(es.text.shows("Ubicación de los archivos:"));
 }
 
@@ -129,17 +129,17 @@ TEST(MenuScreens, SettingsOnAndroidAndPhones) {
     a.open(room_settings, 1);
     a.frames(1);
     expect_buttons(a, {
-        {"Erase Save 1", "Eliminar#archivo 1", 0.7, 0, 1},
-        {"Erase Save 2", "Eliminar#archivo 2", 0.7, 0, 2},
-        {"Erase Save 3", "Eliminar#archivo 3", 0.7, 0, 3},
-        {"Erase Save 4", "Eliminar#archivo 4", 0.7, 0, 4},
-        {"Erase All", "Eliminar todos", 0.8, 0, 5},
-        {"Ambient: 100%", "Ambiental: 100%", 0.75, 1, 1},
-        {"Sound: 100%", "Sonido: 100%", 0.95, 1, 2},
-        {"Export Saves", "Exportar#archivos", 0.7, 1, 3},
-        {"Import Saves", "Importar#archivos", 0.7, 1, 4},
-        {"Back", "Volver", 1, 1, 5},
-    });
+                          {"Erase Save 1", "Eliminar#archivo 1", 0.7, 0, 1},
+                          {"Erase Save 2", "Eliminar#archivo 2", 0.7, 0, 2},
+                          {"Erase Save 3", "Eliminar#archivo 3", 0.7, 0, 3},
+                          {"Erase Save 4", "Eliminar#archivo 4", 0.7, 0, 4},
+                          {"Erase All", "Eliminar todos", 0.8, 0, 5},
+                          {"Ambient: 100%", "Ambiental: 100%", 0.75, 1, 1},
+                          {"Sound: 100%", "Sonido: 100%", 0.95, 1, 2},
+                          {"Export Saves", "Exportar#archivos", 0.7, 1, 3},
+                          {"Import Saves", "Importar#archivos", 0.7, 1, 4},
+                          {"Back", "Volver", 1, 1, 5},
+                      });
     EXPECT_EQ(a.view()->file_path_text, "") << "no save location on Android";
 
     // Neither export nor fullscreen: "Back" moves up to row 3.
@@ -159,8 +159,9 @@ TEST(MenuScreens, MainMenuQuitOnlyWhereTheDeviceCanQuit) {
     struct Case {
         Os os;
         bool quit;
-    } cases[] = {{Os::windows, true}, {Os::macos, true}, {Os::linux, true}, {Os::android, true},
-                 {Os::ios, false},    {Os::win8native, false}, {Os::uwp, false}};
+    } cases[] = {{Os::windows, true}, {Os::macos, true}, {Os::linux, true},
+                 {Os::android, true}, {Os::ios, false},  {Os::win8native, false},
+                 {Os::uwp, false}};
     for (const Case& c : cases) {
         MenuGame t(test::menu_options(c.os));
         t.open(room_main_menu);
@@ -176,11 +177,15 @@ TEST(MenuScreens, BonusLevelsLockedAndUnlocked) {
     en.frames(1);
     EXPECT_TRUE(en.text.shows("Bonus Levels"));
     expect_buttons(en, {
-        {"1 (Locked)", "1 (Locked)", 1, 0, 1}, {"2 (Locked)", "2 (Locked)", 1, 0, 2},
-        {"3 (Locked)", "3 (Locked)", 1, 0, 3}, {"4 (Locked)", "4 (Locked)", 1, 0, 4},
-        {"5 (Locked)", "5 (Locked)", 1, 1, 1}, {"(Locked)", "(Locked)", 1, 1, 2},
-        {"After Hours", "After Hours", 1, 1, 3}, {"Back", "Back", 1, 1, 4},
-    });
+                           {"1 (Locked)", "1 (Locked)", 1, 0, 1},
+                           {"2 (Locked)", "2 (Locked)", 1, 0, 2},
+                           {"3 (Locked)", "3 (Locked)", 1, 0, 3},
+                           {"4 (Locked)", "4 (Locked)", 1, 0, 4},
+                           {"5 (Locked)", "5 (Locked)", 1, 1, 1},
+                           {"(Locked)", "(Locked)", 1, 1, 2},
+                           {"After Hours", "After Hours", 1, 1, 3},
+                           {"Back", "Back", 1, 1, 4},
+                       });
     EXPECT_TRUE(en.text.shows("Unlock bonus levels by finding and pressing"));
     EXPECT_TRUE(en.text.shows("the caterpiller in the background of menus."));
     // A locked button does nothing.
@@ -196,15 +201,15 @@ TEST(MenuScreens, BonusLevelsLockedAndUnlocked) {
     es.frames(1);
     EXPECT_TRUE(es.text.shows("Niveles adicionales"));
     expect_buttons(es, {
-        {"Bonus Level 1", "Nivel#adicional 1", 0.75, 0, 1},
-        {"2 (Locked)", "2 (Bloqueado)", 0.9, 0, 2},
-        {"3 (Locked)", "3 (Bloqueado)", 0.9, 0, 3},
-        {"Bonus Level 4", "Nivel#adicional 4", 0.75, 0, 4},
-        {"5 (Locked)", "5 (Bloqueado)", 0.9, 1, 1},
-        {"Ending", "El fin", 1, 1, 2},
-        {"After Hours", "Fuera de horas", 0.8, 1, 3},
-        {"Back", "Volver", 1, 1, 4},
-    });
+                           {"Bonus Level 1", "Nivel#adicional 1", 0.75, 0, 1},
+                           {"2 (Locked)", "2 (Bloqueado)", 0.9, 0, 2},
+                           {"3 (Locked)", "3 (Bloqueado)", 0.9, 0, 3},
+                           {"Bonus Level 4", "Nivel#adicional 4", 0.75, 0, 4},
+                           {"5 (Locked)", "5 (Bloqueado)", 0.9, 1, 1},
+                           {"Ending", "El fin", 1, 1, 2},
+                           {"After Hours", "Fuera de horas", 0.8, 1, 3},
+                           {"Back", "Volver", 1, 1, 4},
+                       });
     EXPECT_TRUE(es.text.shows("Desbloquea niveles adicionales encontrando"));
     EXPECT_EQ(es.text.all_text().find("Nivel#adicional 1") != std::string::npos, true);
 }
@@ -276,14 +281,16 @@ TEST(MenuScreens, StatisticsWithTheirFixedTotals) {
     MenuGame es;
     es.open(room_stats, 1);
     es.frames(1);
-    EXPECT_EQ(es.view()->string1, "Archivo 1: 0/72#Archivo 2: 0/72#Archivo 3: 0/72#Archivo 4: 0/72");
+    EXPECT_EQ(es.view()->string1,
+              "Archivo 1: 0/72#Archivo 2: 0/72#Archivo 3: 0/72#Archivo 4: 0/72");
     EXPECT_EQ(es.view()->string2,
               "Nivel adicional 1: 0/7#Nivel adicional 2: 0/11#Nivel adicional 3: 0/25#"
               "Nivel adicional 4: 0/14#Nivel adicional 5: 0/9#Fuera de horas: 0/80#Tutorial: "
               "No completo");
     EXPECT_TRUE(es.text.shows("Estadísticas"));
     EXPECT_TRUE(es.text.shows("Tutorial: No completo"));
-    for (int i = 0; i <= 10; ++i) EXPECT_TRUE(es.save_exists_on_disk(i)) << "read saves are left empty";
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(es.save_exists_on_disk(i)) << "read saves are left empty";
 }
 
 // The large-screen rows: on a 1140 × 600 screen the small font and row 5, on 1366 × 1024 the

@@ -11,7 +11,9 @@ HeadlessOptions menu_options(Os os) {
     return o;
 }
 
-MenuGame::MenuGame(HeadlessOptions o) : TestGame(std::move(o)) { eng().set_renderer(&text); }
+MenuGame::MenuGame(HeadlessOptions o) : TestGame(std::move(o)) {
+    eng().set_renderer(&text);
+}
 
 void MenuGame::frames(int n) {
     for (int i = 0; i < n && !eng().ended(); ++i) {

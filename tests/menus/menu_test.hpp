@@ -18,7 +18,7 @@ namespace qm::test {
 HeadlessOptions menu_options(Os os = Os::linux);
 
 class MenuGame : public TestGame {
-public:
+  public:
     explicit MenuGame(HeadlessOptions o = menu_options());
     DrawLog text;
 

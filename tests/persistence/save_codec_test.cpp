@@ -7,8 +7,8 @@ namespace qm {
 namespace {
 
 TEST(Base64, RoundTripsEveryLength) {
-    const std::string samples[] = {"", "f", "fo", "foo", "foob", "fooba", "foobar",
-                                   "[General]\nLang=1\n"};
+    const std::string samples[] = {"",     "f",     "fo",     "foo",
+                                   "foob", "fooba", "foobar", "[General]\nLang=1\n"};
     const std::string encoded[] = {"", "Zg==", "Zm8=", "Zm9v", "Zm9vYg==", "Zm9vYmE=", "Zm9vYmFy"};
     for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(base64_encode(samples[i]), encoded[i]);
     for (const auto& s : samples) EXPECT_EQ(base64_decode(base64_encode(s)), s);

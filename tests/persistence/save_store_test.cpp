@@ -1,3 +1,5 @@
+#include "persistence/save_store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "engine/files.hpp"
 #include "persistence/base64.hpp"
-#include "persistence/save_store.hpp"
 #include "platform/disk_files.hpp"
 #include "support/temp_dir.hpp"
 
@@ -15,7 +16,7 @@ namespace qm {
 namespace {
 
 class SaveStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         files = std::make_unique<DiskFileStore>(dir.path);
         store = std::make_unique<SaveStore>(*files, g);
@@ -149,8 +150,10 @@ TEST(SaveStoreFolder, AFolderNamedWithAccentsKeepsItsSavesWholeAcrossStarts) {
     for (const auto& e : std::filesystem::directory_iterator(file_path(folder)))
         names.push_back(path_text(e.path().filename()));
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Quillmoor_Save_0", "Quillmoor_Save_1"})) << "no temporary file stays";
-    EXPECT_NE(again.folder().find("Jos\u00e9 N\u00fa\u00f1ez"), std::string::npos) << again.folder();
+    EXPECT_EQ(names, (std::vector<std::string>{"Quillmoor_Save_0", "Quillmoor_Save_1"}))
+        << "no temporary file stays";
+    EXPECT_NE(again.folder().find("Jos\u00e9 N\u00fa\u00f1ez"), std::string::npos)
+        << again.folder();
 }
 
 TEST(FileStoreNames, NamesThatCouldLeaveTheFolderAreRefused) {

@@ -50,7 +50,8 @@ int Canvas::image(const std::vector<std::vector<Rgba>>& rows) {
 Rgba Canvas::at(int x, int y) {
     if (sdl) SDL_RenderFlush(sdl);
     if (x < 0 || y < 0 || x >= w || y >= h) return Rgba{-1, -1, -1, -1};
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     Uint8 r, g, b, a;
     SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
     return Rgba{r, g, b, a};

@@ -24,7 +24,7 @@ struct Rgba {
 std::ostream& operator<<(std::ostream& os, const Rgba& c);
 
 class Canvas {
-public:
+  public:
     Canvas(int w, int h, const TtfFonts* fonts = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;

@@ -47,12 +47,8 @@ TEST(SdlRenderer, WithBlendingBothAlphasBlend) {
         double draw_alpha;
         Rgba want;  // red over black
     } cases[] = {
-        {255, 1, {255, 0, 0}},
-        {255, 0.5, {128, 0, 0}},
-        {128, 1, {128, 0, 0}},
-        {128, 0.5, {64, 0, 0}},
-        {0, 1, {0, 0, 0}},
-        {255, 0, {0, 0, 0}},
+        {255, 1, {255, 0, 0}},  {255, 0.5, {128, 0, 0}}, {128, 1, {128, 0, 0}},
+        {128, 0.5, {64, 0, 0}}, {0, 1, {0, 0, 0}},       {255, 0, {0, 0, 0}},
     };
     for (const Case& k : cases) {
         Canvas c(4, 4);
@@ -60,7 +56,8 @@ TEST(SdlRenderer, WithBlendingBothAlphasBlend) {
         c.begin();
         c.out->image({img, 0, 0, 1, 1}, 1, 1, 0, 0, 2, 2, 0, kWhite, k.draw_alpha, true);
         c.end();
-        EXPECT_TRUE(near(c.at(1, 1), k.want, 2)) << k.pixel_alpha << " " << k.draw_alpha << " " << c.at(1, 1);
+        EXPECT_TRUE(near(c.at(1, 1), k.want, 2))
+            << k.pixel_alpha << " " << k.draw_alpha << " " << c.at(1, 1);
         EXPECT_TRUE(near(c.at(2, 2), k.want, 2));
     }
 }
@@ -75,8 +72,16 @@ TEST(SdlRenderer, NegativeScalesMirrorAboutTheOrigin) {
     } cases[] = {
         {1, 1, {{8, kGrey}, {9, kR}, {10, kG}, {11, kB}, {12, kW}, {13, kGrey}}, 4, 2},
         {-1, 1, {{6, kGrey}, {7, kW}, {8, kB}, {9, kG}, {10, kR}, {11, kGrey}}, 4, 2},
-        {2, 1, {{7, kGrey}, {8, kR}, {9, kR}, {10, kG}, {11, kG}, {12, kB}, {15, kW}, {16, kGrey}}, 4, 2},
-        {-2, 1, {{12, kGrey}, {11, kR}, {10, kR}, {9, kG}, {8, kG}, {7, kB}, {4, kW}, {3, kGrey}}, 4, 2},
+        {2,
+         1,
+         {{7, kGrey}, {8, kR}, {9, kR}, {10, kG}, {11, kG}, {12, kB}, {15, kW}, {16, kGrey}},
+         4,
+         2},
+        {-2,
+         1,
+         {{12, kGrey}, {11, kR}, {10, kR}, {9, kG}, {8, kG}, {7, kB}, {4, kW}, {3, kGrey}},
+         4,
+         2},
         {1, -1, {{9, kR}, {10, kG}, {11, kB}, {12, kW}}, 2, 2},
     };
     for (const Case& k : cases) {
@@ -156,7 +161,8 @@ TEST(SdlRenderer, RectanglesAreHalfOpenAndOutlinesDrawTheBorder) {
     EXPECT_EQ(c.at(6, 4), kBlackPx);
     EXPECT_EQ(c.at(5, 5), kBlackPx);
     EXPECT_EQ(c.at(1, 2), kBlackPx);
-    for (auto [x, y] : {std::pair{10, 2}, {15, 2}, {10, 7}, {15, 7}, {12, 2}, {12, 7}, {10, 5}, {15, 5}})
+    for (auto [x, y] :
+         {std::pair{10, 2}, {15, 2}, {10, 7}, {15, 7}, {12, 2}, {12, 7}, {10, 5}, {15, 5}})
         EXPECT_EQ(c.at(x, y), kG) << x << "," << y;
     for (auto [x, y] : {std::pair{11, 3}, {14, 6}, {12, 5}, {16, 5}, {12, 8}, {9, 5}})
         EXPECT_EQ(c.at(x, y), kBlackPx) << x << "," << y;
@@ -258,7 +264,8 @@ TEST(SdlRenderer, AMagnifiedViewIsStretchedOnceAndASecondViewCoversTheFirst) {
             c.out->end_view();
         }
         c.out->begin_view(t, 20, 10);
-        c.out->rect(0, 0, k.second_fills ? 20 : 19, k.second_fills ? 10 : 9, Color{0, 255, 0}, 1, false, false);
+        c.out->rect(0, 0, k.second_fills ? 20 : 19, k.second_fills ? 10 : 9, Color{0, 255, 0}, 1,
+                    false, false);
         c.out->image({img, 0, 0, 2, 2}, 3, 2, 0, 0, 1, 1, 0, kWhite, 1, false);
         c.out->end_view();
         c.end();
@@ -288,10 +295,10 @@ TEST(SdlRenderer, TheFrameImageIsLetterboxedIntoTheOutput) {
         int ow, oh, iw, ih;
         int x0, y0, x1, y1;  // where the image lands
     } cases[] = {
-        {200, 100, 100, 100, 50, 0, 150, 100},   // pillarbox
-        {100, 200, 100, 50, 0, 75, 100, 125},    // letterbox
-        {300, 100, 100, 50, 50, 0, 250, 100},    // scaled up 2 times
-        {120, 60, 240, 120, 0, 0, 120, 60},      // same shape, scaled down
+        {200, 100, 100, 100, 50, 0, 150, 100},  // pillarbox
+        {100, 200, 100, 50, 0, 75, 100, 125},   // letterbox
+        {300, 100, 100, 50, 50, 0, 250, 100},   // scaled up 2 times
+        {120, 60, 240, 120, 0, 0, 120, 60},     // same shape, scaled down
     };
     for (const Case& k : cases) {
         Canvas c(k.ow, k.oh);
@@ -314,7 +321,7 @@ TEST(SdlRenderer, TheFrameImageIsLetterboxedIntoTheOutput) {
 // ---- text -----------------------------------------------------------------------------------
 
 class Text : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fonts = test_fonts();
         if (!fonts) GTEST_SKIP() << "no font to draw with";
@@ -324,7 +331,8 @@ protected:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool any = false;
     };
-    Ink draw(Canvas& c, double x, double y, const std::string& s, TextStyle st, bool blend = false) {
+    Ink draw(Canvas& c, double x, double y, const std::string& s, TextStyle st,
+             bool blend = false) {
         SpriteBank bank;
         Draw d(bank);
         d.bind(c.out.get(), const_cast<TtfFonts*>(fonts));
@@ -344,8 +352,10 @@ TEST_F(Text, AlignmentPlacesTheInkAroundThePoint) {
         HAlign h;
         VAlign v;
     } cases[] = {
-        {HAlign::left, VAlign::top},   {HAlign::center, VAlign::middle},
-        {HAlign::right, VAlign::bottom}, {HAlign::center, VAlign::top},
+        {HAlign::left, VAlign::top},
+        {HAlign::center, VAlign::middle},
+        {HAlign::right, VAlign::bottom},
+        {HAlign::center, VAlign::top},
     };
     const std::string s = "Quien esta ahi";
     double w = fonts->line_width(font_menus, s), h = fonts->line_height(font_menus);
@@ -401,8 +411,10 @@ TEST_F(Text, WithoutBlendingGlyphEdgesAreHardWithBlendingSoft) {
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
                 Rgba p = c.at(x, y);
-                if (p == Rgba{255, 200, 0}) ++full;
-                else if (!(p == kBlackPx) && !(p == kShadowPx)) ++partial;
+                if (p == Rgba{255, 200, 0})
+                    ++full;
+                else if (!(p == kBlackPx) && !(p == kShadowPx))
+                    ++partial;
             }
         return std::pair{full, partial};
     };

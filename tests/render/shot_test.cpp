@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/image/png_file.hpp"
 #include "platform/headless/shot_renderer.hpp"
+#include "platform/image/png_file.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_game.hpp"
 
@@ -132,11 +132,13 @@ TEST(ShotRenderer, RowsHiddenByAnOpaqueLayerInFrontChangeNoPixel) {
             hidden[heed] = shot.drawing().rows_hidden();
         }
         EXPECT_EQ(hidden[0], 0u);
-        EXPECT_GT(hidden[1], 0u) << "room " << room << ": nothing was hidden, so nothing was tested";
+        EXPECT_GT(hidden[1], 0u) << "room " << room
+                                 << ": nothing was hidden, so nothing was tested";
         ASSERT_EQ(shots[0]->h, shots[1]->h);
         int differ = 0;
         for (int y = 0; y < shots[0]->h; ++y)
-            for (int x = 0; x < shots[0]->w; ++x) differ += pixel(shots[0], x, y) != pixel(shots[1], x, y);
+            for (int x = 0; x < shots[0]->w; ++x)
+                differ += pixel(shots[0], x, y) != pixel(shots[1], x, y);
         EXPECT_EQ(differ, 0) << "room " << room;
         SDL_FreeSurface(shots[0]);
         SDL_FreeSurface(shots[1]);

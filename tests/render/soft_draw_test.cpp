@@ -1,11 +1,11 @@
 // The CPU blitter on its own: the ways one drawing can be done must agree pixel for pixel.
+#include "platform/soft/soft_draw.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <vector>
-
-#include "platform/soft/soft_draw.hpp"
 
 namespace qm::soft {
 namespace {
@@ -14,7 +14,8 @@ struct Canvas {
     int w, h;
     std::vector<std::uint32_t> px;
     std::vector<std::uint8_t> skip;
-    Canvas(int cw, int ch, std::uint32_t fill) : w(cw), h(ch), px(static_cast<std::size_t>(cw * ch), fill) {}
+    Canvas(int cw, int ch, std::uint32_t fill)
+        : w(cw), h(ch), px(static_cast<std::size_t>(cw * ch), fill) {}
     Pixels pixels() {
         Pixels p{px.data(), w, h, w};
         if (!skip.empty()) p.skip = skip.data();
@@ -30,10 +31,11 @@ TEST(SoftDraw, ABlendedRectangleRoundsAlikeInEveryColumn) {
     for (int k = 0; k < 2000; ++k) {
         const std::uint32_t d = rng();
         Canvas c(7, 1, d);
-        Tint t{static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()),
-               static_cast<std::uint8_t>(1 + rng() % 254)};
+        Tint t{static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()),
+               static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(1 + rng() % 254)};
         fill(c.pixels(), Rect{0, 0, 7, 1}, t, Mode::blend);
-        for (int x = 1; x < 7; ++x) ASSERT_EQ(c.at(x, 0), c.at(0, 0)) << "column " << x << " alpha " << int(t.a);
+        for (int x = 1; x < 7; ++x)
+            ASSERT_EQ(c.at(x, 0), c.at(0, 0)) << "column " << x << " alpha " << int(t.a);
     }
 }
 
@@ -75,8 +77,10 @@ TEST(SoftDraw, APackedImageDrawsAsItsPixelsDo) {
         b.skip.assign(60, 0);
         a.skip[9] = b.skip[9] = 1;  // one row drawn later by something else
         if (k.turn != 0) {
-            blit_turned(a.pixels(), plain, k.s, k.d.x, k.d.y, k.d.w, k.d.h, 4, 6, k.turn, k.fx, k.fy, k.tint, k.mode);
-            blit_turned(b.pixels(), small, k.s, k.d.x, k.d.y, k.d.w, k.d.h, 4, 6, k.turn, k.fx, k.fy, k.tint, k.mode);
+            blit_turned(a.pixels(), plain, k.s, k.d.x, k.d.y, k.d.w, k.d.h, 4, 6, k.turn, k.fx,
+                        k.fy, k.tint, k.mode);
+            blit_turned(b.pixels(), small, k.s, k.d.x, k.d.y, k.d.w, k.d.h, 4, 6, k.turn, k.fx,
+                        k.fy, k.tint, k.mode);
         } else {
             blit(a.pixels(), plain, k.s, k.d, k.fx, k.fy, k.tint, k.mode);
             blit(b.pixels(), small, k.s, k.d, k.fx, k.fy, k.tint, k.mode);
@@ -84,7 +88,8 @@ TEST(SoftDraw, APackedImageDrawsAsItsPixelsDo) {
         int drawn = 0;
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 80; ++x) {
-                ASSERT_EQ(a.at(x, y), b.at(x, y)) << "case " << (&k - cases) << " at " << x << "," << y;
+                ASSERT_EQ(a.at(x, y), b.at(x, y))
+                    << "case " << (&k - cases) << " at " << x << "," << y;
                 drawn += a.at(x, y) != 0xFF203040u;
                 if (y == 9) ASSERT_EQ(a.at(x, y), 0xFF203040u) << "a hidden row was drawn into";
             }
@@ -103,16 +108,21 @@ TEST(SoftDraw, BlendingAlongRunsAndPixelByPixelAgree) {
         p = a << 24 | (rng() & 0xFFFFFFu);
     }
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) mirror[static_cast<std::size_t>(y * w + x)] = px[static_cast<std::size_t>(y * w + w - 1 - x)];
+        for (int x = 0; x < w; ++x)
+            mirror[static_cast<std::size_t>(y * w + x)] =
+                px[static_cast<std::size_t>(y * w + w - 1 - x)];
     Runs runs = find_runs(mirror.data(), w, h, w);
     Image straight{mirror.data(), nullptr, w, h, w, &runs, true};
     Image flipped{px.data(), nullptr, w, h, w, nullptr, true};
-    for (Tint t : {Tint{}, Tint{255, 255, 255, 100}, Tint{30, 200, 120, 255}, Tint{250, 5, 90, 201}}) {
+    for (Tint t :
+         {Tint{}, Tint{255, 255, 255, 100}, Tint{30, 200, 120, 255}, Tint{250, 5, 90, 201}}) {
         Canvas a(30, 12, 0), b(30, 12, 0);
         for (std::size_t i = 0; i < a.px.size(); ++i) a.px[i] = b.px[i] = rng();
-        blit(a.pixels(), straight, Rect{0, 0, w, h}, Rect{3, 2, w, h}, false, false, t, Mode::blend);
+        blit(a.pixels(), straight, Rect{0, 0, w, h}, Rect{3, 2, w, h}, false, false, t,
+             Mode::blend);
         blit(b.pixels(), flipped, Rect{0, 0, w, h}, Rect{3, 2, w, h}, true, false, t, Mode::blend);
-        for (std::size_t i = 0; i < a.px.size(); ++i) ASSERT_EQ(a.px[i], b.px[i]) << "pixel " << i << " tint alpha " << int(t.a);
+        for (std::size_t i = 0; i < a.px.size(); ++i)
+            ASSERT_EQ(a.px[i], b.px[i]) << "pixel " << i << " tint alpha " << int(t.a);
     }
 }
 

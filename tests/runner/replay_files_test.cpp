@@ -36,12 +36,13 @@ Replayed replay(const std::string& text, std::vector<std::string> args) {
     return r;
 }
 
-const std::string kSave1 = base64_encode("[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=7\n");
+const std::string kSave1 =
+    base64_encode("[General]\nTessbrook.Quillmoor=1\n[Savefile]\nTotalLeaves=7\n");
 
 // A recording that starts from save file 1 only and takes a screenshot named `shot`.
 std::string recording_with(const std::string& shot) {
-    return "quillmoor-recording 1\nsave 1 " + quote_script_text(base64_encode(kSave1)) + "\nstart\n5 shot " + shot +
-           "\nend 10\n";
+    return "quillmoor-recording 1\nsave 1 " + quote_script_text(base64_encode(kSave1)) +
+           "\nstart\n5 shot " + shot + "\nend 10\n";
 }
 
 TEST(ReplayFiles, AShotGoesOnlyIntoTheShotFolderAndNeverThroughALink) {
@@ -54,10 +55,12 @@ TEST(ReplayFiles, AShotGoesOnlyIntoTheShotFolderAndNeverThroughALink) {
     if (no_links) test::write_file(shots.file("linked.png"), "an old shot");
 
     // Without --shot-dir the recording's shots write nothing, and the replay says so.
-    Replayed none = replay(recording_with("linked.png"), {"--shot", "1:" + outside.file("mine.png")});
+    Replayed none =
+        replay(recording_with("linked.png"), {"--shot", "1:" + outside.file("mine.png")});
     EXPECT_EQ(none.code, 0) << none.err;
     EXPECT_NE(none.err.find("without --shot-dir"), std::string::npos) << none.err;
-    EXPECT_TRUE(std::filesystem::exists(outside.file("mine.png"))) << "the user's own shot is written";
+    EXPECT_TRUE(std::filesystem::exists(outside.file("mine.png")))
+        << "the user's own shot is written";
 
     // With it, a link of that name is replaced by the picture; what it pointed to stays.
     Replayed r = replay(recording_with("linked.png"), {"--shot-dir", shots.path});
@@ -85,9 +88,15 @@ TEST(ReplayFiles, AFolderWithSavesIsReplacedOnlyWhenTheUserSaysSo) {
     } cases[] = {
         {"a missing folder", {}, false, 0, {}},
         {"an empty folder", {""}, false, 0, {}},
-        {"a folder of saves", {"1", "2"}, false, 2,
+        {"a folder of saves",
+         {"1", "2"},
+         false,
+         2,
          {"would replace Quillmoor_Save_1", "delete Quillmoor_Save_2", "--overwrite"}},
-        {"a folder of saves, overwrite", {"1", "2"}, true, 0,
+        {"a folder of saves, overwrite",
+         {"1", "2"},
+         true,
+         0,
          {"will replace Quillmoor_Save_1", "delete Quillmoor_Save_2"}},
     };
     for (const Case& c : cases) {
@@ -96,14 +105,16 @@ TEST(ReplayFiles, AFolderWithSavesIsReplacedOnlyWhenTheUserSaysSo) {
         std::string data = root.file("data");
         if (!c.saves.empty()) std::filesystem::create_directory(data);
         for (const std::string& n : c.saves)
-            if (!n.empty()) test::write_file(data + "/" + SaveStore::file_name(std::stod(n)), "real " + n);
+            if (!n.empty())
+                test::write_file(data + "/" + SaveStore::file_name(std::stod(n)), "real " + n);
         std::vector<std::string> args = {"--data", data};
         if (c.overwrite) args.push_back("--overwrite");
         Replayed r = replay(recording_with("a.png"), args);
         EXPECT_EQ(r.code, c.code) << r.err;
         for (const std::string& s : c.said) EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
         if (c.code != 0) {
-            EXPECT_EQ(test::read_file(data + "/Quillmoor_Save_1"), "real 1") << "refused: nothing touched";
+            EXPECT_EQ(test::read_file(data + "/Quillmoor_Save_1"), "real 1")
+                << "refused: nothing touched";
             EXPECT_EQ(test::read_file(data + "/Quillmoor_Save_2"), "real 2");
         } else {
             EXPECT_EQ(test::read_file(data + "/Quillmoor_Save_1"), kSave1);

@@ -1,14 +1,14 @@
 // The headless runner as the tools use it: options, scripts and the JSON lines of its dump.
+#include "runner.hpp"
+
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "menus/menu_test.hpp"
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
-#include "runner.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qm {
@@ -18,7 +18,8 @@ using nlohmann::json;
 
 // Runs the runner on the command line `args` (without --frames) for `frames` frames with the
 // script `script`; returns its dumps by frame.
-std::map<long, json> run(std::vector<std::string> args, long frames, const std::string& script = "") {
+std::map<long, json> run(std::vector<std::string> args, long frames,
+                         const std::string& script = "") {
     std::vector<std::string> words = {"quillmoor-run", "--frames", std::to_string(frames)};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -60,9 +61,11 @@ TEST(Runner, DumpsMotionTimersAndTheCallsSinceThePreviousDump) {
     EXPECT_DOUBLE_EQ((*hero)["friction"].get<double>(), 0.3);
     EXPECT_DOUBLE_EQ((*hero)["hspeed"].get<double>(), 0);
     ASSERT_EQ((*hero)["timers"].size(), 12u);
-    EXPECT_GT((*hero)["timers"][2].get<double>(), 0) << "the activation refresh runs every 5 frames";
+    EXPECT_GT((*hero)["timers"][2].get<double>(), 0)
+        << "the activation refresh runs every 5 frames";
     EXPECT_EQ((*hero)["timers"][0], -1);
-    for (const char* f : {"image_xscale", "image_yscale", "image_speed", "depth", "path_speed", "path_position"})
+    for (const char* f :
+         {"image_xscale", "image_yscale", "image_speed", "depth", "path_speed", "path_position"})
         EXPECT_TRUE((*hero).contains(f)) << f;
 
     // The start-up loads every sound and tells the host about double taps; each dump shows
@@ -76,17 +79,20 @@ TEST(Runner, DumpsMotionTimersAndTheCallsSinceThePreviousDump) {
 TEST(Runner, AFixturePlaysAsTheSaveFileGiven) {
     auto d = run({"--room", "game", "--profile", "2", "--dump", "120"}, 121);
     EXPECT_EQ(d[120]["globals"]["profile"], 2);
-    EXPECT_TRUE(d[120]["saves"].contains(SaveStore::file_name(2))) << "the hero's position went to save file 2";
-    EXPECT_EQ(d[120]["saves"][SaveStore::file_name(0)].get<std::string>().find("[Savefile]"), std::string::npos)
+    EXPECT_TRUE(d[120]["saves"].contains(SaveStore::file_name(2)))
+        << "the hero's position went to save file 2";
+    EXPECT_EQ(d[120]["saves"][SaveStore::file_name(0)].get<std::string>().find("[Savefile]"),
+              std::string::npos)
         << "the settings file holds no progress";
 
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--profile", "2"},
-                                         {"--room", "game", "--profile", "12"}}) {
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--profile", "2"}, {"--room", "game", "--profile", "12"}}) {
         std::vector<std::string> words = {"quillmoor-run", "--frames", "1"};
         words.insert(words.end(), bad.begin(), bad.end());
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
-        EXPECT_THROW(parse_runner_options(static_cast<int>(argv.size()), argv.data()), UsageError) << bad.back();
+        EXPECT_THROW(parse_runner_options(static_cast<int>(argv.size()), argv.data()), UsageError)
+            << bad.back();
     }
 }
 
@@ -114,10 +120,12 @@ TEST(Runner, ParticleSystemsShowTheirCountAndBox) {
     ASSERT_NE(system, nullptr) << "the rain's system is live";
     EXPECT_GT((*system)["count"].get<int>(), 50);
     const json& box = (*system)["box"];
-    double room_w = d[300]["room_width"].get<double>(), room_h = d[300]["room_height"].get<double>();
+    double room_w = d[300]["room_width"].get<double>(),
+           room_h = d[300]["room_height"].get<double>();
     EXPECT_LE(box["t"].get<double>(), 0) << "drops start at the top";
     EXPECT_GE(box["b"].get<double>(), room_h) << "and fall through the whole room";
-    EXPECT_GT(box["r"].get<double>() - box["l"].get<double>(), room_w * 0.9) << "across the whole room";
+    EXPECT_GT(box["r"].get<double>() - box["l"].get<double>(), room_w * 0.9)
+        << "across the whole room";
 }
 
 TEST(Runner, AnExportOnAndroidShowsItsText) {

@@ -71,7 +71,8 @@ TEST(ScriptFormat, BrokenRecordingsNameTheirLine) {
         {head + "check 59 00 n=0\nstart\n", 3, "before the start"},
         {head + "dpi inf\nstart\n", 3, "dpi"},
         // Long lines: named with a short excerpt, or refused for their length.
-        {head + "start\n12 key down " + big.substr(0, 7 * 1024 * 1024) + "\n", 4, "(7340032 characters)"},
+        {head + "start\n12 key down " + big.substr(0, 7 * 1024 * 1024) + "\n", 4,
+         "(7340032 characters)"},
         {head + "start\n12 key down " + big + "\n", 4, "longer than 8 MiB"},
         // Cut inside a line, the file is broken there, not a mismatch later.
         {head + "start\n5 key down W\ncheck 59 0123456789abcdef n=2 0=1 1=ff", 5, "cut off"},
@@ -94,7 +95,8 @@ TEST(ScriptFormat, BrokenRecordingsNameTheirLine) {
 
 TEST(ScriptFormat, ARecordingReadsItsStartEventsAndChecks) {
     qm::Recording r = qm::parse_recording(
-        "quillmoor-recording 1\nsystem macos\nwindow 1920 1080\ndpi 144\nseed 18446744073709551615\n"
+        "quillmoor-recording 1\nsystem macos\nwindow 1920 1080\ndpi 144\nseed "
+        "18446744073709551615\n"
         "save 0 \"TWFya2Vy\"\nsave 3 \"\"\n0 pad slots 0\nstart\n5 key down W\n"
         "check 59 0123456789abcdef n=2 0=1 1=ffffffff\nend 61\n");
     EXPECT_EQ(r.start.system, qm::Os::macos);

@@ -1,10 +1,11 @@
 // The short soak: every room once with seeded random input, a few thousand frames. The long
 // one (200,000 frames and more, best in a sanitized build) is the runner's:
 //   quillmoor-run --soak SEED --frames 200000
+#include "soak.hpp"
+
 #include <gtest/gtest.h>
 
 #include "persistence/base64.hpp"
-#include "soak.hpp"
 
 namespace qm {
 namespace {
@@ -54,13 +55,14 @@ TEST(Soak, SaveCheckAcceptsOnlyWhatTheGameWrites) {
         {base64_encode(good).insert(8, "\n"), false},
         {base64_encode(good).replace(3, 1, "*"), false},
         {base64_encode(good).substr(0, 10), false},
-        {base64_encode("[General]\nLang=0\n"), false},                        // no marker
+        {base64_encode("[General]\nLang=0\n"), false},                       // no marker
         {base64_encode("[General]\nTessbrook.Quillmoor=1\nLang\n"), false},  // not key=value
         {base64_encode("Lang=0\n[General]\nTessbrook.Quillmoor=1\n"), false},
         {base64_encode("[General]\nTessbrook.Quillmoor=1\nLang=zero\n"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(check_save_text(c.stored).empty(), c.ok) << c.stored << ": " << check_save_text(c.stored);
+        EXPECT_EQ(check_save_text(c.stored).empty(), c.ok)
+            << c.stored << ": " << check_save_text(c.stored);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ const Drawn* DrawLog::find_text(const std::string& text) const {
 int DrawLog::count(const std::string& sprite, int frame) const {
     int n = 0;
     for (const Drawn& d : items)
-        if (d.overlay && d.kind == Drawn::image && d.sprite == sprite && (frame < 0 || d.frame == frame)) ++n;
+        if (d.overlay && d.kind == Drawn::image && d.sprite == sprite &&
+            (frame < 0 || d.frame == frame))
+            ++n;
     return n;
 }
 
@@ -114,9 +116,13 @@ void DrawLog::add(Drawn d) {
     items.push_back(std::move(d));
 }
 
-Drawing::Drawing(TestGame& t) : log(t.eng()), t_(t) { t_.eng().set_renderer(&log); }
+Drawing::Drawing(TestGame& t) : log(t.eng()), t_(t) {
+    t_.eng().set_renderer(&log);
+}
 
-Drawing::~Drawing() { t_.eng().set_renderer(t_.platform.renderer.get()); }
+Drawing::~Drawing() {
+    t_.eng().set_renderer(t_.platform.renderer.get());
+}
 
 void Drawing::frame() {
     Engine& e = t_.eng();

@@ -17,7 +17,7 @@ struct Drawn {
     bool overlay = false;  // with the engine: drawn in the screen overlay
     std::string sprite;    // with the engine, images: the sprite and frame the part belongs to
     int frame = -1;
-    ImagePart part;                        // images
+    ImagePart part;                       // images
     double x = 0, y = 0, x2 = 0, y2 = 0;  // rectangles and lines: both corners or ends
     double xscale = 1, yscale = 1, angle = 0;
     FontId font = 0;  // text lines
@@ -28,7 +28,7 @@ struct Drawn {
 };
 
 class DrawLog final : public Renderer {
-public:
+  public:
     DrawLog() = default;
     explicit DrawLog(Engine& e) : engine_(&e) {}
     std::vector<Drawn> items;
@@ -59,7 +59,7 @@ public:
                    double yscale, Color c, double alpha, bool blend) override;
     void end_frame() override {}
 
-private:
+  private:
     void shape(Drawn::Kind kind, double x1, double y1, double x2, double y2, Color c, double alpha,
                bool blend);
     void add(Drawn d);
@@ -71,7 +71,7 @@ private:
 // While alive, the game draws into `log`, which knows its engine; the headless machine
 // otherwise draws only the frames it captures, and into its own renderer.
 class Drawing {
-public:
+  public:
     explicit Drawing(TestGame& t);
     ~Drawing();
     Drawing(const Drawing&) = delete;
@@ -82,7 +82,7 @@ public:
     void redraw();
     DrawLog log;
 
-private:
+  private:
     TestGame& t_;
 };
 

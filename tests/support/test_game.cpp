@@ -58,9 +58,12 @@ std::string TestGame::read_save(int n) {
     return text ? SaveStore::decode_text(*text) : std::string();
 }
 
-bool TestGame::save_exists_on_disk(int n) { return platform.files->exists(SaveStore::file_name(n)); }
+bool TestGame::save_exists_on_disk(int n) {
+    return platform.files->exists(SaveStore::file_name(n));
+}
 
-double TestGame::save_number(int n, const std::string& section, const std::string& key, double def) {
+double TestGame::save_number(int n, const std::string& section, const std::string& key,
+                             double def) {
     return IniDocument::parse(read_save(n)).number(section, key, def);
 }
 

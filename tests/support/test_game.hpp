@@ -16,7 +16,7 @@ namespace qm::test {
 std::string test_room_file(const std::string& map);
 
 class TestGame {
-public:
+  public:
     explicit TestGame(HeadlessOptions options = {});
 
     HeadlessPlatform platform;

@@ -23,21 +23,23 @@ std::string tags_from(int first, int last) {
 // A folder that refuses to replace several files at once, but still writes one at a time: an
 // import that fell back on single writes would change files here.
 class NoBatchStore final : public FileStore {
-public:
+  public:
     explicit NoBatchStore(FileStore& inner) : inner_(inner) {}
     bool exists(const std::string& n) override { return inner_.exists(n); }
     bool remove(const std::string& n) override { return inner_.remove(n); }
     std::optional<std::string> read(const std::string& n) override { return inner_.read(n); }
     bool write(const std::string& n, std::string_view t) override { return inner_.write(n, t); }
-    bool write_all(const std::vector<std::pair<std::string, std::string>>&) override { return false; }
+    bool write_all(const std::vector<std::pair<std::string, std::string>>&) override {
+        return false;
+    }
     std::string folder() const override { return inner_.folder(); }
 
-private:
+  private:
     FileStore& inner_;
 };
 
 class BundleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { files = std::make_unique<DiskFileStore>(dir.path); }
     void put(int n, const std::string& text) { files->write(SaveStore::file_name(n), text); }
     std::string get(int n) { return files->read(SaveStore::file_name(n)).value_or("<missing>"); }
@@ -50,8 +52,8 @@ TEST_F(BundleTest, SectionsOfMissingSavesAreBareTagsAndLineEndsAreDropped) {
     put(0, "W0dlbmVyYWxd\r\nTGFuZz0x\n");
     put(1, "QUJD");
     put(7, "REVG\n");
-    EXPECT_EQ(build_bundle(*files), bundle_tag(0) + "W0dlbmVyYWxdTGFuZz0x" + bundle_tag(1) + "QUJD" +
-                                        tags_from(2, 6) + bundle_tag(7) + "REVG" +
+    EXPECT_EQ(build_bundle(*files), bundle_tag(0) + "W0dlbmVyYWxdTGFuZz0x" + bundle_tag(1) +
+                                        "QUJD" + tags_from(2, 6) + bundle_tag(7) + "REVG" +
                                         tags_from(8, 11));
 }
 
@@ -64,8 +66,8 @@ TEST_F(BundleTest, ExportThenWriteGivesEveryFileBackAndEmptyFilesForTheMissingOn
     for (int i = 0; i < kSaveFiles; ++i) files->remove(SaveStore::file_name(i));
     put(3, "b2xk");
     ASSERT_TRUE(write_bundle(*files, bundle));
-    std::map<int, std::string> expected = {{0, "W0dlbmVyYWxdTGFuZz0x"}, {1, "QUJD"}, {7, "REVG"},
-                                           {11, "TGFzdA=="}};
+    std::map<int, std::string> expected = {
+        {0, "W0dlbmVyYWxdTGFuZz0x"}, {1, "QUJD"}, {7, "REVG"}, {11, "TGFzdA=="}};
     for (int i = 0; i < kSaveFiles; ++i) EXPECT_EQ(get(i), expected[i]) << "save " << i;
 }
 
@@ -99,9 +101,8 @@ TEST(Bundle, Sections) {
          "AB CD " + bundle_tag(3)},
         {"a save ends at the first tag of the next one", tags_from(0, 1) + "XY" + tags_from(2, 11),
          1, "XY"},
-        {"save 1 is not cut at the tag of save 10", bundle_tag(0) + bundle_tag(1) + "Q" +
-                                                        tags_from(2, 11),
-         1, "Q"},
+        {"save 1 is not cut at the tag of save 10",
+         bundle_tag(0) + bundle_tag(1) + "Q" + tags_from(2, 11), 1, "Q"},
         {"the first occurrence of a tag counts",
          tags_from(0, 4) + "one" + bundle_tag(4) + "two" + tags_from(5, 11), 4,
          "one" + bundle_tag(4) + "two"},

@@ -1,5 +1,7 @@
 // Export and import of every save file from the settings screen of an Android device with the
 // storage access framework, through the host's picker, message boxes and yes/no question.
+#include "persistence/transfer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,6 @@
 #include "menus/menu_test.hpp"
 #include "persistence/base64.hpp"
 #include "persistence/save_store.hpp"
-#include "persistence/transfer.hpp"
 #include "platform/headless/recording_audio.hpp"
 
 namespace qm {
@@ -28,12 +29,14 @@ enum { kNoSaf, kNotValid, kCantLoad, kToImport };
 using Files = std::map<int, std::optional<std::string>>;
 
 class Transfer : public ::testing::Test {
-protected:
+  protected:
     explicit Transfer(int spanish = 0) : t(options()) {
         // Mouse mode 0 is already stored, so the clicks that drive the buttons store nothing.
-        t.write_save(0, "[General]\nLang=" + std::to_string(spanish) +
-                            "\nfx_volume=0.5\nambience_volume=0.8\nMouseMode=0\nTessbrook.Quillmoor=1\n");
-        t.write_save(1, "[Savefile]\nTotalLeaves=12\nleaf_id3=1\n[General]\nTessbrook.Quillmoor=1\n");
+        t.write_save(
+            0, "[General]\nLang=" + std::to_string(spanish) +
+                   "\nfx_volume=0.5\nambience_volume=0.8\nMouseMode=0\nTessbrook.Quillmoor=1\n");
+        t.write_save(1,
+                     "[Savefile]\nTotalLeaves=12\nleaf_id3=1\n[General]\nTessbrook.Quillmoor=1\n");
         t.write_save(7, "[Savefile]\nTutorialComplete=1\n[General]\nTessbrook.Quillmoor=1\n");
         t.start_in(room_settings);
         t.frames(1);
@@ -43,7 +46,9 @@ protected:
         o.saf = true;
         return o;
     }
-    std::optional<std::string> raw(int n) { return t.platform.files->read(SaveStore::file_name(n)); }
+    std::optional<std::string> raw(int n) {
+        return t.platform.files->read(SaveStore::file_name(n));
+    }
     Files snapshot() {
         Files f;
         for (int i = 0; i < kSaveFiles; ++i) f[i] = raw(i);
@@ -71,7 +76,8 @@ TEST_F(Transfer, ExportThenImportGivesBackEveryFileAndRestartsWithIt) {
     EXPECT_EQ(t.host().exported_name, "Quillmoor All Save Files");
     const HostCall& call = t.host().log.back();
     EXPECT_EQ(call.name, "export_file");
-    EXPECT_EQ(call.args, (std::vector<std::string>{t.host().exported_text, "Quillmoor All Save Files", "0"}));
+    EXPECT_EQ(call.args,
+              (std::vector<std::string>{t.host().exported_text, "Quillmoor All Save Files", "0"}));
     EXPECT_TRUE(bundle_valid(bundle));
     EXPECT_EQ(bundle.find(bundle_tag(0)), 0u);
     EXPECT_TRUE(t.host().messages.empty());
@@ -101,9 +107,10 @@ TEST_F(Transfer, ExportThenImportGivesBackEveryFileAndRestartsWithIt) {
 }
 
 TEST_F(Transfer, ImportedSettingsAreThoseOfTheNextStart) {
-    std::string other = bundle_tag(0) +
-                        base64_encode("[General]\nLang=1\nfx_volume=0.2\nambience_volume=0.3\n"
-                                      "Tessbrook.Quillmoor=1\n");
+    std::string other =
+        bundle_tag(0) + base64_encode(
+                            "[General]\nLang=1\nfx_volume=0.2\nambience_volume=0.3\n"
+                            "Tessbrook.Quillmoor=1\n");
     for (int i = 1; i < kSaveFiles; ++i) other += bundle_tag(i);
     t.host().answers.push_back(true);
     import(base64_encode(other));
@@ -165,7 +172,8 @@ TEST_F(Transfer, EveryFailureShowsItsMessageAndChangesNothing) {
 // The folder takes no new file (here the temporary file's name is held by a folder): the player
 // is told, and every save stays as it was.
 TEST_F(Transfer, AnImportTheFolderCannotTakeSaysSoAndChangesNothing) {
-    std::filesystem::create_directories(t.platform.data_dir + "/" + SaveStore::file_name(5) + ".tmp/held");
+    std::filesystem::create_directories(t.platform.data_dir + "/" + SaveStore::file_name(5) +
+                                        ".tmp/held");
     Files before = snapshot();
     std::string bundle = exported();
     t.host().messages.clear();
@@ -176,7 +184,9 @@ TEST_F(Transfer, AnImportTheFolderCannotTakeSaysSoAndChangesNothing) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("nothing changed"), std::string::npos) << err;
     ASSERT_EQ(t.host().messages.size(), 1u);
-    EXPECT_EQ(t.host().messages[0], "The saves could not be imported: their folder cannot be written.#Nothing was changed.");
+    EXPECT_EQ(
+        t.host().messages[0],
+        "The saves could not be imported: their folder cannot be written.#Nothing was changed.");
     EXPECT_EQ(t.room_name(), "settings");
     EXPECT_EQ(snapshot(), before);
 }
@@ -209,7 +219,7 @@ TEST_F(Transfer, ThePickersInputIsUndoneTwoFramesLater) {
 }
 
 class SpanishTransfer : public Transfer {
-protected:
+  protected:
     SpanishTransfer() : Transfer(1) {}
 };
 
@@ -217,7 +227,8 @@ TEST_F(SpanishTransfer, TextsAndTheHostsLanguage) {
     import("error");
     ASSERT_EQ(t.host().messages.size(), 1u);
     EXPECT_EQ(t.host().messages[0], "No se pudo cargar el archivo.");
-    EXPECT_EQ(t.host().log[t.host().log.size() - 2].line(), "import_file Quillmoor todos archivos guardados 1");
+    EXPECT_EQ(t.host().log[t.host().log.size() - 2].line(),
+              "import_file Quillmoor todos archivos guardados 1");
     t.host().answers.push_back(false);
     import(exported());
     ASSERT_EQ(t.host().questions.size(), 1u);

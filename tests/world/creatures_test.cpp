@@ -101,7 +101,7 @@ TEST(Beatle, WalksAwayFromARock) {
 
 TEST(Bee, TurnsAt101PxFromItsStartOrAtATurningBlock) {
     WorldGame w("world_movers");
-    Instance& free_bee = w.placed(1);   // starts at x 300, nothing near
+    Instance& free_bee = w.placed(1);    // starts at x 300, nothing near
     Instance& walled_bee = w.placed(2);  // starts at 600, a turning block from x 650
     double far = 0, most_x = 0, least_x = 1e9;
     bool turned_back = false;
@@ -161,7 +161,7 @@ TEST(Grasshopper, RestsNearTheEndsOfItsPathAndLeapsBetween) {
 
 TEST(Ladybug, WalksItsPathFacingItsWayAndTurnsAtBlocksOnlyWithCollides) {
     WorldGame w("world_movers");
-    Instance& turning = w.placed(8);  // collides 1, turning block from x 840
+    Instance& turning = w.placed(8);   // collides 1, turning block from x 840
     Instance& passing = w.placed(10);  // no collides, same block
     double most_turning = 0, most_passing = 0;
     int turns = 0;

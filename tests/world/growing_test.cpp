@@ -139,8 +139,8 @@ TEST(Block, BecomesALandingOrTurningBlockAtRoomStartCollidesFirst) {
 
 TEST(VineSpawn, ADropSetsItOffAndItGrowsAColumnOf560Px) {
     WorldGame w("world_vines");
-    auto& spawn = w.placed_as<VineSpawn>(2);   // length 70, at y 1184
-    auto& idle = w.placed_as<VineSpawn>(4);    // no drop reaches it
+    auto& spawn = w.placed_as<VineSpawn>(2);  // length 70, at y 1184
+    auto& idle = w.placed_as<VineSpawn>(4);   // no drop reaches it
     auto vines_at = [&](double x) {
         std::vector<Instance*> out;
         for (Instance* v : w.all(vine))
@@ -193,7 +193,8 @@ TEST(Vine, DrawsOnlyTheTilesThatMeetTheGameView) {
         d.redraw();
         std::vector<double> tops;
         for (const test::Drawn& i : d.log.items)
-            if (i.kind == test::Drawn::image && i.part.image == img && i.x == 2000) tops.push_back(i.y);
+            if (i.kind == test::Drawn::image && i.part.image == img && i.x == 2000)
+                tops.push_back(i.y);
         EXPECT_EQ(tops, c.tops) << c.vx << "," << c.vy;
     }
 }

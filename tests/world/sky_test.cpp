@@ -1,11 +1,12 @@
 // The sky's colours, its clouds and the rain of after_hours.
+#include "gameplay/sky.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "gameplay/cloud.hpp"
-#include "gameplay/sky.hpp"
 #include "support/draw_log.hpp"
 #include "world/world_fixture.hpp"
 
@@ -14,7 +15,9 @@ namespace {
 
 using test::WorldGame;
 
-Sky& the_sky(WorldGame& w) { return dynamic_cast<Sky&>(*w.first(sky)); }
+Sky& the_sky(WorldGame& w) {
+    return dynamic_cast<Sky&>(*w.first(sky));
+}
 
 TEST(Sky, ColoursPerRoom) {
     struct Case {
@@ -180,7 +183,7 @@ void expect_rain_everywhere(test::TestGame& t, int count, const char* name) {
 
 TEST(Rain, FallsOverTheWholeRoomFromTheFirstFrame) {
     {
-        WorldGame w("world_rain", room_after_hours);  // 1376 x 768
+        WorldGame w("world_rain", room_after_hours);   // 1376 x 768
         expect_rain_everywhere(w, 210, "world_rain");  // 2 a frame for 105 frames
     }
     test::TestGame t;  // the real after_hours, 1,408 px tall

@@ -10,7 +10,7 @@
 namespace qm::test {
 
 class WorldGame : public TestGame {
-public:
+  public:
     // Enters test room `room` (after one frame of the intro); no frame of it has run yet.
     explicit WorldGame(const std::string& room);
     // Enters test room `map` under the name of one of the game's rooms (the sky, the rain and

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content_check/content_check.hpp"
-#include "record/headless_platform.hpp"
 #include "platform/arguments.hpp"
+#include "record/headless_platform.hpp"
 
 int main(int argc, char** argv) {
     qm::Utf8Arguments utf8(argc, argv);

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "engine/content_error.hpp"
+#include "engine/files.hpp"
+#include "platform/arguments.hpp"
 #include "record/script.hpp"
 #include "runner.hpp"
 #include "soak.hpp"
-#include "engine/files.hpp"
-#include "platform/arguments.hpp"
 
 namespace {
 
@@ -28,7 +28,8 @@ bool read_input(const std::string& path, const char* what, Parse parse) {
     while (text.size() <= qm::kMaxScriptFile && text.size() - line_start <= qm::kMaxScriptLine &&
            in.read(chunk, sizeof chunk).gcount() > 0) {
         const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
-        if (std::size_t nl = got.rfind('\n'); nl != std::string_view::npos) line_start = text.size() + nl + 1;
+        if (std::size_t nl = got.rfind('\n'); nl != std::string_view::npos)
+            line_start = text.size() + nl + 1;
         text.append(got);
     }
     if (text.size() > qm::kMaxScriptFile) {
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
         }
         std::vector<qm::ScriptEvent> script;
         if (!options.script_file.empty() &&
-            !read_input(options.script_file, "script", [&](const std::string& text) { script = qm::parse_script(text); }))
+            !read_input(options.script_file, "script",
+                        [&](const std::string& text) { script = qm::parse_script(text); }))
             return 2;
         return qm::run_runner(options, script, std::cout);
     } catch (const qm::ContentError& e) {

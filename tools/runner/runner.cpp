@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "audio/sounds.hpp"
 #include "content_check/content_check.hpp"
@@ -26,7 +25,8 @@ const char* kRunnerUsage =
     "usage: quillmoor-run --frames N [options]\n"
     "  --data DIR            save folder (default: a fresh temporary folder)\n"
     "  --content DIR         content folder (default: the source tree's content/)\n"
-    "  --os NAME             windows, macos, linux, ios, android, winphone, tizen, win8native, uwp\n"
+    "  --os NAME             windows, macos, linux, ios, android, winphone, tizen, win8native, "
+    "uwp\n"
     "  --os-version N        the system's version code (macOS: major<<24 | minor<<12 | patch)\n"
     "  --touchscreen 0|1  --gamepads 0|1  --saf 0|1  --keyboard 0|1\n"
     "  --window WxH (default 1366x768)  --dpi N (default 96)  --fullscreen 0|1  --seed N\n"
@@ -34,11 +34,12 @@ const char* kRunnerUsage =
     "  --dump F1,F2,...      the game's state as one JSON line after each of these frames\n"
     "  --dump-every N        ... and after every Nth frame\n"
     "  --shot FRAME:FILE.png a screenshot of that frame (repeatable)\n"
-"  --shot-dir DIR        a recording's own shot events write their plain file names into DIR\n"
+    "  --shot-dir DIR        a recording's own shot events write their plain file names into DIR\n"
     "                        (without it they write nothing)\n"
     "  --shot-text 0|1       screenshots show text (default 1; 0 shows what lies behind it)\n"
     "  --room NAME|FILE.tmj  go to that room (or that map) at the end of frame 0\n"
-    "  --profile N           ... and play it as save file N (0 to 11; default 0, the settings file)\n"
+    "  --profile N           ... and play it as save file N (0 to 11; default 0, the settings "
+    "file)\n"
     "  --replay FILE         play a recording of the game again and check it (no --frames), in a\n"
     "                        fresh folder; with --data, a folder holding saves is refused\n"
     "  --overwrite           ... unless this is given: the replay replaces them\n"
@@ -138,7 +139,8 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             if (x == std::string::npos) throw UsageError("--window takes WxH");
             o.platform.window_w = static_cast<int>(whole(v.substr(0, x), "width"));
             o.platform.window_h = static_cast<int>(whole(v.substr(x + 1), "height"));
-            if (o.platform.window_w <= 0 || o.platform.window_h <= 0) throw UsageError("--window takes WxH");
+            if (o.platform.window_w <= 0 || o.platform.window_h <= 0)
+                throw UsageError("--window takes WxH");
         } else if (a == "--dpi") {
             o.platform.dpi = static_cast<double>(whole(value(), "dpi"));
         } else if (a == "--fullscreen") {
@@ -168,7 +170,9 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
             o.start_room = value();
         } else if (a == "--profile") {
             o.profile = whole(value(), "profile");
-            if (o.profile >= kSaveFiles) throw UsageError("--profile takes a save file 0 to " + std::to_string(kSaveFiles - 1));
+            if (o.profile >= kSaveFiles)
+                throw UsageError("--profile takes a save file 0 to " +
+                                 std::to_string(kSaveFiles - 1));
         } else if (a == "--replay") {
             o.replay_file = value();
         } else if (a == "--overwrite") {
@@ -189,15 +193,18 @@ RunnerOptions parse_runner_options(int argc, char** argv) {
     return o;
 }
 
-void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots, bool as_real_pad) {
+void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::string>& shots,
+                 bool as_real_pad) {
     Engine& e = *p.engine;
     Input& in = e.input;
     const std::string& v = ev.verb;
     if (v == "key") {
         in.key_event(key_code(ev.args[0], p.host.system == Os::android), ev.action == "down");
     } else if (v == "mouse") {
-        if (ev.action == "move") in.pointer_move(0, ev.numbers[0], ev.numbers[1]);
-        else in.pointer_button(0, ev.action == "down");
+        if (ev.action == "move")
+            in.pointer_move(0, ev.numbers[0], ev.numbers[1]);
+        else
+            in.pointer_button(0, ev.action == "down");
     } else if (v == "touch") {
         int f = static_cast<int>(ev.numbers[0]);
         if (ev.action != "up") in.pointer_move(f, ev.numbers[1], ev.numbers[2]);
@@ -222,15 +229,24 @@ void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::st
     } else if (v == "host") {
         const std::string& a = ev.action;
         bool on = !ev.numbers.empty() && ev.numbers[0] > 0.5;
-        if (a == "keyboard") p.host.keyboard = on;
-        else if (a == "touchscreen") p.host.touchscreen = on;
-        else if (a == "saf") p.host.saf = on;
-        else if (a == "mouse_moved") p.host.mouse_moved = on;
-        else if (a == "legacy_pads") p.host.legacy_pads = on;
-        else if (a == "touch_or_mouse") p.host.touch_or_mouse = static_cast<int>(ev.numbers[0]);
-        else if (a == "mapped") p.host.mapped_pads.insert(ev.args[0]);
-        else if (a == "imported") p.host.imported = ev.args[0];
-        else if (a == "answer") p.host.answers.push_back(on);
+        if (a == "keyboard")
+            p.host.keyboard = on;
+        else if (a == "touchscreen")
+            p.host.touchscreen = on;
+        else if (a == "saf")
+            p.host.saf = on;
+        else if (a == "mouse_moved")
+            p.host.mouse_moved = on;
+        else if (a == "legacy_pads")
+            p.host.legacy_pads = on;
+        else if (a == "touch_or_mouse")
+            p.host.touch_or_mouse = static_cast<int>(ev.numbers[0]);
+        else if (a == "mapped")
+            p.host.mapped_pads.insert(ev.args[0]);
+        else if (a == "imported")
+            p.host.imported = ev.args[0];
+        else if (a == "answer")
+            p.host.answers.push_back(on);
     } else if (v == "shot") {
         shots.push_back(ev.args[0]);
     } else if (v == "room") {
@@ -242,7 +258,7 @@ void apply_event(HeadlessPlatform& p, const ScriptEvent& ev, std::vector<std::st
 namespace {
 
 class JsonFields final : public FieldVisitor {
-public:
+  public:
     JsonFields(nlohmann::json& out, const Engine& e) : out_(out), e_(e) {}
     void field(const char* name, double& v) override { out_[name] = v; }
     void field(const char* name, std::string& v) override { out_[name] = v; }
@@ -253,7 +269,7 @@ public:
     void field(const char* name, std::vector<double>& v) override { out_[name] = v; }
     void field(const char* name, std::vector<std::string>& v) override { out_[name] = v; }
 
-private:
+  private:
     nlohmann::json& out_;
     const Engine& e_;
 };
@@ -264,7 +280,9 @@ void motion_fields(const Instance& i, nlohmann::json& o) {
     o["vspeed"] = i.vspeed;
     o["speed"] = std::hypot(i.hspeed, i.vspeed);
     // Degrees, 0 to the right and 90 up, as the game counts directions.
-    double dir = i.hspeed == 0 && i.vspeed == 0 ? 0 : std::atan2(-i.vspeed, i.hspeed) * 180 / std::numbers::pi;
+    double dir = i.hspeed == 0 && i.vspeed == 0
+                     ? 0
+                     : std::atan2(-i.vspeed, i.hspeed) * 180 / std::numbers::pi;
     o["direction"] = dir < 0 ? dir + 360 : dir;
     o["gravity"] = i.gravity;
     o["friction"] = i.friction;
@@ -348,12 +366,19 @@ std::string dump_state(HeadlessPlatform& p, long frame) {
     }
     j["width"] = g.g.width;
     j["height"] = g.g.height;
-    j["window"] = {{"w", p.window.w}, {"h", p.window.h}, {"fullscreen", p.window.is_fullscreen},
+    j["window"] = {{"w", p.window.w},
+                   {"h", p.window.h},
+                   {"fullscreen", p.window.is_fullscreen},
                    {"frame_image", e.frame_image}};
     nlohmann::json views = nlohmann::json::array();
     for (const View& v : e.views)
-        views.push_back({{"visible", v.visible}, {"x", v.x}, {"y", v.y}, {"w", v.w}, {"h", v.h},
-                         {"port_w", v.port_w}, {"port_h", v.port_h}});
+        views.push_back({{"visible", v.visible},
+                         {"x", v.x},
+                         {"y", v.y},
+                         {"w", v.w},
+                         {"h", v.h},
+                         {"port_w", v.port_w},
+                         {"port_h", v.port_h}});
     j["views"] = views;
     nlohmann::json inst = nlohmann::json::array();
     for (const auto& up : e.all()) {
@@ -410,9 +435,11 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
     if (rec) {
         for (int n = 0; n < kSaveFiles; ++n) {
             const auto& text = rec->start.saves[static_cast<std::size_t>(n)];
-            bool done = text ? p.files->write(SaveStore::file_name(n), *text) : p.files->remove(SaveStore::file_name(n));
+            bool done = text ? p.files->write(SaveStore::file_name(n), *text)
+                             : p.files->remove(SaveStore::file_name(n));
             if (!done) {
-                err << "quillmoor-run: cannot write save file " << n << " into " << p.data_dir << "\n";
+                err << "quillmoor-run: cannot write save file " << n << " into " << p.data_dir
+                    << "\n";
                 return 2;
             }
         }
@@ -433,7 +460,8 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
         std::vector<std::string> shot_files;
         auto range = by_frame.equal_range(f);
         // A recording holds every raw button the real pad reported; a script names roles.
-        for (auto it = range.first; it != range.second; ++it) apply_event(p, *it->second, shot_files, !rec);
+        for (auto it = range.first; it != range.second; ++it)
+            apply_event(p, *it->second, shot_files, !rec);
         // A recording's own shots are names from someone else's file: only inside --shot-dir.
         const std::size_t recorded_shots = rec ? shot_files.size() : 0;
         auto sr = shots.equal_range(f);
@@ -446,11 +474,13 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
                 std::string stem = o.start_room.substr(o.start_room.find_last_of('/') + 1);
                 std::string name = stem.substr(0, stem.size() - 4);
                 r = p.engine->add_room(name, o.start_room);
-                check_room_images(p.engine->room_map(r));  // a broken image stops the run, naming it
+                check_room_images(
+                    p.engine->room_map(r));  // a broken image stops the run, naming it
                 // As the window does: the checker's findings are said, and the map plays.
                 ContentReport report;
                 check_room(*p.game, p.engine->room_map(r), report, !is_game_room(name));
-                for (const ContentProblem& problem : report.problems) err << "quillmoor-run: " << problem.text() << "\n";
+                for (const ContentProblem& problem : report.problems)
+                    err << "quillmoor-run: " << problem.text() << "\n";
             }
             if (r < 0) {
                 err << "quillmoor-run: unknown room " << o.start_room << "\n";
@@ -466,7 +496,8 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
             if (i >= recorded_shots) {
                 if (!p.save_capture(file)) err << "quillmoor-run: could not write " << file << "\n";
             } else if (!o.shot_dir.empty()) {
-                if (!p.save_capture_in(o.shot_dir, file)) err << "quillmoor-run: could not write " << file << "\n";
+                if (!p.save_capture_in(o.shot_dir, file))
+                    err << "quillmoor-run: could not write " << file << "\n";
             } else if (!shots_skipped) {
                 shots_skipped = true;
                 err << "replay: the recording's shot events (" << file
@@ -482,8 +513,8 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
         auto c = checks.find(f);
         if (c != checks.end()) {
             if (auto diff = follower.verify(*c->second, *p.engine, *p.game, *p.files)) {
-                err << "replay: frame " << f << ": " << *diff << " differs from the recording (its line "
-                    << c->second->line << ")\n";
+                err << "replay: frame " << f << ": " << *diff
+                    << " differs from the recording (its line " << c->second->line << ")\n";
                 return 1;
             }
             ++matched;
@@ -492,7 +523,8 @@ int run_frames(const RunnerOptions& o, const std::vector<ScriptEvent>& script, c
     out.flush();
     if (rec) {
         if (f < o.frames) {
-            err << "replay: the game ended after " << f << " frames; the recording goes on to " << o.frames << "\n";
+            err << "replay: the game ended after " << f << " frames; the recording goes on to "
+                << o.frames << "\n";
             return 1;
         }
         out << "replay: " << matched << " checks matched over " << f << " frames\n";
@@ -506,12 +538,15 @@ int run_runner(const RunnerOptions& o, const std::vector<ScriptEvent>& script, s
     return run_frames(o, script, nullptr, out, std::cerr);
 }
 
-bool replay_may_use_folder(const std::string& folder, const Recording& rec, bool overwrite, std::ostream& err) {
+bool replay_may_use_folder(const std::string& folder, const Recording& rec, bool overwrite,
+                           std::ostream& err) {
     std::string replaced, deleted;
     for (int n = 0; n < kSaveFiles; ++n) {
         std::string name = SaveStore::file_name(n);
         std::error_code ec;  // anything of that name: a file, a link, a folder
-        if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(folder) / name, ec))) continue;
+        if (!std::filesystem::exists(
+                std::filesystem::symlink_status(std::filesystem::path(folder) / name, ec)))
+            continue;
         std::string& list = rec.start.saves[static_cast<std::size_t>(n)] ? replaced : deleted;
         list += (list.empty() ? "" : ", ") + name;
     }
@@ -540,7 +575,8 @@ int run_replay(RunnerOptions o, const Recording& rec, std::ostream& out, std::os
     po.seed = rec.start.seed;
     po.touchscreen = po.saf = po.keyboard = false;
     o.frames = rec.frames();
-    if (!po.data_dir.empty() && !replay_may_use_folder(po.data_dir, rec, o.overwrite, err)) return 2;
+    if (!po.data_dir.empty() && !replay_may_use_folder(po.data_dir, rec, o.overwrite, err))
+        return 2;
     return run_frames(o, rec.events, &rec, out, err);
 }
 

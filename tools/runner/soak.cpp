@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/files.hpp"
 #include "frame/global_controller.hpp"
@@ -36,7 +35,7 @@ namespace {
 
 // splitmix64: small, fast and the same on every machine and library.
 class SoakRandom {
-public:
+  public:
     explicit SoakRandom(std::uint64_t seed) : s_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (s_ += 0x9e3779b97f4a7c15ULL);
@@ -45,11 +44,13 @@ public:
         return z ^ (z >> 31);
     }
     double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    int below(int n) {
+        return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
+    }
     bool chance(double p) { return unit() < p; }
     double between(double a, double b) { return a + (b - a) * unit(); }
 
-private:
+  private:
     std::uint64_t s_;
 };
 
@@ -61,51 +62,69 @@ struct WeightedKey {
 // Movement most of the time, the action keys often, the keys that pause, go back or quit now
 // and then, and anything else the keyboard has rarely.
 const WeightedKey kKeys[] = {
-    {"Left", 6},    {"Right", 8},    {"Up", 5},        {"Down", 4},    {"A", 3},       {"D", 4},
-    {"W", 3},       {"S", 2},        {"C", 1},         {"Space", 3},   {"Z", 3},       {"X", 2},
-    {"E", 1},       {"F", 1},        {"Enter", 2},     {"Q", 0.6},     {"P", 0.6},     {"M", 0.4},
-    {"Escape", 0.4}, {"Backspace", 0.3}, {"Pause", 0.2}, {"Back", 0.2}, {"Menu", 0.2},
-    {"Numpad2", 0.3}, {"Numpad4", 0.3}, {"Numpad6", 0.3}, {"Numpad7", 0.3}, {"Numpad8", 0.3},
-    {"Numpad9", 0.3}, {"NumpadEnter", 0.3}, {"Tab", 0.1}, {"Shift", 0.1}, {"Control", 0.1},
-    {"Alt", 0.1},   {"F11", 0.05},   {"B", 0.1},       {"Numpad0", 0.1}, {"7", 0.1},
+    {"Left", 6},      {"Right", 8},     {"Up", 5},        {"Down", 4},      {"A", 3},
+    {"D", 4},         {"W", 3},         {"S", 2},         {"C", 1},         {"Space", 3},
+    {"Z", 3},         {"X", 2},         {"E", 1},         {"F", 1},         {"Enter", 2},
+    {"Q", 0.6},       {"P", 0.6},       {"M", 0.4},       {"Escape", 0.4},  {"Backspace", 0.3},
+    {"Pause", 0.2},   {"Back", 0.2},    {"Menu", 0.2},    {"Numpad2", 0.3}, {"Numpad4", 0.3},
+    {"Numpad6", 0.3}, {"Numpad7", 0.3}, {"Numpad8", 0.3}, {"Numpad9", 0.3}, {"NumpadEnter", 0.3},
+    {"Tab", 0.1},     {"Shift", 0.1},   {"Control", 0.1}, {"Alt", 0.1},     {"F11", 0.05},
+    {"B", 0.1},       {"Numpad0", 0.1}, {"7", 0.1},
 };
 
 const char* const kPadNames[] = {
-    "Xbox 360 Controller", "Wireless Controller", "PS4 Controller", "PS3 Controller",
-    "Generic USB Joystick", "", "Controller (XBOX 360 For Windows)", "8Bitdo SN30 Pro",
+    "Xbox 360 Controller",
+    "Wireless Controller",
+    "PS4 Controller",
+    "PS3 Controller",
+    "Generic USB Joystick",
+    "",
+    "Controller (XBOX 360 For Windows)",
+    "8Bitdo SN30 Pro",
     "\xc3\xb1 \xff\xfe broken \x01 name",
     ("a very long description that goes on and on and on "
      "and on and on and on and on and on and on and on and on and on and on and on and on")};
 
-const char* const kRoles[] = {"button_a", "button_b", "button_x", "button_y", "dpad_up",
-                              "dpad_down", "dpad_left", "dpad_right", "bumper_left",
-                              "trigger_left", "bumper_right", "trigger_right", "start", "select"};
+const char* const kRoles[] = {"button_a",    "button_b",     "button_x",     "button_y",
+                              "dpad_up",     "dpad_down",    "dpad_left",    "dpad_right",
+                              "bumper_left", "trigger_left", "bumper_right", "trigger_right",
+                              "start",       "select"};
 const char* const kAxes[] = {"left_x", "left_y", "right_x", "right_y"};
 
 struct Size {
     int w, h;
 };
 // Window sizes a player or a window system produces, from minimised to a big monitor.
-const Size kSizes[] = {{1366, 768}, {1920, 1080}, {800, 600}, {1024, 500}, {2560, 1080},
+const Size kSizes[] = {{1366, 768}, {1920, 1080}, {800, 600},  {1024, 500},  {2560, 1080},
                        {600, 1000}, {600, 440},   {1280, 800}, {3840, 2160}, {640, 1136},
-                       {1, 1},      {0, 0},       {1, 2000},  {2000, 1}};
+                       {1, 1},      {0, 0},       {1, 2000},   {2000, 1}};
 
-const Os kSystems[] = {Os::linux, Os::windows, Os::android, Os::macos, Os::ios,
+const Os kSystems[] = {Os::linux, Os::windows,    Os::android,  Os::macos, Os::ios,
                        Os::uwp,   Os::win8native, Os::winphone, Os::tizen};
 
 enum class Visit {
-    intro, main_menu, settings, bonus_levels, credits, stats, game, tutorial, after_hours,
-    bonus_from_menu, animation_1, animation_2
+    intro,
+    main_menu,
+    settings,
+    bonus_levels,
+    credits,
+    stats,
+    game,
+    tutorial,
+    after_hours,
+    bonus_from_menu,
+    animation_1,
+    animation_2
 };
-const Visit kPlan[] = {Visit::intro,       Visit::main_menu,   Visit::settings,
-                       Visit::bonus_levels, Visit::credits,    Visit::stats,
-                       Visit::game,        Visit::tutorial,    Visit::after_hours,
-                       Visit::bonus_from_menu, Visit::animation_1, Visit::animation_2};
+const Visit kPlan[] = {
+    Visit::intro,       Visit::main_menu,       Visit::settings,    Visit::bonus_levels,
+    Visit::credits,     Visit::stats,           Visit::game,        Visit::tutorial,
+    Visit::after_hours, Visit::bonus_from_menu, Visit::animation_1, Visit::animation_2};
 
 // Pulls a pad out in the middle of a frame: in its begin step, after the frame's pad snapshot
 // and role table, before any frame update reads an action.
 class MidFrameUnplug final : public GameObject {
-public:
+  public:
     static constexpr KindId kKind = kKindCount + 5;  // the soak's own kind
     FramePads* pads = nullptr;
     int slot = 0;
@@ -132,7 +151,7 @@ long resident_kb() {
 }
 
 class Soak {
-public:
+  public:
     explicit Soak(const SoakOptions& o) : o_(o), rnd_(o.seed) {}
 
     SoakReport run() {
@@ -162,7 +181,7 @@ public:
         return r_;
     }
 
-private:
+  private:
     // ---- program starts and room visits ------------------------------------------------
     void cycle() {
         system_ = kSystems[r_.cycles % (sizeof kSystems / sizeof kSystems[0])];
@@ -216,12 +235,23 @@ private:
         Engine& e = *p_->engine;
         Globals& g = p_->game->g;
         switch (v) {
-            case Visit::intro: break;
-            case Visit::main_menu: e.goto_room(room_main_menu); break;
-            case Visit::settings: e.goto_room(room_settings); break;
-            case Visit::bonus_levels: e.goto_room(room_bonus_levels); break;
-            case Visit::credits: e.goto_room(room_credits); break;
-            case Visit::stats: e.goto_room(room_stats); break;
+            case Visit::intro:
+                break;
+            case Visit::main_menu:
+                e.goto_room(room_main_menu);
+                break;
+            case Visit::settings:
+                e.goto_room(room_settings);
+                break;
+            case Visit::bonus_levels:
+                e.goto_room(room_bonus_levels);
+                break;
+            case Visit::credits:
+                e.goto_room(room_credits);
+                break;
+            case Visit::stats:
+                e.goto_room(room_stats);
+                break;
             case Visit::game:
                 g.profile = 1 + rnd_.below(4);
                 e.goto_room(room_game);
@@ -241,8 +271,12 @@ private:
                 e.goto_room(menus[rnd_.below(5)]);
                 break;
             }
-            case Visit::animation_1: e.goto_room(room_animation_1); break;
-            case Visit::animation_2: e.goto_room(room_animation_2); break;
+            case Visit::animation_1:
+                e.goto_room(room_animation_1);
+                break;
+            case Visit::animation_2:
+                e.goto_room(room_animation_2);
+                break;
         }
         // The played levels get twice the time of the menus and the ending.
         bool played = v == Visit::game || v == Visit::tutorial || v == Visit::after_hours ||
@@ -257,8 +291,8 @@ private:
         if (o_.progress && p_)
             *o_.progress << "soak seed " << o_.seed << ": visit " << r_.visits << " ended in "
                          << p_->engine->room_name() << " at frame " << r_.frames << ", "
-                         << p_->engine->all().size() << " instances, " << heap_kb()
-                         << " kB heap" << std::endl;
+                         << p_->engine->all().size() << " instances, " << heap_kb() << " kB heap"
+                         << std::endl;
     }
 
     // Presses the idle hero of the menu the way a player does: the pointer and the cursor on
@@ -348,12 +382,14 @@ private:
     void switch_device() {
         for (const auto& k : held_) event("key", "up", {k}, {});
         held_.clear();
-        for (auto [slot, control] : pad_held_) event("pad", "button", {}, {double(slot), double(control), 0});
+        for (auto [slot, control] : pad_held_)
+            event("pad", "button", {}, {double(slot), double(control), 0});
         pad_held_.clear();
         for (int slot = 0; slot < 4; ++slot)
-            for (const char* a : kAxes) event("pad", "axis", {}, {double(slot), double(pad_control(a)), 0});
-        const Device devices[] = {Device::keyboard, Device::keyboard, Device::pad, Device::mouse,
-                                  Device::touch, Device::mixed};
+            for (const char* a : kAxes)
+                event("pad", "axis", {}, {double(slot), double(pad_control(a)), 0});
+        const Device devices[] = {Device::keyboard, Device::keyboard, Device::pad,
+                                  Device::mouse,    Device::touch,    Device::mixed};
         device_ = devices[rnd_.below(6)];
         device_left_ = 100 + rnd_.below(700);
         if (device_ == Device::pad && !p_->pads.connected(0) && rnd_.chance(0.9))
@@ -372,8 +408,10 @@ private:
             std::string k = random_key();
             bool down = !held_.count(k);
             event("key", down ? "down" : "up", {k}, {});
-            if (down) held_.insert(k);
-            else held_.erase(k);
+            if (down)
+                held_.insert(k);
+            else
+                held_.erase(k);
         }
         if (!held_.empty() && rnd_.chance(0.01)) {
             for (const auto& k : held_) event("key", "up", {k}, {});
@@ -383,12 +421,13 @@ private:
         if (device_ == Device::mouse || mixed) {
             if (rnd_.chance(0.05 * rate))
                 event("mouse", "move", {}, {rnd_.between(-20, w + 20), rnd_.between(-20, h + 20)});
-            if (rnd_.chance(0.03 * rate)) event("mouse", e.input.pointer_held(0) ? "up" : "down", {}, {});
+            if (rnd_.chance(0.03 * rate))
+                event("mouse", e.input.pointer_held(0) ? "up" : "down", {}, {});
             if (rnd_.chance(0.006 * rate)) {
                 std::vector<Instance*> buttons = e.list(button);
                 if (!buttons.empty()) {
-                    auto* b = static_cast<Button*>(
-                        buttons[static_cast<std::size_t>(rnd_.below(static_cast<int>(buttons.size())))]);
+                    auto* b = static_cast<Button*>(buttons[static_cast<std::size_t>(
+                        rnd_.below(static_cast<int>(buttons.size())))]);
                     event("mouse", "move", {}, {b->centre_x(), b->pos_y});
                     event("mouse", "down", {}, {});
                 }
@@ -398,9 +437,12 @@ private:
         if ((device_ == Device::touch || mixed) && rnd_.chance(0.04 * rate)) {
             int f = rnd_.chance(0.7) ? 0 : 1 + rnd_.below(2);
             double x = rnd_.between(0, w), y = rnd_.between(0, h);
-            if (!e.input.pointer_held(f)) event("touch", "down", {}, {double(f), x, y});
-            else if (rnd_.chance(0.5)) event("touch", "move", {}, {double(f), x, y});
-            else event("touch", "up", {}, {double(f)});
+            if (!e.input.pointer_held(f))
+                event("touch", "down", {}, {double(f), x, y});
+            else if (rnd_.chance(0.5))
+                event("touch", "move", {}, {double(f), x, y});
+            else
+                event("touch", "up", {}, {double(f)});
         }
         // Pads are pressed while they are there, and come and go under every device.
         if ((device_ == Device::pad || mixed) && rnd_.chance(0.1 * rate)) {
@@ -408,9 +450,12 @@ private:
             int control = rnd_.chance(0.8) ? pad_control(kRoles[rnd_.below(14)]) : rnd_.below(24);
             auto key = std::make_pair(slot, control);
             bool down = !pad_held_.count(key);
-            event("pad", "button", {}, {double(slot), double(control), down ? (rnd_.chance(0.2) ? rnd_.unit() : 1) : 0});
-            if (down) pad_held_.insert(key);
-            else pad_held_.erase(key);
+            event("pad", "button", {},
+                  {double(slot), double(control), down ? (rnd_.chance(0.2) ? rnd_.unit() : 1) : 0});
+            if (down)
+                pad_held_.insert(key);
+            else
+                pad_held_.erase(key);
         }
         if ((device_ == Device::pad || mixed) && rnd_.chance(0.04 * rate)) {
             int slot = rnd_.chance(0.8) ? 0 : rnd_.below(4);
@@ -427,7 +472,8 @@ private:
         if (rnd_.chance(0.001)) {
             if (auto* u = static_cast<MidFrameUnplug*>(e.create(MidFrameUnplug::kKind, 0, 0))) {
                 u->pads = &p_->pads;
-                u->slot = p_->game->g.gp >= 0 && rnd_.chance(0.7) ? static_cast<int>(p_->game->g.gp) : rnd_.below(4);
+                u->slot = p_->game->g.gp >= 0 && rnd_.chance(0.7) ? static_cast<int>(p_->game->g.gp)
+                                                                  : rnd_.below(4);
             }
         }
         // The window: resized (through the window system, or as a minimised window reports
@@ -445,7 +491,8 @@ private:
         if (rnd_.chance(0.0005)) event("fullscreen", "", {}, {rnd_.chance(0.5) ? 1.0 : 0.0});
         if (rnd_.chance(0.001)) event("suspend", "", {}, {});
         // The host answers questions and changes its mind about the pointer.
-        if (rnd_.chance(0.001) && p_->host.answers.size() < 4) p_->host.answers.push_back(rnd_.chance(0.5));
+        if (rnd_.chance(0.001) && p_->host.answers.size() < 4)
+            p_->host.answers.push_back(rnd_.chance(0.5));
         if (rnd_.chance(0.0005)) p_->host.mouse_moved = !p_->host.mouse_moved;
         if (rnd_.chance(0.0005)) p_->host.touch_or_mouse = rnd_.chance(0.5) ? 2 : 0;
         // What the harness's own host remembers is not the game's memory.
@@ -461,19 +508,25 @@ private:
         // Every user of the save store opens and closes within one handler.
         if (!p_->game->saves.document().empty())
             return void(fail("save file " + g.current_file + " left open after the frame"));
-        auto sane = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
+        auto sane = [](double v, double lo, double hi) {
+            return std::isfinite(v) && v >= lo && v <= hi;
+        };
         if (!sane(g.width, 800, 1366) || !sane(g.height, 600, 1024))
-            return void(fail("logical screen out of bounds: " + number_text(g.width) + " x " + number_text(g.height)));
+            return void(fail("logical screen out of bounds: " + number_text(g.width) + " x " +
+                             number_text(g.height)));
         for (const View& v : e.views)
-            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !sane(v.w, 1, 1e5) || !sane(v.h, 1, 1e5))
-                return void(fail("view out of bounds: " + number_text(v.x) + "," + number_text(v.y) +
-                                 " " + number_text(v.w) + " x " + number_text(v.h)));
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !sane(v.w, 1, 1e5) ||
+                !sane(v.h, 1, 1e5))
+                return void(fail("view out of bounds: " + number_text(v.x) + "," +
+                                 number_text(v.y) + " " + number_text(v.w) + " x " +
+                                 number_text(v.h)));
         std::size_t n = e.all().size();
         if (n > r_.max_instances) r_.max_instances = n;
         if (n > 200000) return void(fail("instance count runs away: " + std::to_string(n)));
         // The digest of the run, for repeatability.
         auto mix = [this](double v) {
-            std::uint64_t bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(v * 16)));
+            std::uint64_t bits =
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(v * 16)));
             r_.digest = (r_.digest ^ bits) * 0x100000001b3ULL;
         };
         mix(e.room());
@@ -563,10 +616,12 @@ std::string check_save_text(const std::string& stored) {
         ++lineno;
         if (!line.empty()) {
             if (line.front() == '[') {
-                if (line.back() != ']') return "line " + std::to_string(lineno) + " is a broken section";
+                if (line.back() != ']')
+                    return "line " + std::to_string(lineno) + " is a broken section";
                 in_section = true;
             } else if (!in_section || line.find('=') == std::string::npos || line.front() == '=') {
-                return "line " + std::to_string(lineno) + " is not key=value: " + line.substr(0, 40);
+                return "line " + std::to_string(lineno) +
+                       " is not key=value: " + line.substr(0, 40);
             } else if (!parse_number(line.substr(line.find('=') + 1))) {
                 return "line " + std::to_string(lineno) + " holds no number: " + line.substr(0, 40);
             }
@@ -578,14 +633,16 @@ std::string check_save_text(const std::string& stored) {
     return "";
 }
 
-SoakReport run_soak(const SoakOptions& options) { return Soak(options).run(); }
+SoakReport run_soak(const SoakOptions& options) {
+    return Soak(options).run();
+}
 
 std::string SoakReport::summary() const {
     std::ostringstream s;
     s << (ok ? "soak passed: " : "soak FAILED: ") << frames << " frames, " << cycles << " cycles, "
-      << program_starts << " program starts, " << visits << " room visits, "
-      << bonus_levels_started << " bonus levels started, " << captures << " frames drawn, "
-      << save_checks << " save checks, at most " << max_instances << " instances\n  frames per room:";
+      << program_starts << " program starts, " << visits << " room visits, " << bonus_levels_started
+      << " bonus levels started, " << captures << " frames drawn, " << save_checks
+      << " save checks, at most " << max_instances << " instances\n  frames per room:";
     for (const auto& [room, n] : room_frames) s << " " << room << " " << n;
     s << "\n  resident kB after each cycle:";
     for (long kb : rss_kb) s << " " << kb;

@@ -20,9 +20,9 @@ namespace qm {
 
 struct SoakOptions {
     std::uint64_t seed = 1;
-    long frames = 200000;     // in total
-    long visit_frames = 1500;  // mean length of a room visit
-    std::string data_dir;     // empty: a fresh temporary folder, removed afterwards
+    long frames = 200000;              // in total
+    long visit_frames = 1500;          // mean length of a room visit
+    std::string data_dir;              // empty: a fresh temporary folder, removed afterwards
     std::ostream* progress = nullptr;  // one line per cycle
 };
 

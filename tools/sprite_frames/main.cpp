@@ -1,5 +1,5 @@
-// quillmoor-sprite-frames: one PNG that shows every sprite of the manifest with all its frames, each
-// labelled with its name, and every font with a Spanish sample line, drawn by the game's own
+// quillmoor-sprite-frames: one PNG that shows every sprite of the manifest with all its frames,
+// each labelled with its name, and every font with a Spanish sample line, drawn by the game's own
 // renderer (software rendering, no display needed).
 //
 //   quillmoor-sprite-frames [--content DIR] [--width PX] [OUT.png]
@@ -50,7 +50,9 @@ struct Block {
     std::vector<FramePlace> frames;  // relative to the block
 };
 
-double label_height(const TtfFonts& fonts) { return fonts.loaded(kLabelFont) ? fonts.line_height(kLabelFont) : 16; }
+double label_height(const TtfFonts& fonts) {
+    return fonts.loaded(kLabelFont) ? fonts.line_height(kLabelFont) : 16;
+}
 
 int usage() {
     std::fprintf(stderr, "usage: quillmoor-sprite-frames [--content DIR] [--width PX] [OUT.png]\n");
@@ -65,10 +67,14 @@ int main(int argc, char** argv) {
     int sheet_w = 1600;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--content" && i + 1 < argc) content = argv[++i];
-        else if (a == "--width" && i + 1 < argc) sheet_w = std::clamp(std::atoi(argv[++i]), 400, 8000);
-        else if (a.starts_with("-")) return usage();
-        else out = a;
+        if (a == "--content" && i + 1 < argc)
+            content = argv[++i];
+        else if (a == "--width" && i + 1 < argc)
+            sheet_w = std::clamp(std::atoi(argv[++i]), 400, 8000);
+        else if (a.starts_with("-"))
+            return usage();
+        else
+            out = a;
     }
 
     SpriteBank bank;
@@ -139,10 +145,12 @@ int main(int argc, char** argv) {
     int sheet_h = std::min(fonts_top + fonts_h + kPad, 16000);
 
     // ---- drawing ------------------------------------------------------------------------
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sheet_w, sheet_h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, sheet_w, sheet_h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!sdl) {
-        std::fprintf(stderr, "quillmoor-sprite-frames: cannot make a %d×%d sheet (%s)\n", sheet_w, sheet_h, SDL_GetError());
+        std::fprintf(stderr, "quillmoor-sprite-frames: cannot make a %d×%d sheet (%s)\n", sheet_w,
+                     sheet_h, SDL_GetError());
         return 1;
     }
     int missing = 0;
@@ -154,9 +162,11 @@ int main(int argc, char** argv) {
         for (const Block& b : blocks) {
             const SpriteInfo& s = *b.sprite;
             auto it = sheets.find(s.image_path);
-            if (it == sheets.end()) it = sheets.emplace(s.image_path, r.load_image(s.image_path)).first;
+            if (it == sheets.end())
+                it = sheets.emplace(s.image_path, r.load_image(s.image_path)).first;
             int img = it->second;
-            r.text_line(kLabelFont, b.x, b.y, b.label, 1, 1, img < 0 ? Color{255, 90, 90} : kLabel, 1, true);
+            r.text_line(kLabelFont, b.x, b.y, b.label, 1, 1, img < 0 ? Color{255, 90, 90} : kLabel,
+                        1, true);
             if (img < 0) ++missing;
             for (std::size_t i = 0; i < s.frames.size(); ++i) {
                 int cx = b.x + b.frames[i].x, cy = b.y + b.frames[i].y;
@@ -164,11 +174,13 @@ int main(int argc, char** argv) {
                 for (int ty = 0; ty < b.fh; ty += 8)
                     for (int tx = 0; tx < b.fw; tx += 8) {
                         bool light = ((tx / 8) + (ty / 8)) % 2 == 0;
-                        r.rect(cx + tx, cy + ty, cx + std::min(tx + 8, b.fw), cy + std::min(ty + 8, b.fh),
+                        r.rect(cx + tx, cy + ty, cx + std::min(tx + 8, b.fw),
+                               cy + std::min(ty + 8, b.fh),
                                light ? Color{92, 98, 108} : Color{72, 78, 88}, 1, false, false);
                     }
                 const FrameRect& f = s.frames[i];
-                r.image(ImagePart{img, f.x, f.y, f.w, f.h}, cx, cy, 0, 0, b.scale, b.scale, 0, kWhite, 1, false);
+                r.image(ImagePart{img, f.x, f.y, f.w, f.h}, cx, cy, 0, 0, b.scale, b.scale, 0,
+                        kWhite, 1, false);
                 double ox = cx + s.origin_x * b.scale, oy = cy + s.origin_y * b.scale;
                 r.rect(ox - 3, oy, ox + 4, oy + 1, Color{255, 40, 40}, 1, false, false);
                 r.rect(ox, oy - 3, ox + 1, oy + 4, Color{255, 40, 40}, 1, false, false);
@@ -182,7 +194,8 @@ int main(int argc, char** argv) {
         for (FontId f = 0; f < fonts.count(); ++f) {
             std::string label = fonts.name(f) + "  " + std::to_string(fonts.size(f)) + " pt" +
                                 (fonts.loaded(f) ? "" : "  (not loaded)");
-            r.text_line(kLabelFont, kPad, fy, label, 1, 1, fonts.loaded(f) ? kNote : Color{255, 90, 90}, 1, true);
+            r.text_line(kLabelFont, kPad, fy, label, 1, 1,
+                        fonts.loaded(f) ? kNote : Color{255, 90, 90}, 1, true);
             fy += lh + 6;
             for (double sc : sample_scales) {
                 // Without blending (as most of the game draws) first, then with it.
@@ -205,11 +218,12 @@ int main(int argc, char** argv) {
     int code = 0;
     std::string error;
     if (!save_png(surface, out, error)) {
-        std::fprintf(stderr, "quillmoor-sprite-frames: %s: cannot write (%s)\n", out.c_str(), error.c_str());
+        std::fprintf(stderr, "quillmoor-sprite-frames: %s: cannot write (%s)\n", out.c_str(),
+                     error.c_str());
         code = 1;
     } else {
-        std::printf("%s: %zu sprites, %d fonts, %d×%d px%s\n", out.c_str(), blocks.size(), fonts.count(),
-                    sheet_w, sheet_h, missing ? " (some sheets missing)" : "");
+        std::printf("%s: %zu sprites, %d fonts, %d×%d px%s\n", out.c_str(), blocks.size(),
+                    fonts.count(), sheet_w, sheet_h, missing ? " (some sheets missing)" : "");
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

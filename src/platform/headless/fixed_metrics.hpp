@@ -7,7 +7,7 @@
 namespace qm {
 
 class FixedMetrics final : public FontMetrics {
-public:
+  public:
     double advance = 8, height = 16;
     double line_width(FontId, std::string_view line) const override {
         double n = 0;

@@ -16,7 +16,7 @@
 namespace qm {
 
 class HeadlessWindow final : public Window {
-public:
+  public:
     int w = 1366, h = 768;
     double display_dpi = 96;
     bool is_fullscreen = false;
@@ -54,15 +54,15 @@ struct HostCall {
 };
 
 class HeadlessHost final : public Host {
-public:
+  public:
     // The system played and the scripted answers.
     Os system = Os::linux;
     double version = 0;
-    bool touchscreen = false;        // Android's and the store platforms' touch-screen answer
-    bool legacy_pads = false;        // macOS legacy gamepad layer
-    bool keyboard = false;           // Android hardware keyboard
-    bool mouse_moved = false;        // Android: a mouse pointer has moved
-    int touch_or_mouse = 0;          // Android: 2 = the latest press counts as a mouse press
+    bool touchscreen = false;  // Android's and the store platforms' touch-screen answer
+    bool legacy_pads = false;  // macOS legacy gamepad layer
+    bool keyboard = false;     // Android hardware keyboard
+    bool mouse_moved = false;  // Android: a mouse pointer has moved
+    int touch_or_mouse = 0;    // Android: 2 = the latest press counts as a mouse press
     bool can_change_cursor = true;
     std::set<std::string> mapped_pads;  // Android: pads presented in the standard layout
     bool saf = false;
@@ -90,7 +90,9 @@ public:
     int android_touch_or_mouse() override { return touch_or_mouse; }
     bool android_can_change_cursor() override { return can_change_cursor; }
     void android_set_cursor(int shape) override;
-    bool android_gamepad_is_mapped(const std::string& d) override { return mapped_pads.count(d) > 0; }
+    bool android_gamepad_is_mapped(const std::string& d) override {
+        return mapped_pads.count(d) > 0;
+    }
     void android_set_language(int is_spanish) override;
     void android_set_keep_screen_on(int on) override;
     bool should_have_SAF() override { return saf; }
@@ -106,7 +108,7 @@ public:
     void share_url(const std::string& url, const std::string& title,
                    const std::string& description) override;
 
-private:
+  private:
     void record(const char* name, std::vector<std::string> args);
     int next_question_ = 1;
     std::deque<DialogAnswer> pending_;

@@ -12,7 +12,7 @@
 namespace qm {
 
 class RecordingAudio final : public Audio {
-public:
+  public:
     struct Instance {
         bool paused = false;
         bool loop = false;
@@ -51,7 +51,7 @@ public:
     double listener_x = 0, listener_y = 0, listener_z = 0;
     bool linear_distance = false;
 
-private:
+  private:
     struct Sound {
         std::string name;
         bool loaded = false;

@@ -24,7 +24,8 @@ bool ShotRenderer::save(const std::string& path) const {
     }
     std::string error;
     if (!save_png(shot_, path, error, false)) {  // a window has no transparency
-        std::fprintf(stderr, "quillmoor: %s: cannot write the screenshot (%s)\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "quillmoor: %s: cannot write the screenshot (%s)\n", path.c_str(),
+                     error.c_str());
         return false;
     }
     return true;
@@ -33,14 +34,18 @@ bool ShotRenderer::save(const std::string& path) const {
 bool ShotRenderer::save_in(const std::string& folder, const std::string& name) const {
     std::string error = "no frame was captured";
     if (shot_ && save_png_in(shot_, folder, name, error, false)) return true;
-    std::fprintf(stderr, "quillmoor: %s in %s: cannot write the screenshot (%s)\n", name.c_str(), folder.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "quillmoor: %s in %s: cannot write the screenshot (%s)\n", name.c_str(),
+                 folder.c_str(), error.c_str());
     return false;
 }
 
-int ShotRenderer::load_image(const std::string& path) { return draw_->load_image(path); }
+int ShotRenderer::load_image(const std::string& path) {
+    return draw_->load_image(path);
+}
 
-bool ShotRenderer::image_size(int image, int& w, int& h) const { return draw_->image_size(image, w, h); }
+bool ShotRenderer::image_size(int image, int& w, int& h) const {
+    return draw_->image_size(image, w, h);
+}
 
 void ShotRenderer::begin_frame(const FramePlan& plan) {
     live_ = false;
@@ -54,7 +59,8 @@ void ShotRenderer::begin_frame(const FramePlan& plan) {
         target_w_ = w;
         target_h_ = h;
         if (!target_) {
-            std::fprintf(stderr, "quillmoor: cannot make a %dx%d screenshot (%s)\n", w, h, SDL_GetError());
+            std::fprintf(stderr, "quillmoor: cannot make a %dx%d screenshot (%s)\n", w, h,
+                         SDL_GetError());
             return;
         }
     }
@@ -91,8 +97,8 @@ void ShotRenderer::line(double x1, double y1, double x2, double y2, double width
     if (live_) draw_->line(x1, y1, x2, y2, width, color, alpha, blend);
 }
 
-void ShotRenderer::text_line(FontId font, double x, double y, std::string_view line,
-                             double xscale, double yscale, Color color, double alpha, bool blend) {
+void ShotRenderer::text_line(FontId font, double x, double y, std::string_view line, double xscale,
+                             double yscale, Color color, double alpha, bool blend) {
     if (live_) draw_->text_line(font, x, y, line, xscale, yscale, color, alpha, blend);
 }
 
@@ -101,7 +107,9 @@ void ShotRenderer::hide_rows(const std::vector<std::pair<double, double>>& bands
 }
 
 // Asked for in every frame, drawn or not, so that the engine's work is the same in both.
-const std::vector<std::uint8_t>* ShotRenderer::opaque_rows(int image) { return draw_->opaque_rows(image); }
+const std::vector<std::uint8_t>* ShotRenderer::opaque_rows(int image) {
+    return draw_->opaque_rows(image);
+}
 
 void ShotRenderer::end_frame() {
     if (!live_) return;

@@ -16,7 +16,7 @@
 namespace qm {
 
 class ShotRenderer final : public Renderer {
-public:
+  public:
     // fonts may be null (no text). Not owned.
     explicit ShotRenderer(const TtfFonts* fonts);
     ~ShotRenderer() override;
@@ -56,9 +56,9 @@ public:
     const std::vector<std::uint8_t>* opaque_rows(int image) override;
     void release_image(int image) override { draw_->release_image(image); }
 
-private:
+  private:
     std::unique_ptr<CpuRenderer> draw_;
-    SDL_Surface* target_ = nullptr;    // what an armed frame is drawn into, the window's size
+    SDL_Surface* target_ = nullptr;  // what an armed frame is drawn into, the window's size
     int target_w_ = 0, target_h_ = 0;
     SDL_Surface* shot_ = nullptr;
     bool armed_ = false, live_ = false;

@@ -6,7 +6,7 @@
 namespace qm {
 
 class SilentAudio final : public Audio {
-public:
+  public:
     bool load(const SoundFile&) override { return true; }
     void play(SoundId, double, bool) override {}
     void play_at(SoundId, double, double, double, double, double, double, bool, double) override {}

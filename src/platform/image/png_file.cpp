@@ -1,5 +1,4 @@
 #include "platform/image/png_file.hpp"
-#include "engine/files.hpp"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -12,6 +11,8 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#include "engine/files.hpp"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -41,14 +42,15 @@ int paeth(int a, int b, int c) {
 // Undoes a row's PNG filter: x holds the row's n bytes as filtered, up the row above as it
 // came out (all zeros above the first), k bytes a pixel. x may lie anywhere before its own
 // filtered bytes' first place (a row moved down onto itself). False for an unknown filter.
-bool unfilter_row(int filter, unsigned char* x, const unsigned char* raw, const unsigned char* up, std::size_t n,
-                  std::size_t k) {
+bool unfilter_row(int filter, unsigned char* x, const unsigned char* raw, const unsigned char* up,
+                  std::size_t n, std::size_t k) {
     switch (filter) {
         case 0:
             if (x != raw) std::memmove(x, raw, n);
             return true;
         case 1:
-            for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<unsigned char>(raw[i] + (i >= k ? x[i - k] : 0));
+            for (std::size_t i = 0; i < n; ++i)
+                x[i] = static_cast<unsigned char>(raw[i] + (i >= k ? x[i - k] : 0));
             return true;
         case 2:
             for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<unsigned char>(raw[i] + up[i]);
@@ -62,7 +64,8 @@ bool unfilter_row(int filter, unsigned char* x, const unsigned char* raw, const 
                 x[i] = static_cast<unsigned char>(
                     raw[i] + (i >= k ? paeth(x[i - k], up[i], up[i - k]) : paeth(0, up[i], 0)));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -71,23 +74,26 @@ std::vector<unsigned char> read_whole_file(const std::string& path) {
     std::FILE* f = open_file(path, "rb");
     if (!f) return file;
     unsigned char buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) file.insert(file.end(), buf, buf + n);
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        file.insert(file.end(), buf, buf + n);
     std::fclose(f);
     return file;
 }
 
 // An 8-bit PNG of colour type `colour` (2 RGB, 6 RGBA), not interlaced: its size from its header;
 // false for any other kind, or a file that is no PNG.
-bool plain_png(const std::vector<unsigned char>& file, std::uint32_t& iw, std::uint32_t& ih, int& colour) {
+bool plain_png(const std::vector<unsigned char>& file, std::uint32_t& iw, std::uint32_t& ih,
+               int& colour) {
     static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-    if (file.size() < 33 || std::memcmp(file.data(), kSignature, 8) != 0 || std::memcmp(&file[12], "IHDR", 4) != 0)
+    if (file.size() < 33 || std::memcmp(file.data(), kSignature, 8) != 0 ||
+        std::memcmp(&file[12], "IHDR", 4) != 0)
         return false;
     iw = be32(&file[16]);
     ih = be32(&file[20]);
     const int depth = file[24], interlace = file[28];
     colour = file[25];
-    return depth == 8 && (colour == 2 || colour == 6) && interlace == 0 && iw > 0 && ih > 0 && iw <= 32768 &&
-           ih <= 32768;
+    return depth == 8 && (colour == 2 || colour == 6) && interlace == 0 && iw > 0 && ih > 0 &&
+           iw <= 32768 && ih <= 32768;
 }
 
 }  // namespace
@@ -97,16 +103,19 @@ bool plain_png(const std::vector<unsigned char>& file, std::uint32_t& iw, std::u
 // and moved up onto themselves, turned into ARGB and the block shrunk to the image. No second
 // image-sized buffer is needed, as stb_image's own reading makes (its inflated rows beside the
 // result). Other PNGs go to stb_image.
-std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h, std::string& error) {
+std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h,
+                                        std::string& error) {
     const std::vector<unsigned char> file = read_whole_file(path);
     std::uint32_t iw = 0, ih = 0;
     int colour = 0;
-    if (!plain_png(file, iw, ih, colour) || colour != 6) return load_png_pixels_whole(path, w, h, error);
+    if (!plain_png(file, iw, ih, colour) || colour != 6)
+        return load_png_pixels_whole(path, w, h, error);
     std::vector<unsigned char> packed;  // the image data chunks, one after another
     for (std::size_t at = 8; at + 12 <= file.size();) {
         const std::uint32_t len = be32(&file[at]);
         if (len > file.size() - at - 12) break;
-        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0) packed.insert(packed.end(), &file[at + 8], &file[at + 8] + len);
+        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0)
+            packed.insert(packed.end(), &file[at + 8], &file[at + 8] + len);
         if (std::memcmp(&file[at + 4], "IEND", 4) == 0) break;
         at += 12 + static_cast<std::size_t>(len);
     }
@@ -121,8 +130,9 @@ std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h,
         error = "out of memory";
         return nullptr;
     }
-    const int got = stbi_zlib_decode_buffer(reinterpret_cast<char*>(block), static_cast<int>(inflated),
-                                            reinterpret_cast<const char*>(packed.data()), static_cast<int>(packed.size()));
+    const int got = stbi_zlib_decode_buffer(
+        reinterpret_cast<char*>(block), static_cast<int>(inflated),
+        reinterpret_cast<const char*>(packed.data()), static_cast<int>(packed.size()));
     if (got != static_cast<int>(inflated)) {
         error = got < 0 ? "its image data is damaged" : "its image data ends early";
         std::free(block);
@@ -158,7 +168,8 @@ namespace {
 // The common PNG (8-bit RGB or RGBA, not interlaced) inflated and unfiltered a row at a time
 // straight into the ARGB result, so that decoding needs no memory beyond the image itself and
 // two rows. Returns false with `handled` false for any other kind of PNG (stb_image reads it).
-bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bool& handled, std::string& error) {
+bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bool& handled,
+                std::string& error) {
     handled = false;
     out = nullptr;
     const std::vector<unsigned char> file = read_whole_file(path);
@@ -204,7 +215,8 @@ bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bo
                 if (filled == cur.size()) {
                     // A whole row: undo its filter against the row above, then into ARGB.
                     unsigned char* x = cur.data() + 1;
-                    if (!unfilter_row(cur[0], x, x, prev.data(), stride, static_cast<std::size_t>(bpp))) {
+                    if (!unfilter_row(cur[0], x, x, prev.data(), stride,
+                                      static_cast<std::size_t>(bpp))) {
                         error = "it has an unknown row filter";
                         ended = true;
                         break;
@@ -213,7 +225,8 @@ bool stream_png(const std::string& path, int& w, int& h, std::uint32_t*& out, bo
                     for (std::uint32_t i = 0; i < iw; ++i) {
                         const unsigned char* p = x + static_cast<std::size_t>(i) * bpp;
                         const std::uint32_t alpha = bpp == 4 ? p[3] : 255;
-                        o[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+                        o[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                               static_cast<std::uint32_t>(p[1]) << 8 | p[2];
                     }
                     std::memcpy(prev.data(), x, stride);
                     filled = 0;
@@ -288,11 +301,11 @@ SDL_Surface* load_png(const std::string& path, std::string& error) {
         stbi_image_free(rgba);
         return nullptr;
     }
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888,
+                      out->pixels, out->pitch);
     stbi_image_free(rgba);
     return out;
 }
-
 
 bool png_size(const std::string& path, int& w, int& h, std::string& error) {
     int channels = 0;
@@ -303,7 +316,8 @@ bool png_size(const std::string& path, int& w, int& h, std::string& error) {
 
 namespace {
 
-bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+bool write_file(const std::string& path, const std::vector<unsigned char>& bytes,
+                std::string& error) {
     std::FILE* f = open_file(path, "wb");
     if (!f) {
         error = std::strerror(errno);
@@ -317,20 +331,24 @@ bool write_file(const std::string& path, const std::vector<unsigned char>& bytes
 
 #ifdef QUILLMOOR_ZLIB
 void put32(std::vector<unsigned char>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(v >> shift));
 }
 
-void chunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, std::size_t n) {
+void chunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data,
+           std::size_t n) {
     put32(out, static_cast<std::uint32_t>(n));
     std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data, data + n);
-    put32(out, static_cast<std::uint32_t>(crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
+    put32(out,
+          static_cast<std::uint32_t>(crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
 }
 
 // One band of filtered rows as raw deflate at zlib's fastest level, ending byte-aligned (a
 // sync flush) unless it is the last, so that the bands join into one stream.
-bool deflate_band(const unsigned char* in, std::size_t n, bool last, std::vector<unsigned char>& out) {
+bool deflate_band(const unsigned char* in, std::size_t n, bool last,
+                  std::vector<unsigned char>& out) {
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
     out.resize(deflateBound(&z, static_cast<uLong>(n)) + 16);
@@ -347,14 +365,15 @@ bool deflate_band(const unsigned char* in, std::size_t n, bool last, std::vector
 
 // Rows unfiltered (a game frame compresses about as well so as with filters, at a fraction of
 // the time), compressed in bands on up to four threads.
-bool encode_png(SDL_Surface* surface, int channels, std::vector<unsigned char>& png, std::string& error) {
+bool encode_png(SDL_Surface* surface, int channels, std::vector<unsigned char>& png,
+                std::string& error) {
     const int w = surface->w, h = surface->h;
     const std::size_t row = static_cast<std::size_t>(w) * channels + 1;
     // Each row after its filter byte (0: none), converted straight into place.
     std::vector<unsigned char> raw(row * static_cast<std::size_t>(h), 0);
     if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
-                          channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, raw.data() + 1,
-                          static_cast<int>(row)) != 0) {
+                          channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
+                          raw.data() + 1, static_cast<int>(row)) != 0) {
         error = SDL_GetError();
         return false;
     }
@@ -407,17 +426,20 @@ void append(void* context, void* data, int size) {
     bytes->insert(bytes->end(), p, p + size);
 }
 
-bool encode_png(SDL_Surface* surface, int channels, std::vector<unsigned char>& png, std::string& error) {
+bool encode_png(SDL_Surface* surface, int channels, std::vector<unsigned char>& png,
+                std::string& error) {
     const int w = surface->w, h = surface->h;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * channels);
     if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
-                          channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, pixels.data(), w * channels) != 0) {
+                          channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
+                          pixels.data(), w * channels) != 0) {
         error = SDL_GetError();
         return false;
     }
     stbi_write_png_compression_level = 1;
     stbi_write_force_png_filter = 0;  // trying every filter on every row costs more than it saves
-    if (stbi_write_png_to_func(append, &png, w, h, channels, pixels.data(), w * channels)) return true;
+    if (stbi_write_png_to_func(append, &png, w, h, channels, pixels.data(), w * channels))
+        return true;
     error = "cannot be encoded";
     return false;
 }
@@ -438,8 +460,8 @@ bool save_png(SDL_Surface* surface, const std::string& path, std::string& error,
 namespace {
 
 #ifdef _WIN32
-bool write_file_in(const std::string& folder, const std::string& name, const std::vector<unsigned char>& bytes,
-                   std::string& error) {
+bool write_file_in(const std::string& folder, const std::string& name,
+                   const std::vector<unsigned char>& bytes, std::string& error) {
     return write_file((folder.empty() ? std::string(".") : folder) + "/" + name, bytes, error);
 }
 #else
@@ -454,8 +476,8 @@ bool write_all_to(int fd, const std::vector<unsigned char>& bytes) {
     return true;
 }
 
-bool write_file_in(const std::string& folder, const std::string& name, const std::vector<unsigned char>& bytes,
-                   std::string& error) {
+bool write_file_in(const std::string& folder, const std::string& name,
+                   const std::vector<unsigned char>& bytes, std::string& error) {
     if (!FileStore::valid_name(name)) {
         error = "not a plain file name";
         return false;
@@ -468,7 +490,8 @@ bool write_file_in(const std::string& folder, const std::string& name, const std
     const std::string temp = "." + name + "." + std::to_string(::getpid()) + ".tmp";
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::openat(dir, temp.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlinkat(dir, temp.c_str(), 0) == 0) fd = ::openat(dir, temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlinkat(dir, temp.c_str(), 0) == 0)
+        fd = ::openat(dir, temp.c_str(), flags, 0644);
     bool ok = fd >= 0;
     if (!ok) error = std::strerror(errno);
     if (ok && !write_all_to(fd, bytes)) {
@@ -491,8 +514,8 @@ bool write_file_in(const std::string& folder, const std::string& name, const std
 
 }  // namespace
 
-bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name, std::string& error,
-                 bool keep_alpha) {
+bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name,
+                 std::string& error, bool keep_alpha) {
     if (!FileStore::valid_name(name)) {
         error = "not a plain file name";
         return false;

@@ -19,7 +19,8 @@ std::uint32_t* load_png_pixels(const std::string& path, int& w, int& h, std::str
 // zlib to read a row at a time, as in the browser) an RGBA PNG inflated into the memory its
 // pixels end in, with no second buffer the size of the image; other PNGs go the first way.
 std::uint32_t* load_png_pixels_whole(const std::string& path, int& w, int& h, std::string& error);
-std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h, std::string& error);
+std::uint32_t* load_png_pixels_in_place(const std::string& path, int& w, int& h,
+                                        std::string& error);
 
 // The size of a PNG from its header alone; false, saying why in error, when it has none.
 bool png_size(const std::string& path, int& w, int& h, std::string& error);
@@ -27,12 +28,13 @@ bool png_size(const std::string& path, int& w, int& h, std::string& error);
 // Writes a surface (any 32-bit format) as a PNG, with its alpha or as opaque RGB. Screenshots
 // favour speed over size: the fastest deflate level, in bands on several threads. Returns
 // false and says why in error.
-bool save_png(SDL_Surface* surface, const std::string& path, std::string& error, bool keep_alpha = true);
+bool save_png(SDL_Surface* surface, const std::string& path, std::string& error,
+              bool keep_alpha = true);
 // The same, for a name handed in by someone else (a recording): written only as the plain file
 // `name` (letters, digits, '_', '-', '.', not starting with '.') directly inside `folder`, never
 // through a link: the image goes to a new file made exclusively there and is renamed over the
 // name, so a link of that name is replaced, not followed.
-bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name, std::string& error,
-                 bool keep_alpha = true);
+bool save_png_in(SDL_Surface* surface, const std::string& folder, const std::string& name,
+                 std::string& error, bool keep_alpha = true);
 
 }  // namespace qm

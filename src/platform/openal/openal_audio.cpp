@@ -17,14 +17,18 @@ namespace qm {
 
 namespace {
 
-ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
-ALCcontext* ctx(void* p) { return static_cast<ALCcontext*>(p); }
+ALCdevice* dev(void* p) {
+    return static_cast<ALCdevice*>(p);
+}
+ALCcontext* ctx(void* p) {
+    return static_cast<ALCcontext*>(p);
+}
 
 // Opening a device probes every output system; on a machine without sound they complain on
 // stderr at length. The game says it in one line instead, so the probe runs muted.
 class MutedStderr {
 #ifndef _WIN32
-public:
+  public:
     MutedStderr() {
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
@@ -42,16 +46,19 @@ public:
     MutedStderr(const MutedStderr&) = delete;
     MutedStderr& operator=(const MutedStderr&) = delete;
 
-private:
+  private:
     int saved_ = -1;
 #endif
 };
 
-ALenum format_of(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
+ALenum format_of(int channels) {
+    return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
 
 }  // namespace
 
-OpenAlAudio::OpenAlAudio(int sources, bool decode_when_played) : decode_when_played_(decode_when_played) {
+OpenAlAudio::OpenAlAudio(int sources, bool decode_when_played)
+    : decode_when_played_(decode_when_played) {
     {
         MutedStderr mute;
         device_ = alcOpenDevice(nullptr);
@@ -171,7 +178,8 @@ bool OpenAlAudio::decode(Sound& s) {
     if (channels == 2) {
         // OpenAL places only mono sounds in the world: keep a mono mix for play_at
         std::vector<short> mono(frames);
-        for (int i = 0; i < frames; ++i) mono[i] = static_cast<short>((pcm[2 * i] + pcm[2 * i + 1]) / 2);
+        for (int i = 0; i < frames; ++i)
+            mono[i] = static_cast<short>((pcm[2 * i] + pcm[2 * i + 1]) / 2);
         alGenBuffers(1, &s.mono_buffer);
         alBufferData(s.mono_buffer, AL_FORMAT_MONO16, mono.data(),
                      static_cast<ALsizei>(frames * sizeof(short)), rate);
@@ -191,7 +199,8 @@ bool OpenAlAudio::decode(Sound& s) {
 OpenAlAudio::Sound* OpenAlAudio::playable(SoundId id) {
     Sound* s = sound(id);
     if (!s) return nullptr;
-    if (s->stream ? s->channels == 0 && !read_header(*s) : !s->buffer && !decode(*s)) return nullptr;
+    if (s->stream ? s->channels == 0 && !read_header(*s) : !s->buffer && !decode(*s))
+        return nullptr;
     return s;
 }
 
@@ -240,9 +249,9 @@ int OpenAlAudio::fill(Voice& v, const Sound& s, unsigned buffer) {
     int got = 0;
     bool rewound = false;
     while (got < kStreamFrames) {
-        int n = stb_vorbis_get_samples_short_interleaved(
-            v.decoder, s.channels, scratch_.data() + got * s.channels,
-            (kStreamFrames - got) * s.channels);
+        int n = stb_vorbis_get_samples_short_interleaved(v.decoder, s.channels,
+                                                         scratch_.data() + got * s.channels,
+                                                         (kStreamFrames - got) * s.channels);
         if (n > 0) {
             got += n;
             rewound = false;
@@ -380,7 +389,8 @@ void OpenAlAudio::stop_all() {
 
 void OpenAlAudio::listener_position(double x, double y, double z) {
     if (!context_) return;
-    alListener3f(AL_POSITION, static_cast<ALfloat>(x), static_cast<ALfloat>(y), static_cast<ALfloat>(z));
+    alListener3f(AL_POSITION, static_cast<ALfloat>(x), static_cast<ALfloat>(y),
+                 static_cast<ALfloat>(z));
 }
 
 void OpenAlAudio::listener_orientation(double fx, double fy, double fz, double ux, double uy,

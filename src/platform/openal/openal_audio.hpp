@@ -18,7 +18,7 @@ struct stb_vorbis;
 namespace qm {
 
 class OpenAlAudio final : public Audio {
-public:
+  public:
     static constexpr int kDefaultSources = 32;
     // decode_when_played: a sound's file is read (and decoded) when the sound is first played
     // instead of when it is loaded (the browser, where nothing decodes in the background,
@@ -49,7 +49,7 @@ public:
     void update(double frame_seconds) override;
     SoundState state(SoundId sound) override;
 
-private:
+  private:
     static constexpr int kStreamBuffers = 4;
     static constexpr int kStreamFrames = 8192;  // per buffer: about 0.19 s at 44.1 kHz
 

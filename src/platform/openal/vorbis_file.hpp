@@ -32,11 +32,13 @@ inline int decode_vorbis(const std::string& path, int* channels, int* rate, shor
     if (!f) return -1;
     std::vector<unsigned char> data;
     unsigned char buffer[1 << 16];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) data.insert(data.end(), buffer, buffer + n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        data.insert(data.end(), buffer, buffer + n);
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed || data.empty()) return -1;
-    return stb_vorbis_decode_memory(data.data(), static_cast<int>(data.size()), channels, rate, pcm);
+    return stb_vorbis_decode_memory(data.data(), static_cast<int>(data.size()), channels, rate,
+                                    pcm);
 }
 
 }  // namespace qm

@@ -3,6 +3,8 @@
 
 namespace qm {
 
-Utf8Arguments::Utf8Arguments(int argc, char** argv) : text_(argv, argv + argc) { point(); }
+Utf8Arguments::Utf8Arguments(int argc, char** argv) : text_(argv, argv + argc) {
+    point();
+}
 
 }  // namespace qm

@@ -2,13 +2,13 @@
 // flushed, renamed over the old one, and the folder flushed after.
 #include "platform/disk_files.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 
 namespace qm {
 
@@ -18,7 +18,9 @@ DiskFileStore::DiskFileStore(std::string folder) : folder_(std::move(folder)) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
 }
 
-std::string DiskFileStore::path(const std::string& name) const { return folder_ + name; }
+std::string DiskFileStore::path(const std::string& name) const {
+    return folder_ + name;
+}
 
 bool DiskFileStore::exists(const std::string& name) {
     if (!valid_name(name)) return false;
@@ -69,12 +71,14 @@ bool DiskFileStore::write_temp(const std::string& name, std::string_view text,
     // a crash left behind) is removed first, whatever it points to stays as it is.
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(temp_path.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(temp_path.c_str()) == 0) fd = ::open(temp_path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp_path.c_str()) == 0)
+        fd = ::open(temp_path.c_str(), flags, 0644);
     if (fd < 0 && errno == ENOENT && !folder_.empty()) {
         // The folder was deleted while the game ran: made again.
         std::error_code ec;
         if (fs::create_directories(folder_, ec) && !ec)
-            std::fprintf(stderr, "quillmoor: the data folder %s was gone; it is made again\n", folder_.c_str());
+            std::fprintf(stderr, "quillmoor: the data folder %s was gone; it is made again\n",
+                         folder_.c_str());
         fd = ::open(temp_path.c_str(), flags, 0644);
     }
     if (fd < 0) return false;
@@ -110,8 +114,12 @@ bool DiskFileStore::replace(const std::string& temp_path, const std::string& nam
     return std::rename(temp_path.c_str(), path(name).c_str()) == 0;
 }
 
-void DiskFileStore::discard(const std::string& temp_path) { ::unlink(temp_path.c_str()); }
+void DiskFileStore::discard(const std::string& temp_path) {
+    ::unlink(temp_path.c_str());
+}
 
-void DiskFileStore::settle() { sync_folder(folder_); }
+void DiskFileStore::settle() {
+    sync_folder(folder_);
+}
 
 }  // namespace qm

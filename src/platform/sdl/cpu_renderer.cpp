@@ -60,7 +60,8 @@ CpuRenderer::Pixels* CpuRenderer::pixels(int id) {
 }
 
 bool CpuRenderer::ready(int id, bool /*blend*/) const {
-    return static_cast<std::size_t>(id) < pixels_.size() && pixels_[static_cast<std::size_t>(id)].made;
+    return static_cast<std::size_t>(id) < pixels_.size() &&
+           pixels_[static_cast<std::size_t>(id)].made;
 }
 
 bool CpuRenderer::make(int id, DecodedImage d, bool /*blend*/) {
@@ -126,7 +127,8 @@ soft::Pixels CpuRenderer::target() {
         clear_pending_ = false;
         soft::fill(p, soft::Rect{0, 0, p.w, p.h}, kBlackPixel, soft::Mode::solid);
     }
-    if (t && t == skip_target_ && skip_.size() == static_cast<std::size_t>(p.h)) p.skip = skip_.data();
+    if (t && t == skip_target_ && skip_.size() == static_cast<std::size_t>(p.h))
+        p.skip = skip_.data();
     return p;
 }
 
@@ -188,7 +190,8 @@ void CpuRenderer::end_frame() {
     soft::fill(out, soft::Rect{0, 0, ow, b.y}, kBlackPixel, soft::Mode::solid);
     soft::fill(out, soft::Rect{0, b.y + b.h, ow, oh - b.y - b.h}, kBlackPixel, soft::Mode::solid);
     soft::fill(out, soft::Rect{0, b.y, b.x, b.h}, kBlackPixel, soft::Mode::solid);
-    soft::fill(out, soft::Rect{b.x + b.w, b.y, ow - b.x - b.w, b.h}, kBlackPixel, soft::Mode::solid);
+    soft::fill(out, soft::Rect{b.x + b.w, b.y, ow - b.x - b.w, b.h}, kBlackPixel,
+               soft::Mode::solid);
     soft::stretch(out, pixels_of(frame_), soft::Rect{b.x, b.y, b.w, b.h});
     target_w_ = ow;
     target_h_ = oh;
@@ -199,8 +202,11 @@ bool CpuRenderer::make_view_image(int iw, int ih, bool clear_transparent) {
     view_w_ = iw;
     view_h_ = ih;
     if (!view_) return false;
-    if (clear_transparent) std::memset(view_->pixels, 0, static_cast<std::size_t>(view_->pitch) * static_cast<std::size_t>(ih));
-    else soft::fill(pixels_of(view_), soft::Rect{0, 0, iw, ih}, kBlackPixel, soft::Mode::solid);
+    if (clear_transparent)
+        std::memset(view_->pixels, 0,
+                    static_cast<std::size_t>(view_->pitch) * static_cast<std::size_t>(ih));
+    else
+        soft::fill(pixels_of(view_), soft::Rect{0, 0, iw, ih}, kBlackPixel, soft::Mode::solid);
     return true;
 }
 
@@ -209,7 +215,9 @@ void CpuRenderer::stretch_view_image(const SDL_Rect& d) {
     soft::stretch(target(), pixels_of(view_), soft::Rect{d.x, d.y, d.w, d.h});
 }
 
-bool CpuRenderer::view_image_covered() { return view_ && soft::all_alpha_at_least(pixels_of(view_), 0xF8); }
+bool CpuRenderer::view_image_covered() {
+    return view_ && soft::all_alpha_at_least(pixels_of(view_), 0xF8);
+}
 
 // ---- drawing ------------------------------------------------------------------------------
 
@@ -226,8 +234,8 @@ void CpuRenderer::draw_image(int id, StoredImage& im, const Placed& p) {
         soft::blit(target(), si, s, d, p.flip_x, p.flip_y, tint, mode, opaque);
     } else {
         // The game turns counter-clockwise, the blitter clockwise.
-        soft::blit_turned(target(), si, s, p.left, p.top, p.sw * p.ax, p.sh * p.ay, p.X - p.left, p.Y - p.top,
-                          -p.angle, p.flip_x, p.flip_y, tint, mode);
+        soft::blit_turned(target(), si, s, p.left, p.top, p.sw * p.ax, p.sh * p.ay, p.X - p.left,
+                          p.Y - p.top, -p.angle, p.flip_x, p.flip_y, tint, mode);
     }
 }
 
@@ -244,14 +252,17 @@ void CpuRenderer::fill(int x0, int y0, int x1, int y1) {
 }
 
 void CpuRenderer::fill_quad(const SDL_Vertex quad[4], bool blended) {
-    const double qx[4] = {quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x};
-    const double qy[4] = {quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y};
+    const double qx[4] = {quad[0].position.x, quad[1].position.x, quad[2].position.x,
+                          quad[3].position.x};
+    const double qy[4] = {quad[0].position.y, quad[1].position.y, quad[2].position.y,
+                          quad[3].position.y};
     const SDL_Color& c = quad[0].color;
-    soft::fill_quad(target(), qx, qy, soft::Tint{c.r, c.g, c.b, c.a}, blended ? soft::Mode::blend : soft::Mode::solid);
+    soft::fill_quad(target(), qx, qy, soft::Tint{c.r, c.g, c.b, c.a},
+                    blended ? soft::Mode::blend : soft::Mode::solid);
 }
 
-void CpuRenderer::copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c,
-                            Uint8 alpha, bool blend) {
+void CpuRenderer::copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y,
+                            Color c, Uint8 alpha, bool blend) {
     soft::blit(target(), surface_image(l.surface, &l.runs, blend), soft::Rect{0, 0, l.w, l.h},
                soft::Rect{at.x, at.y, at.w, at.h}, flip_x, flip_y, soft::Tint{c.r, c.g, c.b, alpha},
                blend ? soft::Mode::blend : soft::Mode::solid);

@@ -20,7 +20,7 @@
 namespace qm {
 
 class CpuRenderer final : public SdlRenderer {
-public:
+  public:
     // Drawing into `output` (ARGB8888 or XRGB8888; not owned, may be null until
     // set_output_surface gives one). fonts may be null (text is then not drawn); not owned.
     CpuRenderer(SDL_Surface* output, const TtfFonts* fonts);
@@ -38,13 +38,13 @@ public:
     // The surface frames go to (a window's surface changes with its size).
     void set_output_surface(SDL_Surface* s) { out_ = s; }
 
-private:
+  private:
     struct Pixels {
         SDL_Surface* surface = nullptr;  // the image (ARGB8888) ...
         OwnedPixels owner;               // (its pixels, when it does not own them)
         soft::Runs runs;                 // ... and the runs of each row that show
-        OwnedPixels packed;              // ... or, for a large image with wide gaps, only what shows
-        bool made = false;               // surface (or packed) and runs are there
+        OwnedPixels packed;  // ... or, for a large image with wide gaps, only what shows
+        bool made = false;   // surface (or packed) and runs are there
     };
     bool can_draw() const override { return true; }
     bool ready(int id, bool blend) const override;
@@ -55,8 +55,8 @@ private:
     void fill(int x0, int y0, int x1, int y1) override;
     void fill_quad(const SDL_Vertex quad[4], bool blended) override;
     bool has_text(const TextCache::Line& l) const override { return l.surface != nullptr; }
-    void copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c, Uint8 alpha,
-                   bool blend) override;
+    void copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c,
+                   Uint8 alpha, bool blend) override;
     void output_size(int& w, int& h) const override;
     bool make_frame_image(int w, int h) override;
     void start_target() override;
@@ -68,12 +68,13 @@ private:
     soft::Image blitter_image(const StoredImage& im, const Pixels& p) const;
     SDL_Surface* target_surface() const;
     soft::Pixels target();  // what is drawn into now (cleared first if it waits for that)
-    bool covers_frame(int x, int y, int w, int h) const;  // a rectangle over all of a frame waiting to be cleared
+    bool covers_frame(int x, int y, int w,
+                      int h) const;  // a rectangle over all of a frame waiting to be cleared
 
-    std::vector<Pixels> pixels_;  // by image id
-    SDL_Surface* out_ = nullptr;    // the output (not owned)
-    SDL_Surface* frame_ = nullptr;  // the frame image
-    SDL_Surface* view_ = nullptr;   // a magnified view's image
+    std::vector<Pixels> pixels_;          // by image id
+    SDL_Surface* out_ = nullptr;          // the output (not owned)
+    SDL_Surface* frame_ = nullptr;        // the frame image
+    SDL_Surface* view_ = nullptr;         // a magnified view's image
     std::vector<std::uint8_t> skip_;      // rows of skip_target_ hidden by what comes later
     SDL_Surface* skip_target_ = nullptr;  // (null: none hidden)
     std::size_t rows_hidden_ = 0;

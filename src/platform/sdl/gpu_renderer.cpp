@@ -16,11 +16,13 @@ namespace {
 
 bool is_sdl_software(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_RendererFlip flip_of(bool x, bool y) {
-    return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
+    return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (y ? SDL_FLIP_VERTICAL : 0));
 }
 
 }  // namespace
@@ -106,8 +108,10 @@ std::size_t GpuRenderer::image_bytes() const {
 
 void GpuRenderer::output_size(int& w, int& h) const {
     w = h = 0;
-    if (output_) SDL_QueryTexture(output_, nullptr, nullptr, &w, &h);
-    else SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (output_)
+        SDL_QueryTexture(output_, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
 }
 
 bool GpuRenderer::make_frame_image(int w, int h) {
@@ -117,7 +121,8 @@ bool GpuRenderer::make_frame_image(int w, int h) {
     frame_w_ = w;
     frame_h_ = h;
     if (!frame_) {
-        std::fprintf(stderr, "quillmoor: cannot make the frame image (%s); drawing straight\n", SDL_GetError());
+        std::fprintf(stderr, "quillmoor: cannot make the frame image (%s); drawing straight\n",
+                     SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -157,7 +162,8 @@ void GpuRenderer::end_frame() {
 bool GpuRenderer::make_view_image(int iw, int ih, bool clear_transparent) {
     if (!view_ || view_w_ != iw || view_h_ != ih) {
         if (view_) SDL_DestroyTexture(view_);
-        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iw, ih);
+        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iw,
+                                  ih);
         view_w_ = iw;
         view_h_ = ih;
         if (!view_) return false;
@@ -182,7 +188,8 @@ void GpuRenderer::stretch_view_image(const SDL_Rect& d) {
 
 bool GpuRenderer::view_image_covered() {
     coverage_.resize(static_cast<std::size_t>(view_w_) * static_cast<std::size_t>(view_h_));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, coverage_.data(), view_w_ * 4) != 0)
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, coverage_.data(),
+                             view_w_ * 4) != 0)
         return false;
     // Nearly opaque counts: through alpha 248 the view below would add at most 3% of its
     // colour (the menus' water over the pond's bottom edge), which no eye tells apart.
@@ -201,8 +208,8 @@ void GpuRenderer::draw_image(int id, StoredImage& im, const Placed& p) {
     const SDL_RendererFlip flip = flip_of(p.flip_x, p.flip_y);
     SDL_Rect src{p.sx, p.sy, p.sw, p.sh};
     if (p.turned) {
-        SDL_FRect d{static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.sw * p.ax),
-                    static_cast<float>(p.sh * p.ay)};
+        SDL_FRect d{static_cast<float>(p.left), static_cast<float>(p.top),
+                    static_cast<float>(p.sw * p.ax), static_cast<float>(p.sh * p.ay)};
         SDL_FPoint c{static_cast<float>(p.X - p.left), static_cast<float>(p.Y - p.top)};
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // the corners it leaves stay
         // The game turns counter-clockwise, SDL clockwise.
@@ -232,21 +239,24 @@ void GpuRenderer::draw_image(int id, StoredImage& im, const Placed& p) {
     }
     bool copy = p.alpha == 255 && (clipped ? im.opaque_rect(src.x, src.y, src.w, src.h)
                                            : im.part_opaque(src.x, src.y, src.w, src.h));
-    if (!copy && sdl_software_ && flip == 0 && d.w == src.w && d.h == src.h && src.w * src.h >= 64 * 64) {
+    if (!copy && sdl_software_ && flip == 0 && d.w == src.w && d.h == src.h &&
+        src.w * src.h >= 64 * 64) {
         copy_by_cells(im, tex, src, d, p.alpha == 255);
         return;
     }
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (flip == 0) SDL_RenderCopy(renderer_, tex, &src, &d);
-    else SDL_RenderCopyEx(renderer_, tex, &src, &d, 0, nullptr, flip);
+    if (flip == 0)
+        SDL_RenderCopy(renderer_, tex, &src, &d);
+    else
+        SDL_RenderCopyEx(renderer_, tex, &src, &d, 0, nullptr, flip);
 }
 
 // A large unscaled copy with some transparency (the backdrops, whose skies and gaps are
 // see-through): cut into cells of 64 x 32 pixels, runs of fully transparent cells are left
 // out, runs of fully opaque ones copied without blending (when drawn at full alpha), the rest
 // blended. Every pixel ends as it would from the one copy.
-void GpuRenderer::copy_by_cells(const StoredImage& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d,
-                                bool full_alpha) {
+void GpuRenderer::copy_by_cells(const StoredImage& im, SDL_Texture* tex, const SDL_Rect& src,
+                                const SDL_Rect& d, bool full_alpha) {
     constexpr int kCellW = 64, kCellH = 32;
     enum { empty, opaque, mixed };
     auto kind = [&](int x, int y, int w, int h) {
@@ -263,7 +273,8 @@ void GpuRenderer::copy_by_cells(const StoredImage& im, SDL_Texture* tex, const S
         while (x < src.w) {
             const int k = kind(x, y, std::min(kCellW, src.w - x), ch);
             int end = std::min(src.w, x + kCellW);
-            while (end < src.w && kind(end, y, std::min(kCellW, src.w - end), ch) == k) end = std::min(src.w, end + kCellW);
+            while (end < src.w && kind(end, y, std::min(kCellW, src.w - end), ch) == k)
+                end = std::min(src.w, end + kCellW);
             if (k != empty) runs_[k == opaque ? 0 : 1].push_back(SDL_Rect{x, y, end - x, ch});
             x = end;
         }
@@ -280,7 +291,8 @@ void GpuRenderer::copy_by_cells(const StoredImage& im, SDL_Texture* tex, const S
 
 void GpuRenderer::set_draw(Color c, double alpha, bool blend) {
     // Blending a fully opaque colour gives the colour: the same as not blending, for less work.
-    SDL_SetRenderDrawBlendMode(renderer_, blend && alpha_byte(alpha) < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(
+        renderer_, blend && alpha_byte(alpha) < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, blend ? alpha_byte(alpha) : 255);
 }
 
@@ -296,14 +308,16 @@ void GpuRenderer::fill_quad(const SDL_Vertex quad[4], bool blended) {
     SDL_RenderGeometry(renderer_, nullptr, quad, 4, idx, 6);
 }
 
-void GpuRenderer::copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c,
-                            Uint8 alpha, bool /*blend*/) {
+void GpuRenderer::copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y,
+                            Color c, Uint8 alpha, bool /*blend*/) {
     SDL_Rect src{0, 0, l.w, l.h};
     SDL_SetTextureColorMod(l.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(l.texture, alpha);
     const SDL_RendererFlip flip = flip_of(flip_x, flip_y);
-    if (flip == 0) SDL_RenderCopy(renderer_, l.texture, &src, &at);
-    else SDL_RenderCopyEx(renderer_, l.texture, &src, &at, 0, nullptr, flip);
+    if (flip == 0)
+        SDL_RenderCopy(renderer_, l.texture, &src, &at);
+    else
+        SDL_RenderCopyEx(renderer_, l.texture, &src, &at, 0, nullptr, flip);
 }
 
 }  // namespace qm

@@ -21,7 +21,7 @@
 namespace qm {
 
 class GpuRenderer final : public SdlRenderer {
-public:
+  public:
     // fonts may be null (text is then not drawn). Neither is owned.
     GpuRenderer(SDL_Renderer* renderer, const TtfFonts* fonts);
     ~GpuRenderer() override;
@@ -32,7 +32,7 @@ public:
     void set_output(SDL_Texture* target) { output_ = target; }
     SDL_Renderer* sdl() const { return renderer_; }
 
-private:
+  private:
     struct Textures {
         SDL_Texture* full = nullptr;   // as loaded, for blending
         SDL_Texture* solid = nullptr;  // alpha 0 or 255, for drawing without blending (may be full)
@@ -46,8 +46,8 @@ private:
     void fill(int x0, int y0, int x1, int y1) override;
     void fill_quad(const SDL_Vertex quad[4], bool blended) override;
     bool has_text(const TextCache::Line& l) const override { return l.texture != nullptr; }
-    void copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c, Uint8 alpha,
-                   bool blend) override;
+    void copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c,
+                   Uint8 alpha, bool blend) override;
     void output_size(int& w, int& h) const override;
     bool make_frame_image(int w, int h) override;
     void start_target() override;
@@ -57,16 +57,17 @@ private:
     void back_to_target() override { SDL_SetRenderTarget(renderer_, current_target()); }
 
     Textures* textures(int id);
-    void copy_by_cells(const StoredImage& im, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& d, bool full_alpha);
+    void copy_by_cells(const StoredImage& im, SDL_Texture* tex, const SDL_Rect& src,
+                       const SDL_Rect& d, bool full_alpha);
     SDL_Texture* current_target() const { return in_frame_image_ ? frame_ : output_; }
 
     SDL_Renderer* renderer_;
-    const bool sdl_software_;  // SDL's own software renderer
+    const bool sdl_software_;         // SDL's own software renderer
     std::vector<Textures> textures_;  // by image id
     SDL_Texture* output_ = nullptr;
-    SDL_Texture* frame_ = nullptr;  // the off-screen frame image
-    SDL_Texture* view_ = nullptr;   // a magnified view's world, drawn at its own size
-    std::vector<Uint32> coverage_;  // the second view's pixels, read back
+    SDL_Texture* frame_ = nullptr;   // the off-screen frame image
+    SDL_Texture* view_ = nullptr;    // a magnified view's world, drawn at its own size
+    std::vector<Uint32> coverage_;   // the second view's pixels, read back
     std::vector<SDL_Rect> runs_[2];  // copy_by_cells: opaque and mixed runs
 };
 

@@ -19,7 +19,8 @@ void DecodedImage::free_surfaces() {
 // ---- what is known of an image's pixels -----------------------------------------------------
 
 // Over a rectangle of a one-bit-a-pixel mask: whether every bit is set (every), or any is.
-static bool mask_rect(const std::vector<std::uint64_t>& mask, int w, int sx, int sy, int sw, int sh, bool every) {
+static bool mask_rect(const std::vector<std::uint64_t>& mask, int w, int sx, int sy, int sw, int sh,
+                      bool every) {
     const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
     const int w0 = sx / 64, w1 = (sx + sw - 1) / 64;
     const std::uint64_t all = ~std::uint64_t{0};
@@ -60,7 +61,8 @@ bool StoredImage::part_opaque(int sx, int sy, int sw, int sh) {
 const std::vector<std::uint8_t>& StoredImage::opaque_row_flags() {
     if (full_rows.empty()) {
         full_rows.assign(static_cast<std::size_t>(h), 0);
-        for (int y = 0; y < h; ++y) full_rows[static_cast<std::size_t>(y)] = opaque_rect(0, y, w, 1);
+        for (int y = 0; y < h; ++y)
+            full_rows[static_cast<std::size_t>(y)] = opaque_rect(0, y, w, 1);
     }
     return full_rows;
 }
@@ -84,12 +86,16 @@ int ImageStore::announce(const std::string& path) {
     StoredImage im;
     std::string error;
     if (!png_size(path, im.w, im.h, error)) {
-        std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "quillmoor: %s: cannot load image (%s)\n", path.c_str(),
+                     error.c_str());
         return -1;
     }
-    if (im.w > kMaxImageSide || im.h > kMaxImageSide || static_cast<long long>(im.w) * im.h > kMaxImageArea) {
-        std::fprintf(stderr, "quillmoor: %s: cannot load image (%d x %d pixels is larger than an image may be)\n",
-                     path.c_str(), im.w, im.h);
+    if (im.w > kMaxImageSide || im.h > kMaxImageSide ||
+        static_cast<long long>(im.w) * im.h > kMaxImageArea) {
+        std::fprintf(
+            stderr,
+            "quillmoor: %s: cannot load image (%d x %d pixels is larger than an image may be)\n",
+            path.c_str(), im.w, im.h);
         return -1;
     }
     im.path = path;
@@ -112,7 +118,9 @@ int ImageStore::add(SDL_Surface* surface, DecodedImage& d) {
     return static_cast<int>(images_.size()) - 1;
 }
 
-void ImageStore::remove_last() { images_.pop_back(); }
+void ImageStore::remove_last() {
+    images_.pop_back();
+}
 
 StoredImage* ImageStore::find(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= images_.size()) return nullptr;
@@ -151,7 +159,8 @@ DecodedImage ImageStore::take(int id) {
             decoded_.erase(it);
             return d;
         }
-        auto q = std::find_if(queue_.begin(), queue_.end(), [id](const auto& e) { return e.first == id; });
+        auto q = std::find_if(queue_.begin(), queue_.end(),
+                              [id](const auto& e) { return e.first == id; });
         if (q != queue_.end()) queue_.erase(q);
     }
     return decode(images_[static_cast<std::size_t>(id)].path, use_);
@@ -194,7 +203,8 @@ void ImageStore::forget(int id) {
     if (!im) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto q = std::find_if(queue_.begin(), queue_.end(), [id](const auto& e) { return e.first == id; });
+        auto q = std::find_if(queue_.begin(), queue_.end(),
+                              [id](const auto& e) { return e.first == id; });
         if (q != queue_.end()) queue_.erase(q);
         auto it = decoded_.find(id);
         if (it != decoded_.end()) {
@@ -223,7 +233,9 @@ DecodedImage ImageStore::decode(const std::string& path, ImageUse use) {
     int w = 0, h = 0;
     // The decoder's pixels become the image's: a surface is put around them, not filled.
     OwnedPixels px(load_png_pixels(path, w, h, error));
-    SDL_Surface* s = px ? SDL_CreateRGBSurfaceWithFormatFrom(px.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Surface* s =
+        px ? SDL_CreateRGBSurfaceWithFormatFrom(px.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)
+           : nullptr;
     if (!s) {
         DecodedImage d;
         d.error = "cannot load image (" + (px ? std::string(SDL_GetError()) : error) + ")";
@@ -260,18 +272,22 @@ DecodedImage ImageStore::prepare_owned(SDL_Surface* surface, ImageUse use, Owned
     const int w = d.full->w, h = d.full->h;
     const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
     d.opaque.assign(words * static_cast<std::size_t>(h), 0);
-    if (hard) d.seen.assign(words * static_cast<std::size_t>(h), 0);  // the blitter has runs instead
-    bool translucent = false;  // some alpha between 0 and 255
+    if (hard)
+        d.seen.assign(words * static_cast<std::size_t>(h), 0);  // the blitter has runs instead
+    bool translucent = false;                                   // some alpha between 0 and 255
     SDL_LockSurface(d.full);
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(d.full->pixels) + y * d.full->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(d.full->pixels) + y * d.full->pitch);
         std::uint64_t* bits = &d.opaque[words * static_cast<std::size_t>(y)];
         std::uint64_t* seen = hard ? &d.seen[words * static_cast<std::size_t>(y)] : nullptr;
         for (int x = 0; x < w; ++x) {
             Uint32 a = row[x] >> 24;
             if (a != 0 && seen) seen[x / 64] |= std::uint64_t{1} << (x % 64);
-            if (a == 255) bits[x / 64] |= std::uint64_t{1} << (x % 64);
-            else if (a != 0) translucent = true;
+            if (a == 255)
+                bits[x / 64] |= std::uint64_t{1} << (x % 64);
+            else if (a != 0)
+                translucent = true;
         }
     }
     SDL_UnlockSurface(d.full);

@@ -40,8 +40,9 @@ enum class ImageUse {
 struct DecodedImage {
     SDL_Surface* full = nullptr;  // ARGB8888
     OwnedPixels owner;            // full's pixels, when full does not own them
-    SDL_Surface* hard = nullptr;  // alpha 0 or 255; null when full has no translucent pixel or none is wanted
-    bool translucent = false;     // some alpha strictly between 0 and 255
+    SDL_Surface* hard =
+        nullptr;  // alpha 0 or 255; null when full has no translucent pixel or none is wanted
+    bool translucent = false;  // some alpha strictly between 0 and 255
     int w = 0, h = 0;
     // For the blitter: the runs, and for a large image with wide gaps only what shows (full is
     // then null).
@@ -74,7 +75,7 @@ struct StoredImage {
 };
 
 class ImageStore {
-public:
+  public:
     explicit ImageStore(ImageUse use) : use_(use) {}
     ~ImageStore();
     ImageStore(const ImageStore&) = delete;
@@ -114,7 +115,7 @@ public:
     static DecodedImage prepare_owned(SDL_Surface* surface, ImageUse use, OwnedPixels owner = {});
     static DecodedImage decode(const std::string& path, ImageUse use);
 
-private:
+  private:
     void decoder_loop();
 
     ImageUse use_;

@@ -14,7 +14,8 @@ constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 using GetString = const unsigned char* (*)(unsigned);
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -75,25 +76,33 @@ SDL_Renderer* make_window_renderer(SDL_Window* window) {
     const char* env = std::getenv("QUILLMOOR_RENDERER");
     std::string want = env ? lower(env) : std::string();
     if (!want.empty() && want != "gl" && want != "software")
-        std::fprintf(stderr, "quillmoor: QUILLMOOR_RENDERER=%s is neither gl nor software; choosing by the machine\n", env);
+        std::fprintf(stderr,
+                     "quillmoor: QUILLMOOR_RENDERER=%s is neither gl nor software; choosing by the "
+                     "machine\n",
+                     env);
     if (want == "software") {
-        if (cpu_surface(window)) std::fprintf(stderr, "quillmoor: renderer: software (QUILLMOOR_RENDERER)\n");
+        if (cpu_surface(window))
+            std::fprintf(stderr, "quillmoor: renderer: software (QUILLMOOR_RENDERER)\n");
         return nullptr;
     }
     if (want != "gl" && no_gpu_device() && cpu_surface(window)) {
         std::fprintf(stderr, "quillmoor: renderer: software (no GPU device)\n");
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (r && want != "gl") {
         std::string gl = gl_renderer_of(r);
         if (is_software_rasteriser(gl)) {
             SDL_DestroyRenderer(r);
             if (cpu_surface(window)) {
-                std::fprintf(stderr, "quillmoor: renderer: software (the GL driver, %s, has no GPU)\n", gl.c_str());
+                std::fprintf(stderr,
+                             "quillmoor: renderer: software (the GL driver, %s, has no GPU)\n",
+                             gl.c_str());
                 return nullptr;
             }
-            r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            r = SDL_CreateRenderer(window, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         }
     }
     if (r) {
@@ -101,11 +110,14 @@ SDL_Renderer* make_window_renderer(SDL_Window* window) {
         SDL_GetRendererInfo(r, &info);
         std::string gl = gl_renderer_of(r);
         std::fprintf(stderr, "quillmoor: renderer: %s%s%s%s\n", info.name ? info.name : "?",
-                     gl.empty() ? "" : " on ", gl.c_str(), want == "gl" ? " (QUILLMOOR_RENDERER)" : "");
+                     gl.empty() ? "" : " on ", gl.c_str(),
+                     want == "gl" ? " (QUILLMOOR_RENDERER)" : "");
         return r;
     }
     std::string why = SDL_GetError();
-    if (cpu_surface(window)) std::fprintf(stderr, "quillmoor: renderer: software (no accelerated renderer: %s)\n", why.c_str());
+    if (cpu_surface(window))
+        std::fprintf(stderr, "quillmoor: renderer: software (no accelerated renderer: %s)\n",
+                     why.c_str());
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 // Which SDL renderer draws the window. The GPU when there is one; when the GL driver is a
 // software rasteriser (Mesa's llvmpipe, softpipe or swrast), none: the game draws on the CPU
 // into the window's surface, which SDL blits straight to the window (framebuffer
-// acceleration off), for a fraction of the CPU that emulating a GPU costs. On Linux a machine with no GPU device at all goes to
-// software without asking GL. QUILLMOOR_RENDERER=gl|software overrides the choice.
+// acceleration off), for a fraction of the CPU that emulating a GPU costs. On Linux a machine with
+// no GPU device at all goes to software without asking GL. QUILLMOOR_RENDERER=gl|software overrides
+// the choice.
 #pragma once
 
 #include <SDL.h>

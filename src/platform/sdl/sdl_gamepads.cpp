@@ -1,8 +1,9 @@
 #include "platform/sdl/sdl_gamepads.hpp"
-#include "engine/files.hpp"
 
 #include <algorithm>
 #include <filesystem>
+
+#include "engine/files.hpp"
 
 namespace qm {
 
@@ -10,40 +11,64 @@ namespace {
 
 constexpr double kAxisFull = 32767.0;
 
-double axis_unit(Sint16 v) { return std::clamp(v / kAxisFull, -1.0, 1.0); }
+double axis_unit(Sint16 v) {
+    return std::clamp(v / kAxisFull, -1.0, 1.0);
+}
 
 // SDL's button for a standard button control, or SDL_CONTROLLER_BUTTON_INVALID (the two
 // triggers are axes there).
 SDL_GameControllerButton sdl_button(int control) {
     switch (control) {
-        case pad_face1: return SDL_CONTROLLER_BUTTON_A;
-        case pad_face2: return SDL_CONTROLLER_BUTTON_B;
-        case pad_face3: return SDL_CONTROLLER_BUTTON_X;
-        case pad_face4: return SDL_CONTROLLER_BUTTON_Y;
-        case pad_shoulderl: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-        case pad_shoulderr: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-        case pad_select: return SDL_CONTROLLER_BUTTON_BACK;
-        case pad_start: return SDL_CONTROLLER_BUTTON_START;
-        case pad_stickl: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
-        case pad_stickr: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
-        case pad_padu: return SDL_CONTROLLER_BUTTON_DPAD_UP;
-        case pad_padd: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-        case pad_padl: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-        case pad_padr: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-        default: return SDL_CONTROLLER_BUTTON_INVALID;
+        case pad_face1:
+            return SDL_CONTROLLER_BUTTON_A;
+        case pad_face2:
+            return SDL_CONTROLLER_BUTTON_B;
+        case pad_face3:
+            return SDL_CONTROLLER_BUTTON_X;
+        case pad_face4:
+            return SDL_CONTROLLER_BUTTON_Y;
+        case pad_shoulderl:
+            return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+        case pad_shoulderr:
+            return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+        case pad_select:
+            return SDL_CONTROLLER_BUTTON_BACK;
+        case pad_start:
+            return SDL_CONTROLLER_BUTTON_START;
+        case pad_stickl:
+            return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+        case pad_stickr:
+            return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+        case pad_padu:
+            return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        case pad_padd:
+            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        case pad_padl:
+            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        case pad_padr:
+            return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        default:
+            return SDL_CONTROLLER_BUTTON_INVALID;
     }
 }
 
 // SDL's axis for a standard axis control or trigger, or SDL_CONTROLLER_AXIS_INVALID.
 SDL_GameControllerAxis sdl_axis(int control) {
     switch (control) {
-        case pad_axislh: return SDL_CONTROLLER_AXIS_LEFTX;
-        case pad_axislv: return SDL_CONTROLLER_AXIS_LEFTY;
-        case pad_axisrh: return SDL_CONTROLLER_AXIS_RIGHTX;
-        case pad_axisrv: return SDL_CONTROLLER_AXIS_RIGHTY;
-        case pad_shoulderlb: return SDL_CONTROLLER_AXIS_TRIGGERLEFT;
-        case pad_shoulderrb: return SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-        default: return SDL_CONTROLLER_AXIS_INVALID;
+        case pad_axislh:
+            return SDL_CONTROLLER_AXIS_LEFTX;
+        case pad_axislv:
+            return SDL_CONTROLLER_AXIS_LEFTY;
+        case pad_axisrh:
+            return SDL_CONTROLLER_AXIS_RIGHTX;
+        case pad_axisrv:
+            return SDL_CONTROLLER_AXIS_RIGHTY;
+        case pad_shoulderlb:
+            return SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        case pad_shoulderrb:
+            return SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        default:
+            return SDL_CONTROLLER_AXIS_INVALID;
     }
 }
 
@@ -104,7 +129,8 @@ void SdlGamepads::open_device(int device_index) {
     if (!s.joy) s.joy = SDL_JoystickOpen(device_index);
     if (!s.joy) return;
     s.id = SDL_JoystickInstanceID(s.joy);
-    auto free_slot = std::find_if(slots_.begin(), slots_.end(), [](const Slot& x) { return !x.joy; });
+    auto free_slot =
+        std::find_if(slots_.begin(), slots_.end(), [](const Slot& x) { return !x.joy; });
     if (free_slot != slots_.end()) {
         *free_slot = s;
     } else if (slots_.size() < static_cast<std::size_t>(Input::kMaxPadSlots)) {
@@ -151,9 +177,13 @@ const SdlGamepads::Slot* SdlGamepads::slot(int s) const {
     return x.joy ? &x : nullptr;
 }
 
-int SdlGamepads::slot_count() const { return ok_ ? static_cast<int>(slots_.size()) : 0; }
+int SdlGamepads::slot_count() const {
+    return ok_ ? static_cast<int>(slots_.size()) : 0;
+}
 
-bool SdlGamepads::connected(int s) const { return slot(s) != nullptr; }
+bool SdlGamepads::connected(int s) const {
+    return slot(s) != nullptr;
+}
 
 std::string SdlGamepads::description(int s) const {
     const Slot* x = slot(s);
@@ -183,7 +213,8 @@ double SdlGamepads::button_value(int s, int control) const {
     if (is_standard_control(control)) {
         if (!x->pad) return 0;
         SDL_GameControllerButton b = sdl_button(control);
-        if (b != SDL_CONTROLLER_BUTTON_INVALID) return SDL_GameControllerGetButton(x->pad, b) ? 1 : 0;
+        if (b != SDL_CONTROLLER_BUTTON_INVALID)
+            return SDL_GameControllerGetButton(x->pad, b) ? 1 : 0;
         SDL_GameControllerAxis a = sdl_axis(control);
         if (a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
             return std::clamp(SDL_GameControllerGetAxis(x->pad, a) / kAxisFull, 0.0, 1.0);

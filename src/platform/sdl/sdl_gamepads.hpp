@@ -17,7 +17,7 @@
 namespace qm {
 
 class SdlGamepads final : public GamepadLayer {
-public:
+  public:
     // The file of extra mappings read from the data folder when present.
     static constexpr const char* kMappingsFile = "gamecontrollerdb.txt";
 
@@ -45,7 +45,7 @@ public:
     double button_value(int slot, int control) const override;
     double axis_value(int slot, int control) const override;
 
-private:
+  private:
     struct Slot {
         SDL_Joystick* joy = nullptr;
         SDL_GameController* pad = nullptr;  // set when SDL has a mapping for it

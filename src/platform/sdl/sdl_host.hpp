@@ -9,7 +9,7 @@
 namespace qm {
 
 class DesktopHost : public Host {
-public:
+  public:
     explicit DesktopHost(Os os) : os_(os) {}
     Os os() const override { return os_; }
     // On macOS a version later than 10.6.8 (every system SDL2 runs on).
@@ -38,7 +38,7 @@ public:
     void share_screenshot(const std::string&, const std::string&) override {}
     void share_url(const std::string&, const std::string&, const std::string&) override {}
 
-private:
+  private:
     Os os_;
 };
 

@@ -24,8 +24,12 @@ constexpr int kMaxTextPx = 1024;  // larger text is not rasterised
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* text_renderer, const TtfFonts* fonts, ImageUse use, bool views_at_world_size)
-    : fonts_(fonts), text_(text_renderer, fonts), images_(use), views_at_world_size_(views_at_world_size) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* text_renderer, const TtfFonts* fonts, ImageUse use,
+                         bool views_at_world_size)
+    : fonts_(fonts),
+      text_(text_renderer, fonts),
+      images_(use),
+      views_at_world_size_(views_at_world_size) {}
 
 // ---- images -------------------------------------------------------------------------------
 
@@ -86,7 +90,8 @@ void SdlRenderer::take_decoded(double budget_ms) {
 
 void SdlRenderer::release_image(int id) {
     StoredImage* im = images_.find(id);
-    if (!im || im->path.empty() || im->failed) return;  // an image from memory has no file to come back from
+    if (!im || im->path.empty() || im->failed)
+        return;  // an image from memory has no file to come back from
     images_.forget(id);
     drop(id);
 #if defined(__GLIBC__)
@@ -152,7 +157,8 @@ void SdlRenderer::set_transform(const Transform& t) {
 // they are, in order.
 bool SdlRenderer::start_view_image(double world_w, double world_h, bool clear_transparent) {
     if (!(world_w >= 1) || !(world_h >= 1) || world_w > 16384 || world_h > 16384) return false;
-    int iw = static_cast<int>(std::ceil(world_w - 1e-6)), ih = static_cast<int>(std::ceil(world_h - 1e-6));
+    int iw = static_cast<int>(std::ceil(world_w - 1e-6)),
+        ih = static_cast<int>(std::ceil(world_h - 1e-6));
     if (!make_view_image(iw, ih, clear_transparent)) return false;
     view_kx_ = t_.sx;
     view_ky_ = t_.sy;
@@ -173,12 +179,18 @@ void SdlRenderer::replay(const ViewCalls& v, bool as_image) {
     for (const Call& c : v.calls) {
         switch (c.kind) {
             case Call::image:
-                image(c.part, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6], c.color, c.alpha, c.blend);
+                image(c.part, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6], c.color,
+                      c.alpha, c.blend);
                 break;
-            case Call::rect: rect(c.v[0], c.v[1], c.v[2], c.v[3], c.color, c.alpha, c.flag, c.blend); break;
-            case Call::line: line(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.color, c.alpha, c.blend); break;
+            case Call::rect:
+                rect(c.v[0], c.v[1], c.v[2], c.v[3], c.color, c.alpha, c.flag, c.blend);
+                break;
+            case Call::line:
+                line(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.color, c.alpha, c.blend);
+                break;
             case Call::text_line:
-                text_line(c.font, c.v[0], c.v[1], c.text, c.v[2], c.v[3], c.color, c.alpha, c.blend);
+                text_line(c.font, c.v[0], c.v[1], c.text, c.v[2], c.v[3], c.color, c.alpha,
+                          c.blend);
                 break;
         }
     }
@@ -241,7 +253,8 @@ void SdlRenderer::image(const ImagePart& part, double x, double y, double ox, do
         Call c;
         c.kind = Call::image;
         c.part = part;
-        c.v[0] = x, c.v[1] = y, c.v[2] = ox, c.v[3] = oy, c.v[4] = xscale, c.v[5] = yscale, c.v[6] = angle;
+        c.v[0] = x, c.v[1] = y, c.v[2] = ox, c.v[3] = oy, c.v[4] = xscale, c.v[5] = yscale,
+        c.v[6] = angle;
         c.color = color, c.alpha = alpha, c.blend = blend;
         if (keep(std::move(c))) return;
     }
@@ -339,8 +352,8 @@ void SdlRenderer::line(double x1, double y1, double x2, double y2, double width,
     fill_quad(quad, blend && c.a < 255);
 }
 
-void SdlRenderer::text_line(FontId font, double x, double y, std::string_view text,
-                            double xscale, double yscale, Color color, double alpha, bool blend) {
+void SdlRenderer::text_line(FontId font, double x, double y, std::string_view text, double xscale,
+                            double yscale, Color color, double alpha, bool blend) {
     if (!fonts_ || text.empty() || (blend && !(alpha > 0))) return;
     if (recording_) {
         Call c;

@@ -39,7 +39,7 @@ namespace qm {
 inline constexpr Color kTextShadow{59, 38, 48};
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     ~SdlRenderer() override = default;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -71,11 +71,12 @@ public:
     int target_w() const { return target_w_; }
     int target_h() const { return target_h_; }
 
-protected:
+  protected:
     // text_renderer: what text lines are made for (null: surfaces for the blitter).
     // views_at_world_size: a magnified view is drawn at its world's size and stretched, and a
     // second view's calls are kept to learn whether the first shows (see begin_view).
-    SdlRenderer(SDL_Renderer* text_renderer, const TtfFonts* fonts, ImageUse use, bool views_at_world_size);
+    SdlRenderer(SDL_Renderer* text_renderer, const TtfFonts* fonts, ImageUse use,
+                bool views_at_world_size);
 
     // Where an image part lands in target pixels (see image()).
     struct Placed {
@@ -104,8 +105,8 @@ protected:
     virtual void fill(int x0, int y0, int x1, int y1) = 0;
     virtual void fill_quad(const SDL_Vertex quad[4], bool blended) = 0;
     virtual bool has_text(const TextCache::Line& l) const = 0;
-    virtual void copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y, Color c,
-                           Uint8 alpha, bool blend) = 0;
+    virtual void copy_text(const TextCache::Line& l, const SDL_Rect& at, bool flip_x, bool flip_y,
+                           Color c, Uint8 alpha, bool blend) = 0;
     // The frame: the output's size, the frame image (made or kept at w × h; false when it
     // cannot be), and the start of drawing into the frame's target.
     virtual void output_size(int& w, int& h) const = 0;
@@ -137,7 +138,7 @@ protected:
     // Recording a view's calls with nothing drawn (the first of two views, kept for later).
     bool recording_only() const { return recording_ && !drawing_; }
 
-private:
+  private:
     // A draw call kept for later (the views of a two-view frame).
     struct Call {
         enum Kind { image, rect, line, text_line } kind = image;
@@ -164,8 +165,8 @@ private:
     double view_kx_ = 1, view_ky_ = 1;  // the view image's stretch into the target
     int views_planned_ = 1, view_index_ = 0;
     bool sharp_views_ = false;  // this frame's views are drawn straight (FramePlan::sharp_views)
-    bool recording_ = false;  // draw calls go to views_[view_index_]
-    bool drawing_ = true;     // ... and are drawn as well
+    bool recording_ = false;    // draw calls go to views_[view_index_]
+    bool drawing_ = true;       // ... and are drawn as well
     ViewCalls views_[2];
     double out_sx_ = 1, out_sy_ = 1;  // window units to output pixels (high-DPI)
 };

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include "platform/image/png_file.hpp"
-
 #include <SDL_syswm.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/engine.hpp"
+#include "platform/image/png_file.hpp"
 #include "platform/sdl/renderer_choice.hpp"
 
 namespace qm {
@@ -43,7 +42,8 @@ bool SdlWindow::system_size(int& w, int& h) const {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) && a.width > 0 && a.height > 0) {
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) && a.width > 0 &&
+            a.height > 0) {
             w = a.width;  // X11 counts in pixels
             h = a.height;
             return true;
@@ -111,12 +111,15 @@ void SdlWindow::read_size() {
         if (now - mismatch_since_ >= kSizeSettleMs) {
             // The window system has kept its size: SDL takes it over, out of a fullscreen that
             // did not happen, so that the renderer draws into the window there is.
-            if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowFullscreen(window_, 0);
+            if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0)
+                SDL_SetWindowFullscreen(window_, 0);
             fullscreen_ = false;
             int pts_w = 0, pts_h = 0;
             SDL_GetWindowSize(window_, &pts_w, &pts_h);
-            double ratio = pts_w > 0 && sdl_w > 0 ? static_cast<double>(sdl_w) / pts_w : 1;  // pixels a point
-            SDL_SetWindowSize(window_, static_cast<int>(std::lround(w / ratio)), static_cast<int>(std::lround(h / ratio)));
+            double ratio =
+                pts_w > 0 && sdl_w > 0 ? static_cast<double>(sdl_w) / pts_w : 1;  // pixels a point
+            SDL_SetWindowSize(window_, static_cast<int>(std::lround(w / ratio)),
+                              static_cast<int>(std::lround(h / ratio)));
             mismatch_since_ = 0;
         }
     }
@@ -143,13 +146,21 @@ void SdlWindow::set_icon(const std::string& png_path) {
     }
 }
 
-int SdlWindow::width() const { return w_; }
+int SdlWindow::width() const {
+    return w_;
+}
 
-int SdlWindow::height() const { return h_; }
+int SdlWindow::height() const {
+    return h_;
+}
 
-double SdlWindow::dpi() const { return dpi_; }
+double SdlWindow::dpi() const {
+    return dpi_;
+}
 
-bool SdlWindow::fullscreen() const { return fullscreen_; }
+bool SdlWindow::fullscreen() const {
+    return fullscreen_;
+}
 
 void SdlWindow::set_fullscreen(bool on) {
     if (on == fullscreen_) return;
@@ -164,7 +175,9 @@ void SdlWindow::set_min_size(int w, int h) {
     min_h_ = h;
 }
 
-void SdlWindow::show_system_cursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SdlWindow::show_system_cursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 bool SdlWindow::unseen() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -181,36 +194,61 @@ int SdlWindow::key_code(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return 48 + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
     switch (k) {
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_SPACE: return 32;
+        case SDLK_LEFT:
+            return 37;
+        case SDLK_UP:
+            return 38;
+        case SDLK_RIGHT:
+            return 39;
+        case SDLK_DOWN:
+            return 40;
+        case SDLK_SPACE:
+            return 32;
         case SDLK_RETURN:
         case SDLK_RETURN2:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        case SDLK_PAUSE: return 19;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_PAUSE:
+            return 19;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
+        case SDLK_RSHIFT:
+            return 16;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
+        case SDLK_RCTRL:
+            return 17;
         case SDLK_LALT:
-        case SDLK_RALT: return 18;
-        case SDLK_APPLICATION: return 93;
-        case SDLK_KP_0: return 96;
-        case SDLK_KP_1: return 97;
-        case SDLK_KP_2: return 98;
-        case SDLK_KP_3: return 99;
-        case SDLK_KP_4: return 100;
-        case SDLK_KP_5: return 101;
-        case SDLK_KP_6: return 102;
-        case SDLK_KP_7: return 103;
-        case SDLK_KP_8: return 104;
-        case SDLK_KP_9: return 105;
-        default: return -1;
+        case SDLK_RALT:
+            return 18;
+        case SDLK_APPLICATION:
+            return 93;
+        case SDLK_KP_0:
+            return 96;
+        case SDLK_KP_1:
+            return 97;
+        case SDLK_KP_2:
+            return 98;
+        case SDLK_KP_3:
+            return 99;
+        case SDLK_KP_4:
+            return 100;
+        case SDLK_KP_5:
+            return 101;
+        case SDLK_KP_6:
+            return 102;
+        case SDLK_KP_7:
+            return 103;
+        case SDLK_KP_8:
+            return 104;
+        case SDLK_KP_9:
+            return 105;
+        default:
+            return -1;
     }
 }
 
@@ -227,7 +265,9 @@ void SdlWindow::pointer_to_overlay(Engine& e, double wx, double wy, double& ox, 
 
 int SdlWindow::finger_slot(SDL_FingerID id, bool claim) {
     for (int i = 0; i < 3; ++i)
-        if (finger_used_[static_cast<std::size_t>(i)] && fingers_[static_cast<std::size_t>(i)] == id) return i;
+        if (finger_used_[static_cast<std::size_t>(i)] &&
+            fingers_[static_cast<std::size_t>(i)] == id)
+            return i;
     if (!claim) return -1;
     for (int i = 0; i < 3; ++i)
         if (!finger_used_[static_cast<std::size_t>(i)]) {
@@ -249,10 +289,12 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     suspended_ = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all_keys();
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_RESIZED)
                     read_size();
                 break;
             case SDL_KEYDOWN:
@@ -288,7 +330,8 @@ bool SdlWindow::pump(Engine& e, const std::function<void(const SDL_Event&)>& for
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT)
+                    break;
                 double ox, oy;
                 pointer_to_overlay(e, ev.button.x, ev.button.y, ox, oy);
                 in.pointer_move(0, ox, oy);

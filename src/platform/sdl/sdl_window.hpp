@@ -7,11 +7,11 @@
 // window system in the middle of a resize, and a recording holds every change.
 #pragma once
 
+#include <SDL.h>
+
 #include <array>
 #include <functional>
 #include <string>
-
-#include <SDL.h>
 
 #include "engine/host.hpp"
 
@@ -20,7 +20,7 @@ namespace qm {
 class Engine;
 
 class SdlWindow : public Window {
-public:
+  public:
     // Opens a resizable high-DPI window; throws std::runtime_error when SDL cannot.
     SdlWindow(const std::string& title, int w, int h);
     ~SdlWindow() override;
@@ -56,7 +56,7 @@ public:
     // The desktop virtual-key code of an SDL key, or -1.
     static int key_code(SDL_Keycode key);
 
-private:
+  private:
     void pointer_to_overlay(Engine& e, double wx, double wy, double& ox, double& oy) const;
     int finger_slot(SDL_FingerID id, bool claim);
     // Takes the size the window really has, in pixels. SDL's own idea of it can be wrong: a

@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/content_error.hpp"
 #include "engine/content_files.hpp"
@@ -17,7 +16,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kDefaultSize = 16;         // points, when fonts.json gives none
+constexpr int kDefaultSize = 16;          // points, when fonts.json gives none
 constexpr std::size_t kMaxWidths = 8192;  // measured lines kept
 constexpr std::size_t kMaxSizesPerFont = 12;
 
@@ -72,7 +71,8 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
     namespace fs = std::filesystem;
     // A problem of the list or of a font file: reported once and the game goes on, or, when
     // strict, the game stops naming the file.
-    auto problem = [strict](const std::string& file, const std::string& what, const std::string& consequence) {
+    auto problem = [strict](const std::string& file, const std::string& what,
+                            const std::string& consequence) {
         if (strict) throw ContentError(file, what);
         report(file + ": " + what + consequence);
     };
@@ -82,7 +82,8 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
         std::ifstream in(file_path(fonts_json));
         std::error_code ec;
         if (!in) {
-            problem(fonts_json, fs::exists(file_path(fonts_json), ec) ? "cannot be read" : "is missing",
+            problem(fonts_json,
+                    fs::exists(file_path(fonts_json), ec) ? "cannot be read" : "is missing",
                     "; text is measured but not drawn");
         } else {
             try {
@@ -94,8 +95,10 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
         }
     }
     const nlohmann::json* list = nullptr;
-    if (doc.is_object() && doc.contains("fonts") && doc["fonts"].is_object()) list = &doc["fonts"];
-    else if (!doc.is_null()) problem(fonts_json, "has no \"fonts\" object", "");
+    if (doc.is_object() && doc.contains("fonts") && doc["fonts"].is_object())
+        list = &doc["fonts"];
+    else if (!doc.is_null())
+        problem(fonts_json, "has no \"fonts\" object", "");
 
     fs::path folder = file_path(fonts_json).parent_path();
     std::set<std::string> checked;  // faces share files: each file is checked once
@@ -103,8 +106,10 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
         Face f;
         f.name = name;
         const nlohmann::json* e = nullptr;
-        if (list && list->contains(name) && (*list)[name].is_object()) e = &(*list)[name];
-        else if (list) problem(fonts_json, std::string("has no font \"") + name + "\"", "");
+        if (list && list->contains(name) && (*list)[name].is_object())
+            e = &(*list)[name];
+        else if (list)
+            problem(fonts_json, std::string("has no font \"") + name + "\"", "");
         if (e) {
             const auto& sz = e->value("size", nlohmann::json());
             if (sz.is_number() && sz.get<double>() >= 1 && sz.get<double>() <= 512) {
@@ -117,7 +122,8 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
             if (sh.is_number() && sh.get<double>() >= 0 && sh.get<double>() <= 0.5) {
                 f.shadow = sh.get<double>();
             } else if (!sh.is_null()) {
-                report(fonts_json + ": font \"" + name + "\" has a shadow outside 0 to 0.5; drawing none");
+                report(fonts_json + ": font \"" + name +
+                       "\" has a shadow outside 0 to 0.5; drawing none");
             }
             const auto& file = e->value("file", nlohmann::json());
             if (file.is_string() && !file.get<std::string>().empty()) {
@@ -137,7 +143,9 @@ void TtfFonts::load(const std::string& fonts_json, bool strict) {
     }
 }
 
-TtfFonts::~TtfFonts() { release(); }
+TtfFonts::~TtfFonts() {
+    release();
+}
 
 void TtfFonts::release() {
     for (Face& f : fonts_) {
@@ -179,7 +187,8 @@ int TtfFonts::size(FontId font) const {
 double TtfFonts::line_width(FontId font, std::string_view line) const {
     const Face* f = face(font);
     if (line.empty()) return 0;
-    if (!f || !f->base) return static_cast<double>(utf8_length(line)) * (f ? f->size : kDefaultSize) / 2.0;
+    if (!f || !f->base)
+        return static_cast<double>(utf8_length(line)) * (f ? f->size : kDefaultSize) / 2.0;
     std::string key = std::to_string(font);
     key += '\n';
     key += line;
@@ -252,7 +261,9 @@ TextCache::TextCache(SDL_Renderer* renderer, const TtfFonts* fonts, std::size_t 
                      std::size_t max_bytes)
     : renderer_(renderer), fonts_(fonts), max_lines_(max_lines), max_bytes_(max_bytes) {}
 
-TextCache::~TextCache() { clear(); }
+TextCache::~TextCache() {
+    clear();
+}
 
 void TextCache::clear() {
     while (!entries_.empty()) drop_back();
@@ -272,7 +283,8 @@ void TextCache::drop_back() {
 
 void TextCache::trim() {
     // The entry in use is at the front and is never dropped.
-    while (entries_.size() > 1 && (entries_.size() > max_lines_ || bytes_ > max_bytes_)) drop_back();
+    while (entries_.size() > 1 && (entries_.size() > max_lines_ || bytes_ > max_bytes_))
+        drop_back();
 }
 
 const TextCache::Line* TextCache::get(FontId font, int px, std::string_view text, bool solid) {
@@ -293,7 +305,8 @@ const TextCache::Line* TextCache::get(FontId font, int px, std::string_view text
         if (!s) return nullptr;
         if (!renderer_) {
             line.surface = s;
-            line.runs = soft::find_runs(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+            line.runs = soft::find_runs(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h,
+                                        s->pitch / 4);
             line.w = s->w;
             line.h = s->h;
             bytes_ += static_cast<std::size_t>(line.w) * static_cast<std::size_t>(line.h) * 4;

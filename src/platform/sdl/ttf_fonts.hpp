@@ -28,7 +28,7 @@
 namespace qm {
 
 class TtfFonts final : public FontMetrics {
-public:
+  public:
     explicit TtfFonts(const std::string& fonts_json, bool strict = false);
     ~TtfFonts() override;
     TtfFonts(const TtfFonts&) = delete;
@@ -54,14 +54,14 @@ public:
     // How many lines rasterise() has rendered so far.
     std::size_t rasterised() const { return rasterised_; }
 
-private:
+  private:
     struct Face {
         std::string name, file;
         int size = 16;
         double shadow = 0;
-        TTF_Font* base = nullptr;                  // at `size`, for the metrics
-        mutable std::map<int, TTF_Font*> by_px;    // opened on demand for rendering
-        mutable std::list<int> px_order;           // oldest first
+        TTF_Font* base = nullptr;                // at `size`, for the metrics
+        mutable std::map<int, TTF_Font*> by_px;  // opened on demand for rendering
+        mutable std::list<int> px_order;         // oldest first
     };
     void load(const std::string& fonts_json, bool strict);
     void release();
@@ -78,7 +78,7 @@ private:
 // for drawing on the CPU), least recently used dropped first
 // once there are more than max_lines of them or they hold more than max_bytes of pixels.
 class TextCache {
-public:
+  public:
     struct Line {
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;  // without a renderer ...
@@ -99,7 +99,7 @@ public:
     std::size_t bytes() const { return bytes_; }
     void clear();
 
-private:
+  private:
     struct Entry {
         std::string key;
         Line soft, hard;

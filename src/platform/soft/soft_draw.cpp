@@ -28,7 +28,8 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t k) {
 
 inline std::uint32_t tinted(std::uint32_t p, Tint t) {
     if (t.r == 255 && t.g == 255 && t.b == 255) return p & 0x00FFFFFFu;
-    std::uint32_t r = mul255((p >> 16) & 0xFF, t.r), g = mul255((p >> 8) & 0xFF, t.g), b = mul255(p & 0xFF, t.b);
+    std::uint32_t r = mul255((p >> 16) & 0xFF, t.r), g = mul255((p >> 8) & 0xFF, t.g),
+                  b = mul255(p & 0xFF, t.b);
     return r << 16 | g << 8 | b;
 }
 
@@ -65,7 +66,8 @@ inline void put(std::uint32_t* out, std::uint32_t p, Tint tint, Mode mode) {
 void blend_run(std::uint32_t* out, const std::uint32_t* src, int n, Tint tint) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255), r128 = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255),
+                  r128 = _mm_set1_epi16(128);
     const __m128i tint_rgb = _mm_set_epi16(0, tint.r, tint.g, tint.b, 0, tint.r, tint.g, tint.b);
     const __m128i tint_a = _mm_set1_epi16(tint.a);
     const __m128i no_alpha = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
@@ -74,16 +76,19 @@ void blend_run(std::uint32_t* out, const std::uint32_t* src, int n, Tint tint) {
     // x * k / 255 truncated, as mul255 does, in lanes (x * k at most 255 * 255).
     auto mul255v = [](__m128i x, __m128i k) {
         __m128i p = _mm_mullo_epi16(x, k);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_set1_epi16(1)), _mm_srli_epi16(p, 8)), 8);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(p, _mm_set1_epi16(1)), _mm_srli_epi16(p, 8)), 8);
     };
     auto half = [&](__m128i s, __m128i d) {
         // Each pixel's alpha in all four of its lanes.
-        __m128i k = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i k = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _MM_SHUFFLE(3, 3, 3, 3));
         if (tint.a != 255) k = mul255v(k, tint_a);
         __m128i c = white ? s : mul255v(s, tint_rgb);
         c = _mm_and_si128(c, no_alpha);  // the source's alpha lane adds nothing
         const __m128i nk = _mm_sub_epi16(ones, k);
-        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), _mm_mullo_epi16(d, nk)), r128);
+        __m128i t =
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), _mm_mullo_epi16(d, nk)), r128);
         t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
         return _mm_add_epi16(t, _mm_and_si128(k, only_alpha));  // alpha: k + d * (255 - k) / 255
     };
@@ -91,8 +96,9 @@ void blend_run(std::uint32_t* out, const std::uint32_t* src, int n, Tint tint) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         auto* o = reinterpret_cast<__m128i*>(out + i);
         const __m128i d = _mm_loadu_si128(o);
-        _mm_storeu_si128(o, _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+        _mm_storeu_si128(
+            o, _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
     }
 #endif
     for (; i < n; ++i) put(out + i, src[i], tint, Mode::blend);
@@ -112,7 +118,9 @@ inline void copy_px(std::uint32_t* out, const std::uint32_t* in, int n) {
 struct Steps {
     std::int64_t inc = 0;
     Steps(int m, int n) : inc((static_cast<std::int64_t>(m) << 16) / n) {}
-    int at(int i, int m) const { return std::min(m - 1, static_cast<int>((i * inc + inc / 2) >> 16)); }
+    int at(int i, int m) const {
+        return std::min(m - 1, static_cast<int>((i * inc + inc / 2) >> 16));
+    }
 };
 
 }  // namespace
@@ -129,7 +137,8 @@ Runs find_runs(const std::uint32_t* px, int w, int h, int stride) {
             if (x == w) break;
             int start = x;
             while (x < w && (row[x] >> 24) != 0) ++x;
-            r.runs.push_back(Runs::Run{static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x)});
+            r.runs.push_back(
+                Runs::Run{static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x)});
         }
     }
     r.first.push_back(static_cast<std::uint32_t>(r.runs.size()));
@@ -164,17 +173,21 @@ const std::uint32_t* Image::span(int y, int x, int n, std::vector<std::uint32_t>
     if (px) return row(y) + x;
     scratch.assign(static_cast<std::size_t>(n), 0);
     const Runs::Run* all = runs->runs.data();
-    for (std::uint32_t k = runs->first[static_cast<std::size_t>(y)]; k < runs->first[static_cast<std::size_t>(y) + 1]; ++k) {
+    for (std::uint32_t k = runs->first[static_cast<std::size_t>(y)];
+         k < runs->first[static_cast<std::size_t>(y) + 1]; ++k) {
         const int a = std::max<int>(all[k].x0, x), b = std::min<int>(all[k].x1, x + n);
         if (a < b)
-            std::memcpy(scratch.data() + (a - x), packed + runs->at[k] + (a - all[k].x0), static_cast<std::size_t>(b - a) * 4);
+            std::memcpy(scratch.data() + (a - x), packed + runs->at[k] + (a - all[k].x0),
+                        static_cast<std::size_t>(b - a) * 4);
     }
     return scratch.data();
 }
 
 void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool flip_y, Tint tint,
           Mode mode, bool opaque) {
-    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || !(img.px || (img.packed && img.runs)) || !dst.px) return;
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || !(img.px || (img.packed && img.runs)) ||
+        !dst.px)
+        return;
     if (s.x < 0 || s.y < 0 || s.x + s.w > img.w || s.y + s.h > img.h) return;
     const int x0 = std::max(d.x, 0), x1 = std::min(d.x + d.w, dst.w);
     const int y0 = std::max(d.y, 0), y1 = std::min(d.y + d.h, dst.h);
@@ -182,7 +195,8 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
     if (mode == Mode::blend && tint.a == 0) return;
 
     const bool unscaled = s.w == d.w && s.h == d.h;
-    if (unscaled && !flip_x && !flip_y && tint.plain() && (opaque || mode == Mode::solid || !img.translucent)) {
+    if (unscaled && !flip_x && !flip_y && tint.plain() &&
+        (opaque || mode == Mode::solid || !img.translucent)) {
         // Copies: every pixel drawn comes out as it is, opaque.
         const int u0 = s.x + (x0 - d.x), u1 = s.x + (x1 - d.x);
         const bool force_alpha = img.translucent && !opaque;
@@ -191,9 +205,10 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
             const int v = s.y + (y - d.y);
             std::uint32_t* row = dst.row(y);
             const int shift = d.x - s.x;  // source column u lands on row[u + shift]
-            if (!img.px) {  // packed: run by run
+            if (!img.px) {                // packed: run by run
                 const Runs& r = *img.runs;
-                for (std::uint32_t k = r.first[static_cast<std::size_t>(v)]; k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
+                for (std::uint32_t k = r.first[static_cast<std::size_t>(v)];
+                     k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
                     const Runs::Run& run = r.runs[k];
                     const int a = std::max<int>(run.x0, u0), b = std::min<int>(run.x1, u1);
                     if (a >= b) continue;
@@ -244,11 +259,13 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
             int v = s.h == d.h ? y - d.y : sy.at(y - d.y, s.h);
             v = s.y + (flip_y ? s.h - 1 - v : v);
             std::uint32_t* row = dst.row(y);
-            for (std::uint32_t k = r.first[static_cast<std::size_t>(v)]; k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
+            for (std::uint32_t k = r.first[static_cast<std::size_t>(v)];
+                 k < r.first[static_cast<std::size_t>(v) + 1]; ++k) {
                 const Runs::Run& run = r.runs[k];
                 const int a = std::max<int>(run.x0, u0), b = std::min<int>(run.x1, u1);
                 if (a >= b) continue;
-                const std::uint32_t* from = img.px ? img.row(v) + a : img.packed + r.at[k] + (a - run.x0);
+                const std::uint32_t* from =
+                    img.px ? img.row(v) + a : img.packed + r.at[k] + (a - run.x0);
                 if (mode == Mode::blend) {
                     blend_run(row + a + shift, from, b - a, tint);
                 } else {
@@ -273,18 +290,23 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
         int v = unscaled ? y - d.y : sy.at(y - d.y, s.h);
         const std::uint32_t* src = img.span(s.y + (flip_y ? s.h - 1 - v : v), s.x, s.w, scratch);
         std::uint32_t* out = dst.row(y);
-        for (int x = x0; x < x1; ++x) put(out + x, src[cols[static_cast<std::size_t>(x - x0)]], tint, mode);
+        for (int x = x0; x < x1; ++x)
+            put(out + x, src[cols[static_cast<std::size_t>(x - x0)]], tint, mode);
     }
 }
 
 void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, double top, double w,
-                 double h, double cx, double cy, double degrees, bool flip_x, bool flip_y, Tint tint,
-                 Mode mode) {
-    if (s.w <= 0 || s.h <= 0 || !(w > 0) || !(h > 0) || !(img.px || (img.packed && img.runs)) || !dst.px) return;
+                 double h, double cx, double cy, double degrees, bool flip_x, bool flip_y,
+                 Tint tint, Mode mode) {
+    if (s.w <= 0 || s.h <= 0 || !(w > 0) || !(h > 0) || !(img.px || (img.packed && img.runs)) ||
+        !dst.px)
+        return;
     if (s.x < 0 || s.y < 0 || s.x + s.w > img.w || s.y + s.h > img.h) return;
     if (!std::isfinite(left + top + w + h + cx + cy + degrees)) return;
     if (!img.px) {  // packed: the part unpacked first, then drawn from that
-        std::vector<std::uint32_t> part(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h)), row;
+        std::vector<std::uint32_t> part(static_cast<std::size_t>(s.w) *
+                                        static_cast<std::size_t>(s.h)),
+            row;
         for (int v = 0; v < s.h; ++v) {
             const std::uint32_t* from = img.span(s.y + v, s.x, s.w, row);
             std::copy(from, from + s.w, part.begin() + static_cast<std::ptrdiff_t>(v) * s.w);
@@ -294,7 +316,8 @@ void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, doubl
         plain.w = plain.stride = s.w;
         plain.h = s.h;
         plain.translucent = img.translucent;
-        blit_turned(dst, plain, Rect{0, 0, s.w, s.h}, left, top, w, h, cx, cy, degrees, flip_x, flip_y, tint, mode);
+        blit_turned(dst, plain, Rect{0, 0, s.w, s.h}, left, top, w, h, cx, cy, degrees, flip_x,
+                    flip_y, tint, mode);
         return;
     }
     if (mode == Mode::blend && tint.a == 0) return;
@@ -306,10 +329,13 @@ void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, doubl
     for (int k = 0; k < 4; ++k) {
         double x = (k & 1 ? w : 0) - cx, y = (k & 2 ? h : 0) - cy;
         double X = px + x * c - y * sn, Y = py + x * sn + y * c;
-        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
+        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y),
+        by1 = std::max(by1, Y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(bx0))), x1 = std::min(dst.w, static_cast<int>(std::ceil(bx1)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(by0))), y1 = std::min(dst.h, static_cast<int>(std::ceil(by1)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(bx0))),
+              x1 = std::min(dst.w, static_cast<int>(std::ceil(bx1)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(by0))),
+              y1 = std::min(dst.h, static_cast<int>(std::ceil(by1)));
     for (int y = y0; y < y1; ++y) {
         if (dst.hidden(y)) continue;
         std::uint32_t* out = dst.row(y);
@@ -332,7 +358,8 @@ void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
     const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, dst.w);
     const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, dst.h);
     if (x1 <= x0 || y1 <= y0 || !dst.px) return;
-    const std::uint32_t rgb = static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
+    const std::uint32_t rgb = static_cast<std::uint32_t>(colour.r) << 16 |
+                              static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
     if (mode == Mode::solid || colour.a == 255) {
         for (int y = y0; y < y1; ++y)
             if (!dst.hidden(y)) std::fill(dst.row(y) + x0, dst.row(y) + x1, kAlpha | rgb);
@@ -344,20 +371,24 @@ void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes, rounded exactly as over() rounds.
     const __m128i zero = _mm_setzero_si128(), vna = _mm_set1_epi16(static_cast<short>(na));
-    const __m128i add = _mm_set_epi16(128, static_cast<short>(colour.r * a + 128), static_cast<short>(colour.g * a + 128),
-                                      static_cast<short>(colour.b * a + 128), 128, static_cast<short>(colour.r * a + 128),
-                                      static_cast<short>(colour.g * a + 128), static_cast<short>(colour.b * a + 128));
-    const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
+    const __m128i add = _mm_set_epi16(
+        128, static_cast<short>(colour.r * a + 128), static_cast<short>(colour.g * a + 128),
+        static_cast<short>(colour.b * a + 128), 128, static_cast<short>(colour.r * a + 128),
+        static_cast<short>(colour.g * a + 128), static_cast<short>(colour.b * a + 128));
+    const __m128i alpha =
+        _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
     auto four = [&](__m128i d) {
         auto half = [&](__m128i h) {
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(h, vna), add);  // at most 255 * 255 + 128: fits
+            __m128i t =
+                _mm_add_epi16(_mm_mullo_epi16(h, vna), add);  // at most 255 * 255 + 128: fits
             t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
             return _mm_add_epi16(t, alpha);
         };
         return _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
     };
 #endif
-    const std::uint32_t src_rb = (rgb & 0xFF00FFu) * a + 0x800080u, src_g = ((rgb >> 8) & 0xFFu) * a + 0x80u;
+    const std::uint32_t src_rb = (rgb & 0xFF00FFu) * a + 0x800080u,
+                        src_g = ((rgb >> 8) & 0xFFu) * a + 0x80u;
     for (int y = y0; y < y1; ++y) {
         if (dst.hidden(y)) continue;
         std::uint32_t* out = dst.row(y);
@@ -381,7 +412,8 @@ void fill(const Pixels& dst, Rect r, Tint colour, Mode mode) {
     }
 }
 
-void fill_quad(const Pixels& dst, const double (&x)[4], const double (&y)[4], Tint colour, Mode mode) {
+void fill_quad(const Pixels& dst, const double (&x)[4], const double (&y)[4], Tint colour,
+               Mode mode) {
     if (!dst.px) return;
     double ymin = y[0], ymax = y[0];
     for (int k = 1; k < 4; ++k) ymin = std::min(ymin, y[k]), ymax = std::max(ymax, y[k]);

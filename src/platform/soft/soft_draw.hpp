@@ -36,7 +36,7 @@ struct Runs {
     };
     std::vector<std::uint32_t> first;  // h + 1 entries: row y's runs are [first[y], first[y + 1])
     std::vector<Run> runs;
-    std::vector<std::uint32_t> at;     // packed images: where each run's pixels begin
+    std::vector<std::uint32_t> at;  // packed images: where each run's pixels begin
 };
 Runs find_runs(const std::uint32_t* px, int w, int h, int stride);
 // Only the pixels that show, run after run, written to out (filling in runs.at): what a large
@@ -77,15 +77,16 @@ void blit(const Pixels& dst, const Image& img, Rect s, Rect d, bool flip_x, bool
 // clockwise about the point (left + cx, top + cy); each destination pixel whose centre falls
 // inside the turned rectangle takes the source pixel under it.
 void blit_turned(const Pixels& dst, const Image& img, Rect s, double left, double top, double w,
-                 double h, double cx, double cy, double degrees, bool flip_x, bool flip_y, Tint tint,
-                 Mode mode);
+                 double h, double cx, double cy, double degrees, bool flip_x, bool flip_y,
+                 Tint tint, Mode mode);
 
 // A rectangle of one colour; with blending (tint.a below 255) over what is there.
 void fill(const Pixels& dst, Rect r, Tint colour, Mode mode);
 
 // A convex quadrilateral (corners in order, either way round): every pixel whose centre lies
 // inside, or on a left or top edge.
-void fill_quad(const Pixels& dst, const double (&x)[4], const double (&y)[4], Tint colour, Mode mode);
+void fill_quad(const Pixels& dst, const double (&x)[4], const double (&y)[4], Tint colour,
+               Mode mode);
 
 // The whole of src copied into the rectangle d of dst, scaled nearest-neighbour, no blending.
 void stretch(const Pixels& dst, const Pixels& src, Rect d);

@@ -7,5 +7,4 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-
 #include <stb_vorbis.h>

@@ -11,7 +11,7 @@
 namespace qm {
 
 class WebFileStore final : public FileStore {
-public:
+  public:
     // The folder where the page mounted IndexedDB and read it back (see page.js).
     static constexpr const char* kFolder = "/saves/";
 
@@ -24,7 +24,7 @@ public:
     // Names the browser's storage, as the settings screen shows it.
     std::string folder() const override { return shown_; }
 
-private:
+  private:
     // Stores these files of the folder in IndexedDB (removes those no longer there).
     static void store(const std::vector<std::string>& names);
     DiskFileStore disk_;

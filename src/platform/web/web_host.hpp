@@ -8,14 +8,14 @@
 namespace qm {
 
 class WebHost final : public DesktopHost {
-public:
+  public:
     // Asks the browser what kind of device it runs on.
     WebHost();
     bool android_touch_screen() override { return touch_; }
     // A keyboard counts once a key of one has been pressed.
     bool android_keyboard() override;
 
-private:
+  private:
     static Os browser_os();
     bool touch_ = false;
 };

@@ -33,15 +33,15 @@ void WebWindow::present() {
         return;
     }
     if (!frame_) return;
-    EM_ASM({ Module.quillmoor.present($0, $1, $2, $3); }, frame_->pixels, frame_->w, frame_->h, frame_->pitch);
+    EM_ASM({ Module.quillmoor.present($0, $1, $2, $3); }, frame_->pixels, frame_->w, frame_->h,
+           frame_->pitch);
 }
 
 double WebWindow::dpi() const {
     // A CSS pixel is 1/96 inch on a desktop screen; phones and tablets make it one of their
     // density-independent pixels, 1/160 inch, so that a phone measures as the phone it is.
-    return EM_ASM_DOUBLE({
-        return (window.devicePixelRatio || 1) * (Module.quillmoor.mobile() ? 160 : 96);
-    });
+    return EM_ASM_DOUBLE(
+        { return (window.devicePixelRatio || 1) * (Module.quillmoor.mobile() ? 160 : 96); });
 }
 
 bool WebWindow::fullscreen() const {

@@ -8,7 +8,7 @@
 namespace qm {
 
 class WebWindow final : public SdlWindow {
-public:
+  public:
     WebWindow();
     ~WebWindow() override;
 
@@ -27,7 +27,7 @@ public:
     // The browser window's size is the player's.
     void set_min_size(int, int) override {}
 
-private:
+  private:
     SDL_Surface* frame_ = nullptr;
 };
 

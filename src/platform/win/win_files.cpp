@@ -16,15 +16,17 @@ namespace {
 
 std::wstring wide(const std::string& utf8) {
     if (utf8.empty()) return {};
-    int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                static_cast<int>(utf8.size()), nullptr, 0);
     if (n <= 0) return {};
     std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
+                        w.data(), n);
     return w;
 }
 
 class Handle {
-public:
+  public:
     explicit Handle(HANDLE h) : h_(h) {}
     ~Handle() { close(); }
     Handle(const Handle&) = delete;
@@ -38,12 +40,13 @@ public:
         return closed;
     }
 
-private:
+  private:
     HANDLE h_;
 };
 
 bool move_over(const std::string& from, const std::string& to) {
-    return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace
@@ -52,7 +55,9 @@ DiskFileStore::DiskFileStore(std::string folder) : folder_(std::move(folder)) {
     if (!folder_.empty() && folder_.back() != '\\' && folder_.back() != '/') folder_ += '\\';
 }
 
-std::string DiskFileStore::path(const std::string& name) const { return folder_ + name; }
+std::string DiskFileStore::path(const std::string& name) const {
+    return folder_ + name;
+}
 
 bool DiskFileStore::exists(const std::string& name) {
     if (!valid_name(name)) return false;
@@ -70,8 +75,8 @@ bool DiskFileStore::remove(const std::string& name) {
 std::optional<std::string> DiskFileStore::read_checked(const std::string& name, bool& unreadable) {
     unreadable = false;
     if (!valid_name(name)) return std::nullopt;
-    Handle f(CreateFileW(wide(path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle f(CreateFileW(wide(path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f.ok()) {
         // Missing is missing; anything else (no permission, a folder of that name) is a file
         // that is there and cannot be read, which the game must not write over.
@@ -88,7 +93,8 @@ std::optional<std::string> DiskFileStore::read_checked(const std::string& name, 
     std::size_t done = 0;
     while (done < text.size()) {
         DWORD n = 0;
-        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr)) {
+        if (!ReadFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n,
+                      nullptr)) {
             unreadable = true;
             return std::nullopt;
         }
@@ -99,7 +105,8 @@ std::optional<std::string> DiskFileStore::read_checked(const std::string& name, 
     return text;
 }
 
-bool DiskFileStore::write_temp(const std::string& name, std::string_view text, std::string& temp_path) {
+bool DiskFileStore::write_temp(const std::string& name, std::string_view text,
+                               std::string& temp_path) {
     temp_path = path(name) + ".tmp";
     const std::wstring temp = wide(temp_path);
     // Made new, never opened through what lies there: a link of that name (or a temporary file
@@ -109,7 +116,9 @@ bool DiskFileStore::write_temp(const std::string& name, std::string_view text, s
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     };
     HANDLE h = create();
-    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temp.c_str())) h = create();
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS &&
+        DeleteFileW(temp.c_str()))
+        h = create();
     if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && !folder_.empty()) {
         // The folder was deleted while the game ran: made again.
         std::error_code ec;
@@ -122,7 +131,9 @@ bool DiskFileStore::write_temp(const std::string& name, std::string_view text, s
     bool ok = true;
     while (ok && done < text.size()) {
         DWORD n = 0;
-        ok = WriteFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr) && n > 0;
+        ok = WriteFile(f.get(), text.data() + done, static_cast<DWORD>(text.size() - done), &n,
+                       nullptr) &&
+             n > 0;
         done += n;
     }
     ok = ok && FlushFileBuffers(f.get());
@@ -135,7 +146,9 @@ bool DiskFileStore::replace(const std::string& temp_path, const std::string& nam
     return move_over(temp_path, path(name));
 }
 
-void DiskFileStore::discard(const std::string& temp_path) { DeleteFileW(wide(temp_path).c_str()); }
+void DiskFileStore::discard(const std::string& temp_path) {
+    DeleteFileW(wide(temp_path).c_str());
+}
 
 // Each move is written through to the disk already.
 void DiskFileStore::settle() {}
